@@ -1,0 +1,79 @@
+#include "mobile/sharedObject/SharedObjectStore.h"
+
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/runtime/Console.h"
+#include "platform/runtime/Storage.h"
+
+struct SharedObjectStore::Data {
+    std::map<std::string, amf::Value> values;
+};
+
+namespace {
+
+constexpr const char* kFileSuffix = ".store";
+
+/// Open stores by file path: a second opening of the same store shares the first one's content.
+std::unordered_map<std::string, std::weak_ptr<void>>& openStores() {
+    static std::unordered_map<std::string, std::weak_ptr<void>> stores;
+    return stores;
+}
+
+void log(const std::string& line) { runtime::Console::log("[SharedObjectStore] " + line); }
+
+}  // namespace
+
+SharedObjectStore::SharedObjectStore(const std::string& storeName)
+    : name_(storeName), fileName_(storeName + kFileSuffix) {
+    auto& storage = runtime::Storage::instance();
+    std::string key = storage.pathOf(fileName_).string();  // refuses unsafe names
+    if (auto existing = openStores()[key].lock()) {
+        data_ = std::static_pointer_cast<Data>(existing);
+        return;
+    }
+    data_ = std::make_shared<Data>();
+    openStores()[key] = data_;
+
+    auto bytes = storage.read(fileName_);
+    if (!bytes || bytes->empty()) return;
+    try {
+        amf::Value root = amf::decode(*bytes);
+        const auto& object = *root.asObject();
+        for (const auto& [k, v] : object.dynamicMembers) data_->values.insert_or_assign(k, v);
+    } catch (const codec::CodecError& e) {
+        log("store '" + name_ + "' cannot be decoded and is read as empty: " + e.what());
+        data_->values.clear();
+    }
+}
+
+amf::Value SharedObjectStore::readObject(const std::string& name) const {
+    auto it = data_->values.find(name);
+    return it == data_->values.end() ? amf::Value(amf::Null{}) : it->second;
+}
+
+void SharedObjectStore::writeObject(const std::string& name, const amf::Value& value) {
+    data_->values.insert_or_assign(name, value);
+    flush();
+}
+
+void SharedObjectStore::clear() {
+    data_->values.clear();
+    flush();
+}
+
+void SharedObjectStore::flush() {
+    auto root = amf::Object::anonymous();
+    for (const auto& [k, v] : data_->values) {
+        if (!k.empty()) root->dynamicMembers.emplace_back(k, v);
+    }
+    auto bytes = amf::encode(amf::Value(root));
+    if (!runtime::Storage::instance().writeAtomic(fileName_, bytes)) {
+        throw std::runtime_error("SharedObjectStore: cannot flush store '" + name_ + "'");
+    }
+}
+
+void SharedObjectStore::logUndecodable(const std::string& key, const std::string& why) const {
+    log("record '" + key + "' of store '" + name_ + "' cannot be decoded and is read as absent: " +
+        why);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+namespace display {
+
+class EventDispatcher;
+
+/// The display engine's event: a type string, a bubbles flag and an optional untyped value.
+/// Event classes of the game derive from it and add only type constants.
+class Event {
+public:
+    explicit Event(std::string type, bool bubbles = false, std::any data = {})
+        : type_(std::move(type)), bubbles_(bubbles), data_(std::move(data)) {}
+    virtual ~Event() = default;
+
+    const std::string& type() const { return type_; }
+    bool bubbles() const { return bubbles_; }
+    const std::any& data() const { return data_; }
+    bool hasData() const { return data_.has_value(); }
+
+    /// The data as a T, or nullptr when it holds something else (or nothing).
+    template <class T>
+    const T* dataAs() const {
+        return std::any_cast<T>(&data_);
+    }
+
+    /// The object the event was sent on, and the one whose listeners run now.
+    EventDispatcher* target() const { return target_; }
+    EventDispatcher* currentTarget() const { return currentTarget_; }
+
+    /// Stops the event from reaching further objects (the listeners of the current one still run).
+    void stopPropagation() { propagationStopped_ = true; }
+    /// Stops the event at once, even for the rest of the current object's listeners.
+    void stopImmediatePropagation() { propagationStopped_ = immediateStopped_ = true; }
+    bool propagationStopped() const { return propagationStopped_; }
+    bool immediatePropagationStopped() const { return immediateStopped_; }
+
+    // The dispatching side sets these.
+    void setTarget(EventDispatcher* t) { target_ = t; }
+    void setCurrentTarget(EventDispatcher* t) { currentTarget_ = t; }
+
+private:
+    std::string type_;
+    bool bubbles_;
+    std::any data_;
+    EventDispatcher* target_ = nullptr;
+    EventDispatcher* currentTarget_ = nullptr;
+    bool propagationStopped_ = false;
+    bool immediateStopped_ = false;
+};
+
+}  // namespace display

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+#include "platform/runtime/Timeline.h"
+
+namespace runtime {
+
+/// The wall clock: ms since the Unix epoch. Real time unless a test fixes it.
+class WallClock {
+  public:
+    static std::int64_t nowMs();
+    /// Tests: the wall clock becomes `epochMs` plus the process-wide timeline's time.
+    static void followTimeline(std::int64_t epochMs);
+    /// Back to real time.
+    static void useRealTime();
+};
+
+/// Feeds real elapsed time to a timeline, one frame at a time. A frame that arrives very late
+/// (a blocked loop, a modal dialog, a debugger) moves game time by at most `maxStepMs`, so
+/// the time bar and the timers never jump.
+class RealTimeFeed {
+  public:
+    using Source = std::function<std::int64_t()>;  // a monotonic clock in microseconds
+
+    /// An empty `source` reads std::chrono::steady_clock. Time running backwards feeds 0.
+    explicit RealTimeFeed(Timeline& timeline, double maxStepMs = 250.0, Source source = {});
+
+    /// Measures the time since the previous call (or since construction), bounds it, and runs
+    /// one frame of that length on the timeline. Returns the ms fed.
+    double tick();
+    /// Forgets the time that passed since the last tick (after a pause that must not count).
+    void resync();
+
+  private:
+    Timeline& timeline_;
+    double maxStepMs_;
+    Source source_;
+    std::int64_t lastUs_;
+};
+
+}  // namespace runtime

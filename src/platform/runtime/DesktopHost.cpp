@@ -1,0 +1,146 @@
+#include "platform/runtime/DesktopHost.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/runtime/Clocks.h"
+#include "platform/runtime/Console.h"
+#include "platform/runtime/Device.h"
+#include "platform/runtime/Timeline.h"
+
+namespace runtime {
+
+bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto needValue = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = arg + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            const char* v = needValue("a frame count");
+            if (!v) return false;
+            char* end = nullptr;
+            long n = std::strtol(v, &end, 10);
+            if (*end != '\0' || n < 0 || n > 1000000) {
+                error = "--frames needs a frame count, got '" + std::string(v) + "'";
+                return false;
+            }
+            options.frames = static_cast<int>(n);
+        } else if (arg == "--screenshot") {
+            const char* v = needValue("a file name");
+            if (!v) return false;
+            options.screenshotPath = v;
+        } else {
+            error = "unknown argument '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+bool saveScreenshot(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) return false;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+                                   surface->pitch) == 0 &&
+              IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void recordDeviceFacts(SDL_Window* window, SDL_Renderer* renderer) {
+    DeviceFacts facts;
+    facts.manufacturer = SDL_GetPlatform();
+    facts.osDescription = SDL_GetPlatform();
+    SDL_GetRendererOutputSize(renderer, &facts.screenWidthPx, &facts.screenHeightPx);
+    float ddpi = 0;
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0) facts.dpi = ddpi;
+    Device::setFacts(facts);
+}
+
+}  // namespace
+
+int runDesktopHost(const HostOptions& options,
+                   const std::function<void(SDL_Renderer*)>& drawFrame) {
+    if (options.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        Console::log(std::string("[Host] SDL cannot start: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Mahjong", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.windowWidth, options.windowHeight,
+                                          SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Console::log(std::string("[Host] cannot open the window: ") + SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    Uint32 flags = options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Console::log(std::string("[Host] cannot create a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    recordDeviceFacts(window, renderer);
+
+    Timeline& timeline = Timeline::instance();
+    RealTimeFeed feed(timeline);
+    const Uint64 frameTicks = SDL_GetPerformanceFrequency() / std::max(1, options.framesPerSecond);
+    bool running = true;
+    int frames = 0;
+    while (running) {
+        Uint64 frameStart = SDL_GetPerformanceCounter();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT ||
+                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                running = false;
+            }
+        }
+        feed.tick();
+        drawFrame(renderer);
+        ++frames;
+        if (options.frames > 0 && frames >= options.frames) running = false;
+        if (!running && !options.screenshotPath.empty()) {
+            if (!saveScreenshot(renderer, options.screenshotPath)) {
+                Console::log(std::string("[Host] cannot save the screenshot: ") + SDL_GetError());
+            }
+        }
+        SDL_RenderPresent(renderer);
+        if (!options.headless) {
+            Uint64 spent = SDL_GetPerformanceCounter() - frameStart;
+            if (spent < frameTicks) {
+                SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 /
+                                              SDL_GetPerformanceFrequency()));
+            }
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace runtime

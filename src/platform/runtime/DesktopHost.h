@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace runtime {
+
+/// How the desktop build runs: a real window, or headless (SDL's offscreen video driver and a
+/// software renderer) for tests and screenshots.
+struct HostOptions {
+    bool headless = false;
+    /// Stop after this many frames; 0 runs until the window is closed.
+    int frames = 0;
+    /// Save the last frame as a PNG here when the program ends.
+    std::string screenshotPath;
+    int windowWidth = 1136;
+    int windowHeight = 640;
+    int framesPerSecond = 45;
+};
+
+/// Reads the host's own options (--headless, --frames N, --screenshot FILE). Unknown arguments
+/// are an error; the message goes to `error`.
+bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error);
+
+/// Opens the window and runs the frame loop on the process-wide timeline until the window is
+/// closed (or the frame count is reached). `drawFrame` draws one frame. Returns the exit code.
+int runDesktopHost(const HostOptions& options,
+                   const std::function<void(SDL_Renderer*)>& drawFrame);
+
+}  // namespace runtime

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Console.h"
+#include "platform/runtime/Storage.h"
+
+namespace testsupport {
+
+/// Points the private storage at a fresh empty directory for the life of the object.
+class TempStorage {
+public:
+    TempStorage() {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("mahjong-test-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(dir_);
+        runtime::Storage::instance().setDirectory(dir_);
+    }
+    ~TempStorage() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+/// Collects console lines for the life of the object.
+class ConsoleCapture {
+public:
+    ConsoleCapture() {
+        runtime::Console::setSink([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ~ConsoleCapture() { runtime::Console::setSink({}); }
+    bool contains(std::string_view part) const {
+        for (const auto& l : lines) {
+            if (l.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+}  // namespace testsupport
