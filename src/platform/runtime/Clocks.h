@@ -10,7 +10,7 @@ namespace runtime {
 
 /// The wall clock: ms since the Unix epoch. Real time unless a test fixes it.
 class WallClock {
-  public:
+public:
     static std::int64_t nowMs();
     /// Tests: the wall clock becomes `epochMs` plus the process-wide timeline's time.
     static void followTimeline(std::int64_t epochMs);
@@ -22,7 +22,7 @@ class WallClock {
 /// (a blocked loop, a modal dialog, a debugger) moves game time by at most `maxStepMs`, so
 /// the time bar and the timers never jump.
 class RealTimeFeed {
-  public:
+public:
     using Source = std::function<std::int64_t()>;  // a monotonic clock in microseconds
 
     /// An empty `source` reads std::chrono::steady_clock. Time running backwards feeds 0.
@@ -34,7 +34,7 @@ class RealTimeFeed {
     /// Forgets the time that passed since the last tick (after a pause that must not count).
     void resync();
 
-  private:
+private:
     Timeline& timeline_;
     double maxStepMs_;
     Source source_;

@@ -16,7 +16,7 @@ using CallId = std::uint64_t;
 /// clock runs; its delayed calls fall due in that time. The runtime clock always runs;
 /// the frame clock stops and starts with rendering; the tween clock runs with the app.
 class Clock {
-  public:
+public:
     Clock(const Clock&) = delete;
     Clock& operator=(const Clock&) = delete;
 
@@ -43,7 +43,7 @@ class Clock {
     double nowSeconds() const { return static_cast<double>(nowUs_) / 1e6; }
     std::int64_t nowUs() const { return nowUs_; }
 
-  private:
+private:
     friend class Timeline;
     explicit Clock(Timeline& owner, bool running) : owner_(owner), running_(running) {}
 
@@ -80,7 +80,7 @@ class Clock {
 /// tests drive it by hand with advance() and frame(). Time is kept in whole microseconds, so
 /// the same steps always give the same order of calls.
 class Timeline {
-  public:
+public:
     Timeline();
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;
@@ -113,7 +113,7 @@ class Timeline {
     /// which share the process-wide instance; refused from inside advance() or frame().
     void reset();
 
-  private:
+private:
     friend class Clock;
     std::uint64_t nextSeq() { return ++seq_; }
     CallId nextId() { return ++lastId_; }

@@ -16,7 +16,7 @@ namespace runtime {
 /// 1 ms, the runtime clock's smallest step, so a repeating timer cannot fire endlessly
 /// within one advance; delay() still reports the value that was set.
 class Timer {
-  public:
+public:
     explicit Timer(double delayMs, int repeatCount = 0);
     Timer(Timeline& timeline, double delayMs, int repeatCount = 0);
     ~Timer();
@@ -40,7 +40,7 @@ class Timer {
     /// Called after the last tick's onTimer when repeatCount() ticks were reached.
     void setOnComplete(std::function<void()> fn);
 
-  private:
+private:
     struct State;
     std::shared_ptr<State> state_;
 };
