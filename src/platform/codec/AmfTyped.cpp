@@ -5,8 +5,14 @@ namespace amf {
 void DecodeContext::fail(const std::string& message) const {
     std::string where;
     for (const auto& part : path) {
-        if (!where.empty() && part.front() != '[' && part.front() != '{') where += '.';
-        where += part;
+        if (part.name != nullptr) {
+            if (!where.empty()) where += '.';
+            where += part.name;
+        } else if (part.isKey) {
+            where += "{" + part.key + "}";
+        } else {
+            where += "[" + std::to_string(part.index) + "]";
+        }
     }
     throw DecodeError(where.empty() ? message : where + ": " + message);
 }

@@ -53,7 +53,18 @@ public:
     /// expand into an unbounded copy.
     std::size_t budget = std::size_t{1} << 24;
     std::size_t depth = 0;
-    std::vector<std::string> path;
+    /// Where the read stands, for error messages; kept cheap because it changes per element.
+    struct PathPart {
+        const char* name = nullptr;  // a member name, or null for an index or a key
+        std::size_t index = 0;
+        std::string key;  // a dictionary key's text, when name is null and isKey is set
+        bool isKey = false;
+    };
+    std::vector<PathPart> path;
+
+    void pushMember(const char* name) { path.push_back(PathPart{name, 0, {}, false}); }
+    void pushIndex(std::size_t i) { path.push_back(PathPart{nullptr, i, {}, false}); }
+    void pushKey(std::string key) { path.push_back(PathPart{nullptr, 0, std::move(key), true}); }
 
     void step() {
         if (budget == 0) fail("the value expands beyond the read budget");
@@ -250,7 +261,7 @@ private:
                             DecodeContext& ctx, ListKind kind) {
         out.resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
-            ctx.path.push_back("[" + std::to_string(i) + "]");
+            ctx.pushIndex(i);
             Codec<T>::decode(items[i], out[i], ctx, kind);
             ctx.path.pop_back();
         }
@@ -260,7 +271,7 @@ private:
                               ListKind kind) {
         out.resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
-            ctx.path.push_back("[" + std::to_string(i) + "]");
+            ctx.pushIndex(i);
             Value item = std::is_same_v<N, double> ? Value(static_cast<double>(items[i]))
                                                    : Value::number(static_cast<std::int64_t>(items[i]));
             Codec<T>::decode(item, out[i], ctx, kind);
@@ -331,9 +342,9 @@ private:
     static void add(const Value& k, const Value& v, std::map<K, V>& out, DecodeContext& ctx,
                     ListKind kind) {
         K key{};
-        ctx.path.push_back("{key}");
+        ctx.pushKey("?");
         Codec<K>::decode(k, key, ctx, kind);
-        ctx.path.back() = "{" + keyLabel(key) + "}";
+        ctx.path.back().key = keyLabel(key);
         V value{};
         Codec<V>::decode(v, value, ctx, kind);
         ctx.path.pop_back();
@@ -401,7 +412,7 @@ struct DecodeVisitor {
     void operator()(const char* name, F& field, ListKind kind = ListKind::Array) {
         const Value* member = object.get(name);
         if (member == nullptr) return;
-        ctx.path.emplace_back(name);
+        ctx.pushMember(name);
         Codec<F>::decode(*member, field, ctx, kind);
         ctx.path.pop_back();
     }
