@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Authoring aid for the level layouts in assets/levels/.
 
-Builds easy.txt, medium.txt and hard.txt from the shape library below, checks every layout
-against the game's geometry and dealing rules, and prints a summary table.
+Builds easy.txt, medium.txt and hard.txt from the shape library below, checks every layout in
+those files against the game's geometry and dealing rules, and prints a summary table.
 
-    python3 tools/levels/author_levels.py              build, check, write the three files
-    python3 tools/levels/author_levels.py --check      check the committed files only
+    python3 tools/levels/author_levels.py              build, write and check the three files
+    python3 tools/levels/author_levels.py --check      check the files as they are
     python3 tools/levels/author_levels.py --preview LevelHard12
     python3 tools/levels/author_levels.py --motifs     list the shape library with its uses
 
@@ -13,7 +13,9 @@ Coordinates are in half-tile units: a tile at (x, y) covers cells x..x+1, y..y+1
 
 Pictures are drawn one character per tile, one line per tile row. A line may start with '>'
 (the row is shifted right by half a tile) and/or 'v' (shifted down by half a tile). '.' or a
-space is empty, 'X' is a single tile, a digit 2..5 a stack of that many tiles.
+space is empty, 'X' is a single tile, a digit 2..5 a stack of that many tiles. A picture whose
+first line is '@hex' puts every odd column half a tile lower (a honeycomb): tiles on its slanted
+edges close each other's sides, so such shapes start with few free tiles.
 
 A recipe adds layers on top of the picture, one letter per layer, each derived from the layer
 just below it:
@@ -21,8 +23,8 @@ just below it:
     x  shrunk by half a tile left and right only (tiles bridge two tiles below)
     y  shrunk by half a tile top and bottom only
     i  shrunk by a whole tile on every side (tiles sit straight on tiles below)
+    v  half a tile down and a whole tile in from the sides (keeps a honeycomb symmetric)
     s  the same tiles again (a wall or tower course)
-    w  shrunk by half a tile left and right, keeping only rows that rest on two rows
 """
 
 import argparse
@@ -38,11 +40,13 @@ OUT_DIR = os.path.join(ROOT, "assets", "levels")
 
 MAX_COLS, MAX_ROWS = 30, 16
 EASY_MAX_COLS, EASY_MAX_ROWS = 26, 14
+EASY_MIN_FREE = 8
+MIN_FREE = 4
 MAX_FACES = 42
 SEEDS = 200
 MAX_ATTEMPTS_PER_SEED = 30
-MEAN_RESTART_LIMIT = 1.0
-# Our own margin: the game's random source differs from ours, so keep well clear of the limit.
+# The game tolerates a mean of 1.0 restarts; we keep a margin under it because its random source
+# is not ours.
 MEAN_RESTART_TARGET = 0.6
 
 DIFFICULTIES = {
@@ -116,45 +120,12 @@ def next_layer(tiles, op):
         # Half a tile down, a whole tile in from the sides: keeps a honeycomb lattice (and its
         # mirror symmetry) from one layer to the next.
         return pack(erode(cells, 2, 1), shifted(tiles, 0, 1))
-    if op == "w":
-        # Bridges only where a tile rests on two neighbours and the rows above and below are
-        # also there, so the layer does not spill onto thin arms.
-        return pack(erode(cells, 1, 0) & erode(cells, 0, 2), shifted(tiles, 1, 0))
-    if op == "c":
-        return cover_layer(tiles)
     raise ValueError("unknown recipe letter " + op)
 
 
 def clashes(tile, layer):
     x, y = tile
     return any((x + dx, y + dy) in layer for dx in (-1, 0, 1) for dy in (-1, 0, 1))
-
-
-def cover_layer(lower):
-    """A half-step layer, then extra tiles over whatever it left uncovered (thin arms, corners),
-    so that the layer below has no free tile at the start."""
-    upper = set(next_layer(lower, "h"))
-    below = tile_cells(lower)
-
-    def is_covered(t):
-        return clashes(t, upper)
-
-    for t in sorted(lower, key=lambda p: (p[1], p[0])):
-        if is_covered(t):
-            continue
-        best, best_gain = None, 0
-        for dy in (0, 1, -1):
-            for dx in (0, 1, -1):
-                p = (t[0] + dx, t[1] + dy)
-                if not tile_cells([p]) <= below or clashes(p, upper):
-                    continue
-                gain = sum(1 for q in lower if abs(q[0] - p[0]) <= 1 and abs(q[1] - p[1]) <= 1
-                           and not is_covered(q))
-                if gain > best_gain:
-                    best, best_gain = p, gain
-        if best is not None:
-            upper.add(best)
-    return frozenset(upper)
 
 
 def parse_picture(text):
@@ -359,23 +330,22 @@ class Board:
 
 
 def simulate(layers, seeds=SEEDS):
-    """Failed attempts per seed before a deal succeeds (capped just past the limit)."""
+    """Failed attempts before the deal succeeds, one figure per seed. Gives up past the limit."""
     board = Board(layers)
     fails = []
     for seed in range(seeds):
         rng = random.Random(seed)
         f = 0
-        while not board.deal_once(rng):
+        while not board.deal_once(rng) and f < MAX_ATTEMPTS_PER_SEED:
             f += 1
-            if f > MAX_ATTEMPTS_PER_SEED:
-                break
         fails.append(f)
     return fails
 
 
 def simulate_key(layers_tuple):
+    """(mean restarts, most attempts any seed needed) for a pickled layout."""
     fails = simulate([frozenset(l) for l in layers_tuple])
-    return sum(fails) / len(fails), max(fails)
+    return sum(fails) / len(fails), max(fails) + 1
 
 
 # ----------------------------------------------------------------------------------------------
@@ -545,7 +515,7 @@ def rect(w, h):
     return {(2 * i, 2 * j): 1 for i in range(w) for j in range(h)}
 
 
-def centered(counts, heights=None):
+def centered(counts):
     """Rows of the given tile counts centred on one axis; a row whose count differs in parity
     from the widest row sits half a tile over, which gives slanted edges their steps."""
     width = max(counts)
@@ -554,9 +524,6 @@ def centered(counts, heights=None):
         start = width - c
         for k in range(c):
             out[(start + 2 * k, 2 * j)] = 1
-    if heights:
-        for (x, y), h in list(out.items()):
-            out[(x, y)] = heights(x + 1 - width, y // 2, len(counts))
     return out
 
 
@@ -608,22 +575,6 @@ def plus(w, h, arm_w, arm_h):
     return out
 
 
-def saltire(w, h, thick):
-    out = {}
-    for j in range(h):
-        t = j / (h - 1)
-        for c in (t * (w - 1) * 2, (1 - t) * (w - 1) * 2):
-            for k in range(thick):
-                x = int(round(c - (thick - 1) + 2 * k))
-                x = max(0, min(2 * (w - 1), x))
-                out[(x, 2 * j)] = 1
-    fixed = {}
-    for (x, y) in sorted(out):
-        if not any((x + dx, y) in fixed for dx in (-1, 1)):
-            fixed[(x, y)] = 1
-    return fixed
-
-
 def brick(w, h, holes=()):
     """A wall of bricks: odd rows shifted by half a tile."""
     out = {}
@@ -648,14 +599,6 @@ def hexcols(counts, centre=None):
         for j in range(k):
             out[(2 * c, y0 + 2 * j)] = 1
     return out
-
-def stack_heights(shape, fn):
-    """Replaces the heights of a shape by fn(x, y, w, h) (in tile units, centre-relative)."""
-    xs = [x for x, _ in shape]
-    ys = [y for _, y in shape]
-    w, h = max(xs) + 2, max(ys) + 2
-    return {(x, y): max(1, fn(x, y, w, h)) for (x, y) in shape}
-
 
 # ----------------------------------------------------------------------------------------------
 # Shape library: pictures drawn by hand, one character per tile.
@@ -730,7 +673,7 @@ PIC["crab"] = dict(s="""
 XX.......XX
 X.X.....X.X
 .XX.XXX.XX.
-..XXXXXXX..
+>.XXXXXXXX.
 .XXXXXXXXX.
 X..X...X..X
 """, l="""
@@ -748,7 +691,7 @@ PIC["owl"] = dict(s="""
 X.......X
 XXXXXXXXX
 X..XXX..X
-X..X.X..X
+X..XXX..X
 XXXXXXXXX
 .XX...XX.
 """, l="""
@@ -1036,7 +979,7 @@ XXXXXXX
 XXXXXXX
 XXXXXXX
 .XXXXX.
-..XXX..
+>..XX..
 """, l="""
 XXXXXXXXXXX
 XXXXXXXXXXX
@@ -1081,7 +1024,7 @@ XXXXXXXXXXX
 """)
 
 PIC["gem"] = dict(s="""
-.XXXXX.
+>.XXXX.
 XXXXXXX
 .XXXXX.
 >.XXXX.
@@ -1146,7 +1089,6 @@ PIC["kite"] = dict(s="""
 ..XXX..
 ...X...
 ....X..
-...X...
 """)
 
 PIC["balloon"] = dict(l="""
@@ -1300,7 +1242,7 @@ PIC["arrow"] = dict(s="""
 .....X...
 .....XX..
 XXXXXXXX.
-XXXXXXXXX
+.XXXXXXXX
 XXXXXXXX.
 .....XX..
 .....X...
@@ -1347,7 +1289,7 @@ X.............X
 """)
 
 PIC["mushroom"] = dict(s="""
-..XXX..
+>.XXXX.
 .XXXXX.
 XXXXXXX
 ..XXX..
@@ -1364,7 +1306,7 @@ XXXXXXXXXXXXX
 """)
 
 PIC["pine"] = dict(s="""
-...X...
+>..XX..
 ..XXX..
 .XXXXX.
 ..XXX..
@@ -1454,7 +1396,7 @@ XXXXXXXXXXXXXXX
 """)
 
 PIC["sun"] = dict(s="""
-X...X...X
+X.......X
 ..XXXXX..
 .XXXXXXX.
 X.XXXXX.X
@@ -1805,7 +1747,7 @@ X.XX.........
 
 PIC["bone"] = dict(s="""
 XX.....XX
-.XXXXXXX.
+>XXXXXXXX
 XX.....XX
 """, l="""
 .XX.........XX.
@@ -2345,48 +2287,36 @@ XXXXXXXXXXXXXX
 .XXXXXXXXXXX.X
 """
 
-PIC.setdefault('temple', {})["k"] = """
-......X......
-....XXXXX....
-..XXXXXXXXX..
-XXXXXXXXXXXXX
-.X.X.X.X.X.X.
-.X.X.X.X.X.X.
-XXXXXXXXXXXXX
-"""
-
 PIC.setdefault('tortoise', {})["k"] = """
 @hex
-...XXXXXXX...
+..XXXXXXXXX..
 .XXXXXXXXXXX.
-XXXXXXXXXXXXX
 XXXXXXXXXXXXX
 XXXXXXXXXXXXX
 .XXXXXXXXXXX.
 """
-
 
 # Parametric shapes in several sizes.
 
 PIC["pyramid"] = dict(s=rect(6, 4), m=rect(8, 5), l=rect(9, 6), k=rect(10, 5), t=rect(8, 6))
 PIC["ziggurat"] = dict(m=rect(9, 6), l=rect(11, 7), k=rect(13, 7))
-PIC["diamond"] = dict(s=centered([1, 3, 5, 7, 5, 3, 1]), m=centered([2, 5, 8, 11, 8, 5, 2]),
+PIC["diamond"] = dict(s=centered([2, 4, 6, 8, 6, 4, 2]), m=centered([2, 5, 8, 11, 8, 5, 2]),
                       l=centered([3, 6, 9, 12, 9, 6, 3]))
 PIC["crystal"] = dict(s=hexcols([1, 2, 3, 4, 5, 4, 3, 2, 1]),
                       l=hexcols([1, 2, 3, 4, 5, 6, 5, 4, 3, 2, 1]),
                       k=hexcols([1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1]))
 PIC["hexagon"] = dict(s=centered([4, 5, 6, 5, 4]), m=centered([5, 6, 7, 8, 7, 6, 5]),
                       l=centered([7, 8, 9, 10, 9, 8, 7]), k=centered([6, 7, 8, 9, 9, 8, 7, 6]))
-PIC["octagon"] = dict(s=centered([3, 5, 5, 5, 3]), m=centered([5, 7, 9, 9, 9, 7, 5]),
+PIC["octagon"] = dict(s=centered([4, 6, 6, 6, 4]), m=centered([5, 7, 9, 9, 9, 7, 5]),
                       k=centered([6, 8, 10, 10, 10, 8, 6]))
-PIC["pebble"] = dict(s=oval(7, 5), m=oval(11, 7), k=oval(12, 6))
+PIC["pebble"] = dict(s=oval(7, 4), m=oval(11, 7), k=oval(12, 6))
 PIC["frame"] = dict(s=frame(7, 5), m=frame(10, 7), l=frame(13, 8, 2))
-PIC["spiral"] = dict(s=spiral(7, 5), m=spiral(11, 7), l=spiral(15, 8))
-PIC["cross"] = dict(s=plus(7, 5, 3, 1), m=plus(11, 7, 3, 3), l=plus(13, 8, 5, 4), k=plus(11, 7, 5, 3))
+PIC["spiral"] = dict(s=spiral(8, 5), m=spiral(11, 7), l=spiral(15, 8))
+PIC["cross"] = dict(s=plus(8, 6, 2, 2), m=plus(11, 7, 3, 3), l=plus(13, 8, 5, 4), k=plus(11, 7, 5, 3))
 PIC["saltire"] = dict(s="""
 XX...XX
 .XX.XX.
-..XXX..
+>..XX..
 .XX.XX.
 XX...XX
 """, l="""
@@ -2398,7 +2328,7 @@ XXX.......XXX
 .XXX.....XXX.
 XXX.......XXX
 """)
-PIC["triangle"] = dict(s=centered([1, 2, 3, 4, 5, 6]), m=centered([1, 3, 5, 7, 9, 11, 13]),
+PIC["triangle"] = dict(s=centered([1, 2, 3, 4, 5, 6, 7]), m=centered([1, 3, 5, 7, 9, 11, 13]),
                        k=centered([4, 5, 6, 7, 8, 9, 10]))
 PIC["wall"] = dict(s=brick(7, 4), m=brick(11, 6), k=brick(12, 5))
 PIC["honeycomb"] = dict(m="""
@@ -2445,7 +2375,7 @@ X....X....X
 """)
 
 PIC["lotus"] = dict(l="""
-......X......
+>.....XX.....
 .....XXX.....
 ..X..XXX..X..
 .XXX.XXX.XXX.
@@ -2511,7 +2441,7 @@ XXXXXXXXXXX
 ..XXXXXXX..
 ...XXXXX...
 """, s="""
-...X...
+>..XX..
 .XXXXX.
 XXXXXXX
 .XXXXX.
@@ -2587,7 +2517,7 @@ XXXXXXXXXXXXX
 .XXXXXXXXXXX.
 .XX.XXXXX.XX.
 .XXXXXXXXXXX.
-..XXXX.XXXX..
+..XXXXXXXXX..
 ...XXXXXXX...
 """, k="""
 XX.......XX
@@ -2753,7 +2683,7 @@ XXXXX...XXXXX
 XXXXXXXXXXXXX
 XXXXXXXXXXXXX
 """, k="""
-.XXXXXXXXXXX.
+>.XXXXXXXXXX.
 XXXXXXXXXXXXX
 XXXXXXXXXXXXX
 XXXXXXXXXXXXX
@@ -2858,42 +2788,153 @@ X.X.X.X.X.X.X.X
 """)
 
 
-# ----------------------------------------------------------------------------------------------
-# Preview
 
+# Shapes made for the hard list only.
 
-def free_tiles(layers):
-    board = Board(layers)
-    tiles = [(li, x, y) for li, l in enumerate(layers) for x, y in sorted(l)]
-    return {tiles[i] for i in range(board.n)
-            if board.cover0[i] == 0 and (board.left0[i] == 0 or board.right0[i] == 0)}
+PIC['top_hat'] = dict(k="""
+...XXXXXXX...
+...XXXXXXX...
+...XXXXXXX...
+...XXXXXXX...
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+""")
 
+PIC['jersey'] = dict(k="""
+.XXXX...XXXX.
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+..XXXXXXXXX..
+..XXXXXXXXX..
+..XXXXXXXXX..
+""")
 
-def preview(layers):
-    """One block per layer: '#' a tile of that layer, '@' a tile free at the start, ':' the
-    layers below showing through; then the height of every cell."""
-    w, h = footprint(layers)
-    free = free_tiles(layers)
-    out = []
-    for li, l in enumerate(layers):
-        grid = [[" "] * w for _ in range(h)]
-        for lower in layers[:li]:
-            for cx, cy in tile_cells(lower):
-                grid[cy][cx] = ":"
-        for x, y in l:
-            ch = "@" if (li, x, y) in free else "#"
-            for cx, cy in ((x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1)):
-                grid[cy][cx] = ch
-        out.append("layer %d (%d tiles)" % (li, len(l)))
-        out.extend("  " + "".join(r).rstrip() for r in grid)
-    heights = [[0] * w for _ in range(h)]
-    for l in layers:
-        for cx, cy in tile_cells(l):
-            heights[cy][cx] += 1
-    out.append("heights")
-    out.extend("  " + "".join(str(v) if v else "." for v in r) for r in heights)
-    return "\n".join(out)
+PIC['cauldron'] = dict(k="""
+.XXXXXXXXXXX.
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+.XXXXXXXXXXX.
+..XX.....XX..
+""")
 
+PIC['ark'] = dict(k="""
+....XXXXX....
+...XXXXXXX...
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+.XXXXXXXXXXX.
+..XXXXXXXXX..
+""")
+
+PIC['scallop'] = dict(k="""
+....XXXXX....
+..XXXXXXXXX..
+.XXXXXXXXXXX.
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+....XXXXX....
+""")
+
+PIC['eye'] = dict(k="""
+....XXXXXX....
+.XXXXXXXXXXXX.
+XXXXXX..XXXXXX
+XXXXXX..XXXXXX
+.XXXXXXXXXXXX.
+....XXXXXX....
+""")
+
+PIC['boot'] = dict(k="""
+XXXXX........
+XXXXX........
+XXXXX........
+XXXXXX.......
+XXXXXXXXXXXX.
+XXXXXXXXXXXXX
+""")
+
+PIC['sofa'] = dict(k="""
+XX.........XX
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+.X.........X.
+""")
+
+PIC['suitcase'] = dict(k="""
+....XXXXX....
+....X...X....
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+""")
+
+PIC['camera'] = dict(k="""
+.XXX.........
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+XXXXX...XXXXX
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+""")
+
+PIC['piggy_bank'] = dict(k="""
+.XX..XXXXX....
+XXXXXXXXXXXXX.
+XXXXXXXXXXXXXX
+XXXXXXXXXXXXX.
+XXXXXXXXXXXXX.
+.XX......XX...
+""")
+
+PIC['sombrero'] = dict(k="""
+.....XXXXX.....
+.....XXXXX.....
+....XXXXXXX....
+XXXXXXXXXXXXXXX
+XXXXXXXXXXXXXXX
+""")
+
+PIC['tv'] = dict(k="""
+...X.....X...
+....X...X....
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+.XX.......XX.
+""")
+
+PIC['lemon'] = dict(k="""
+...XXXXXXX...
+.XXXXXXXXXXX.
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+.XXXXXXXXXXX.
+...XXXXXXX...
+""")
+
+PIC['mitre'] = dict(k="""
+......X......
+.....XXX.....
+....XXXXX....
+...XXXXXXX...
+...XXXXXXX...
+...XXXXXXX...
+..XXXXXXXXX..
+""")
+
+PIC['kettle_drum'] = dict(k="""
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+XXXXXXXXXXXXX
+.XXXXXXXXXXX.
+..XXXXXXXXX..
+..X.......X..
+""")
 
 
 # ----------------------------------------------------------------------------------------------
@@ -2903,7 +2944,7 @@ def preview(layers):
 FAMILY = {}
 for _family, _keys in {
     "symbol": "heart star hexagram spade club gem infinity arrow chevron note word_hi word_ok "
-              "target",
+              "target eye",
     "animal": "turtle tortoise crab owl butterfly fish elephant whale octopus rabbit frog bat "
               "duck penguin fox ladybug spider dragonfly swan bone paw bee dino cat giraffe bear "
               "lion scarab",
@@ -2912,11 +2953,13 @@ for _family, _keys in {
                 "twin_towers tent",
     "object": "key crown shield sword hammer padlock dice lantern kite balloon gift teapot vase "
               "bell trophy bowl umbrella hourglass gear robot anchor alarm_clock helmet "
-              "candelabra light_bulb chest anvil teacup ferris_wheel wedding_cake",
-    "vehicle": "sailboat galleon rocket airplane locomotive car submarine airship helicopter bus",
+              "candelabra light_bulb chest anvil teacup ferris_wheel wedding_cake top_hat jersey "
+              "cauldron sofa suitcase camera piggy_bank sombrero tv kettle_drum mitre boot",
+    "vehicle": "sailboat galleon rocket airplane locomotive car submarine airship helicopter bus "
+               "ark",
     "nature": "mushroom pine palm cactus apple cherries mountain volcano sun moon cloud raindrop "
               "snowflake lightning saturn snowman tulip lotus clover leaf oak strawberry "
-              "watermelon cupcake",
+              "watermelon cupcake lemon scallop beehive",
     "geometry": "diamond crystal hexagon octagon pebble frame spiral cross saltire triangle wall "
                 "honeycomb labyrinth pinwheel",
 }.items():
@@ -2967,7 +3010,7 @@ LEVELS = [
     ("moon", "s", "s", "E", "Crescent Moon"),
     ("word_hi", "s", "", "E", "Say Hi"),
     ("word_ok", "s", "", "E", "All OK"),
-    ("bone", "s", "y", "E", "Dog Bone"),
+    ("bone", "s", "", "E", "Dog Bone"),
     ("cupcake", "s", "", "E", "Cupcake"),
     ("pyramid", "s", "h", "E", "Little Pyramid"),
     ("diamond", "s", "", "E", "Little Diamond"),
@@ -2977,7 +3020,7 @@ LEVELS = [
     ("frame", "s", "", "E", "Picture Frame"),
     ("spiral", "s", "", "E", "Little Spiral"),
     ("cross", "s", "", "E", "Plus Sign"),
-    ("saltire", "s", "", "E", "Kisses"),
+    ("saltire", "s", "", "E", "X Marks the Spot"),
     ("triangle", "s", "", "E", "Triangle"),
     ("wall", "s", "", "E", "Garden Wall"),
     ("bowl", "l", "", "E", "Rice Bowl"),
@@ -3170,12 +3213,11 @@ LEVELS = [
     ("key", "k", "syh", "H", "Master Key"),
     ("key", "k", "sh", "H", "Castle Key"),
     ("crown", "k", "yhh", "H", "Imperial Crown"),
-    ("crown", "k", "hhh", "H", "King's Crown"),
     ("shield", "k", "hhh", "H", "Kite Shield"),
     ("shield", "k", "yh", "H", "Tower Shield"),
     ("castle", "k", "hhhh", "H", "Castle Keep"),
     ("arch_bridge", "k", "yyhh", "H", "Viaduct"),
-    ("arch_bridge", "k", "xhh", "H", "Drawbridge"),
+    ("arch_bridge", "k", "hhsh", "H", "Drawbridge"),
     ("galleon", "k", "yhh", "H", "Man of War"),
     ("galleon", "k", "hhy", "H", "Treasure Ship"),
     ("bowl", "k", "hh", "H", "Punch Bowl"),
@@ -3192,7 +3234,6 @@ LEVELS = [
     ("gem", "k", "yy", "H", "Emerald"),
     ("gem", "k", "yh", "H", "Ruby"),
     ("spade", "k", "yhh", "H", "Black Spade"),
-    ("club", "k", "xh", "H", "Trefoil"),
     ("lantern", "k", "hh", "H", "Stone Lantern"),
     ("lantern", "k", "hy", "H", "Sky Lantern"),
     ("balloon", "k", "hhhh", "H", "Hot Air Balloon"),
@@ -3209,10 +3250,10 @@ LEVELS = [
     ("snowman", "k", "hhhh", "H", "Snow Giant"),
     ("snowman", "k", "hhh", "H", "Ice King"),
     ("robot", "k", "hhhh", "H", "Mech"),
-    ("robot", "k", "hh", "H", "Android"),
+    ("robot", "k", "hhyh", "H", "Android"),
     ("mushroom", "k", "hhhh", "H", "Toadstool Tower"),
     ("mushroom", "k", "hh", "H", "Morel"),
-    ("apple", "k", "hhh", "H", "Apple Core"),
+    ("apple", "k", "hhyh", "H", "Apple Core"),
     ("cloud", "k", "hhh", "H", "Storm Front"),
     ("cloud", "k", "hx", "H", "Cumulus"),
     ("volcano", "k", "hh", "H", "Mount Fire"),
@@ -3222,51 +3263,47 @@ LEVELS = [
     ("saturn", "k", "hhhh", "H", "Ringed Planet"),
     ("saturn", "k", "yyy", "H", "Gas Giant"),
     ("raindrop", "k", "yhhh", "H", "Dewdrop"),
-    ("raindrop", "k", "yyh", "H", "Teardrop"),
+    ("raindrop", "k", "hhhy", "H", "Teardrop"),
     ("elephant", "k", "hhh", "H", "Mammoth"),
     ("elephant", "k", "hhs", "H", "War Elephant"),
     ("whale", "k", "hhhh", "H", "Sperm Whale"),
-    ("whale", "k", "hhs", "H", "Humpback"),
+    ("whale", "k", "hhyh", "H", "Humpback"),
     ("frog", "k", "hh", "H", "Bullfrog"),
     ("penguin", "k", "hhhh", "H", "Emperor Penguin"),
     ("penguin", "k", "yhhh", "H", "King Penguin"),
     ("fox", "k", "yyh", "H", "Arctic Fox"),
-    ("fox", "k", "hhs", "H", "Fennec"),
+    ("fox", "k", "hyyh", "H", "Fennec"),
     ("ladybug", "k", "hhh", "H", "Lucky Ladybug"),
     ("ladybug", "k", "hhhh", "H", "Spotted Beetle"),
     ("paw", "k", "shh", "H", "Bear Tracks"),
     ("locomotive", "k", "yhhh", "H", "Express Train"),
-    ("locomotive", "k", "hhh", "H", "Iron Horse"),
+    ("locomotive", "k", "hyhh", "H", "Iron Horse"),
     ("car", "k", "xh", "H", "Vintage Car"),
     ("car", "k", "xhh", "H", "Limousine"),
     ("submarine", "k", "hhh", "H", "Deep Diver"),
     ("submarine", "k", "hhy", "H", "Nautilus"),
-    ("tortoise", "k", "vs", "H", "Tortoise"),
-    ("lotus", "k", "hhh", "H", "Sacred Lotus"),
+    ("tortoise", "k", "yy", "H", "Tortoise"),
+    ("lotus", "k", "hhhx", "H", "Sacred Lotus"),
     ("lotus", "k", "yhh", "H", "Lotus Throne"),
     ("oak", "k", "hhh", "H", "Mighty Oak"),
-    ("oak", "k", "hh", "H", "Greenwood"),
+    ("oak", "k", "hhy", "H", "Greenwood"),
     ("cupcake", "l", "hhhh", "H", "Muffin Tower"),
     ("watermelon", "l", "hh", "H", "Melon Slice"),
     ("watermelon", "l", "hhh", "H", "Summer Melon"),
-    ("strawberry", "l", "hhh", "H", "Wild Strawberry"),
     ("bear", "k", "hh", "H", "Grizzly"),
-    ("lion", "k", "hhh", "H", "King of Beasts"),
     ("airship", "l", "hh", "H", "Zeppelin"),
     ("helmet", "k", "hhh", "H", "Iron Helm"),
-    ("helmet", "k", "hh", "H", "Gladiator"),
+    ("helmet", "k", "hhhx", "H", "Gladiator"),
     ("light_bulb", "k", "hhhh", "H", "Bright Idea"),
-    ("light_bulb", "k", "hhh", "H", "Light Bulb"),
-    ("chest", "k", "h", "H", "Treasure Chest"),
+    ("light_bulb", "k", "hhhx", "H", "Light Bulb"),
     ("anvil", "k", "hhhh", "H", "Anvil"),
     ("anvil", "k", "yhhh", "H", "Blacksmith"),
-    ("teacup", "l", "hhhh", "H", "High Tea"),
     ("apple", "l", "hhh", "H", "Apple Pie"),
     ("bowl", "l", "hhhh", "H", "Mixing Bowl"),
     ("cloud", "l", "hh", "H", "Nimbus"),
-    ("lantern", "l", "yhh", "H", "Festival Lantern"),
+    ("lantern", "l", "xhhh", "H", "Festival Lantern"),
     ("padlock", "l", "hhhh", "H", "Vault Lock"),
-    ("raindrop", "l", "xhh", "H", "Waterfall"),
+    ("raindrop", "l", "xhhh", "H", "Waterfall"),
     ("balloon", "l", "hhhh", "H", "Balloon Race"),
     ("sword", "l", "shh", "H", "Excalibur"),
     ("sword", "l", "xhh", "H", "Sabre"),
@@ -3274,54 +3311,60 @@ LEVELS = [
     ("hammer", "l", "shh", "H", "War Hammer"),
     ("letter_e", "l", "xxh", "H", "Capital E"),
     ("letter_z", "l", "xxh", "H", "Capital Z"),
-    ("letter_t", "l", "ssh", "H", "Capital T"),
+    ("letter_t", "l", "sshy", "H", "Capital T"),
     ("bone", "l", "shh", "H", "Dinosaur Bone"),
     ("key", "l", "yyh", "H", "Golden Key"),
     ("mountain", "l", "yhh", "H", "Mountain Pass"),
     ("penguin", "l", "yhh", "H", "Rockhopper"),
     ("vase", "l", "hhhh", "H", "Flower Vase"),
     ("twin_towers", "l", "hh", "H", "Twin Spires"),
-    ("star", "l", "hhy", "H", "Pole Star"),
     ("pyramid", "k", "hhh", "H", "Great Pyramid"),
     ("pyramid", "k", "yyy", "H", "Sun Pyramid"),
     ("pyramid", "t", "hhhh", "H", "Pyramid of Stars"),
-    ("ziggurat", "l", "h", "H", "Tower of Babel"),
     ("crystal", "k", "yyy", "H", "Crystal Cave"),
     ("hexagon", "m", "yyy", "H", "Hex Tower"),
     ("octagon", "m", "hhhh", "H", "Octagon Keep"),
     ("octagon", "k", "hh", "H", "Octagon Hall"),
     ("pebble", "k", "yy", "H", "Standing Stone"),
     ("cross", "k", "hhhh", "H", "Iron Cross"),
-    ("cross", "k", "hhh", "H", "Crossroads"),
+    ("cross", "k", "hhhx", "H", "Crossroads"),
     ("triangle", "k", "yyy", "H", "Mountain Shrine"),
     ("wall", "k", "yy", "H", "Castle Wall"),
     ("diamond", "l", "yyy", "H", "Black Diamond"),
-    ("frame", "l", "yh", "H", "Cloister"),
+    ("frame", "l", "hyyy", "H", "Cloister"),
     ("pyramids_trio", "m", "yhh", "H", "Valley of Kings"),
     ("car", "l", "yyh", "H", "Race Car"),
-    ("hexagram", "l", "yhs", "H", "Star of Wonder"),
     ("paw", "l", "shh", "H", "Lion Tracks"),
-    ("airplane", "l", "xxh", "H", "Airliner"),
-    ("club", "l", "yhh", "H", "Shamrock"),
-    ("duck", "l", "shh", "H", "Duck Pond"),
-    ("pine", "l", "xxh", "H", "Evergreen"),
-    ("spade", "l", "xhh", "H", "Ace High"),
-    ("whale", "l", "hhh", "H", "Leviathan"),
-    ("dice", "l", "xhh", "H", "Loaded Dice"),
-    ("frog", "l", "yyh", "H", "Toad Hall"),
-    ("bat", "l", "yhh", "H", "Bat Colony"),
-    ("rabbit", "l", "yhs", "H", "Jackrabbit"),
-    ("sailboat", "l", "xhh", "H", "Clipper"),
     ("cupcake", "l", "hhh", "H", "Frosted Cake"),
     ("strawberry", "l", "hhhh", "H", "Strawberry Patch"),
-    ("teacup", "l", "yhh", "H", "Tea Party"),
     ("pyramids_trio", "m", "yyy", "H", "Giza"),
-    ("hexagon", "k", "yy", "H", "Basalt Column"),
     ("pebble", "m", "hh", "H", "River Stone"),
-    ("triangle", "m", "yyy", "H", "Triangle Tower"),
     ("wall", "k", "yh", "H", "Rampart"),
+    ("top_hat", "k", "hhhh", "H", "Top Hat"),
+    ("top_hat", "k", "yhhh", "H", "Magician's Hat"),
+    ("cauldron", "k", "hh", "H", "Witch's Cauldron"),
+    ("sofa", "k", "hhh", "H", "Sofa"),
+    ("sofa", "k", "yhh", "H", "Chesterfield"),
+    ("suitcase", "k", "hhy", "H", "Suitcase"),
+    ("suitcase", "k", "hhh", "H", "Steamer Trunk"),
+    ("tv", "k", "hhh", "H", "Television"),
+    ("tv", "k", "yhh", "H", "Retro TV"),
+    ("kettle_drum", "k", "hh", "H", "Kettle Drum"),
+    ("kettle_drum", "k", "yy", "H", "Timpani"),
+    ("sombrero", "k", "xhh", "H", "Sombrero"),
+    ("sombrero", "k", "sh", "H", "Fiesta Hat"),
+    ("boot", "k", "yyhh", "H", "Riding Boot"),
+    ("scallop", "k", "hhhh", "H", "Scallop Shell"),
+    ("piggy_bank", "k", "hhh", "H", "Piggy Bank"),
+    ("mitre", "k", "shhh", "H", "Bishop's Mitre"),
+    ("camera", "k", "hhh", "H", "Camera"),
+    ("ark", "k", "hhhh", "H", "Noah's Ark"),
+    ("jersey", "k", "hhh", "H", "Football Jersey"),
+    ("eye", "k", "yhh", "H", "All-Seeing Eye"),
+    ("lemon", "k", "hh", "H", "Lemon"),
+    ("scallop", "k", "hhy", "H", "Cockle Shell"),
+    ("piggy_bank", "k", "hh", "H", "Money Box"),
     ("volcano", "k", "hhh", "H", "Krakatoa"),
-    ("elephant", "k", "yh", "H", "Elephant Parade"),
 ]
 
 
@@ -3330,37 +3373,40 @@ LEVELS = [
 
 
 def unique_faces(diff, tiles):
+    """Easy levels give every face to exactly one pair, so a player can never get stuck."""
     if diff == "E":
         return tiles // 2
     return max(15, min(MAX_FACES, (tiles + 2) // 4))
 
 
-class Entry:
+class Level:
+    """A layout with the figures the checks and the table need."""
+
+    def __init__(self, diff, asset, name, unique, layers):
+        self.diff, self.asset, self.name, self.unique = diff, asset, name, unique
+        self.layers = layers
+        self.tiles = sum(len(l) for l in layers)
+        self.free = Board(layers).free_at_start()
+        self.width, self.height = footprint(layers)
+        self.grid = (self.width, self.height)
+        self.mean = self.attempts = None
+        # Known only from the build: whether the drawing it came from is mirror symmetric.
+        self.symmetric_shape = False
+
+
+class Entry(Level):
+    """One row of LEVELS, built."""
+
     def __init__(self, motif, shape, recipe, diff, name):
-        self.motif, self.shape, self.recipe, self.diff, self.name = motif, shape, recipe, diff, name
-        self.layers, self.note = build_layers(PIC[motif][shape], recipe)
-        self.tiles = sum(len(l) for l in self.layers)
-        self.free = Board(self.layers).free_at_start()
-        self.width, self.height = footprint(self.layers)
-        self.unique = unique_faces(diff, self.tiles)
-        self.mean = self.worst = None
-        self.asset = None
-        self.base_symmetric = is_symmetric_x(build_layers(PIC[motif][shape], "")[0])
+        layers, self.note = build_layers(PIC[motif][shape], recipe)
+        tiles = sum(len(l) for l in layers)
+        super().__init__(diff, None, name, unique_faces(diff, tiles), layers)
+        self.motif, self.shape, self.recipe = motif, shape, recipe
+        self.symmetric_shape = is_symmetric_x(build_layers(PIC[motif][shape], "")[0])
 
     @property
     def family(self):
         return FAMILY.get(self.motif, self.motif)
-
-
-def build_entries():
-    return [Entry(*row) for row in LEVELS]
-
-
-def run_simulations(entries, jobs):
-    keys = [tuple(tuple(sorted(l)) for l in e.layers) for e in entries]
-    with ProcessPoolExecutor(jobs) as ex:
-        for e, (mean, worst) in zip(entries, ex.map(simulate_key, keys, chunksize=2)):
-            e.mean, e.worst = mean, worst
 
 
 def difficulty_score(entries):
@@ -3374,7 +3420,9 @@ def difficulty_score(entries):
     t = ranks([e.tiles for e in entries])
     l = ranks([len(e.layers) for e in entries])
     f = ranks([-e.free / e.tiles for e in entries])
-    return [0.5 * a + 0.2 * b + 0.3 * c for a, b, c in zip(t, l, f)]
+    # Tightness counts for more in the hard list, where few free tiles are the point.
+    wt, wl, wf = (0.35, 0.2, 0.45) if entries and entries[0].diff == "H" else (0.5, 0.2, 0.3)
+    return [wt * a + wl * b + wf * c for a, b, c in zip(t, l, f)]
 
 
 def order_list(entries):
@@ -3397,7 +3445,7 @@ def order_list(entries):
 
 
 def assemble():
-    entries = build_entries()
+    entries = [Entry(*row) for row in LEVELS]
     lists = {}
     for d, info in DIFFICULTIES.items():
         seq = order_list([e for e in entries if e.diff == d])
@@ -3407,12 +3455,32 @@ def assemble():
     return lists
 
 
+def read_files():
+    lists = {}
+    for d, info in DIFFICULTIES.items():
+        seq = []
+        for p in parse_file(os.path.join(OUT_DIR, info["file"])):
+            lv = Level(d, p["asset"], p["name"], p["unique"], p["layers"])
+            lv.grid = (p["widths"].pop() if len(p["widths"]) == 1 else None,
+                       p["heights"].pop() if len(p["heights"]) == 1 else None)
+            seq.append(lv)
+        lists[d] = seq
+    return lists
+
+
+def run_simulations(levels, jobs):
+    keys = [tuple(tuple(sorted(l)) for l in lv.layers) for lv in levels]
+    with ProcessPoolExecutor(jobs) as ex:
+        for lv, (mean, attempts) in zip(levels, ex.map(simulate_key, keys, chunksize=2)):
+            lv.mean, lv.attempts = mean, attempts
+
+
 # ----------------------------------------------------------------------------------------------
 # Checks
 
 
 def check_levels(lists):
-    """Returns a list of problems; an empty list means every rule holds."""
+    """Every rule, on the levels as read back from the files. Returns a list of problems."""
     problems = []
     seen_names = {}
     seen_forms = {}
@@ -3420,68 +3488,108 @@ def check_levels(lists):
         info = DIFFICULTIES[d]
         if len(seq) != info["count"]:
             problems.append("%s: %d levels, want %d" % (info["file"], len(seq), info["count"]))
-        for e in seq:
-            where = "%s (%s)" % (e.asset, e.name)
-            layers = e.layers
+        for i, lv in enumerate(seq, 1):
+            where = "%s (%s)" % (lv.asset, lv.name)
+            if lv.asset != "%s%d" % (info["prefix"], i):
+                problems.append("%s: expected asset name %s%d here" % (where, info["prefix"], i))
+            layers = lv.layers
+            if not layers or any(not l for l in layers):
+                problems.append("%s: empty layer" % where)
+                continue
             for li, l in enumerate(layers):
                 if overlaps(l):
                     problems.append("%s: overlapping tiles on layer %d" % (where, li))
             for li, t in unsupported(layers):
                 problems.append("%s: tile %s on layer %d is not supported" % (where, t, li))
+            if lv.grid != (lv.width, lv.height) or normalise(layers) != list(layers):
+                problems.append("%s: grid is not the bounding box of the tiles" % where)
             lo, hi = info["tiles"]
-            if not lo <= e.tiles <= hi:
-                problems.append("%s: %d tiles, want %d..%d" % (where, e.tiles, lo, hi))
-            if e.tiles % 2:
+            if not lo <= lv.tiles <= hi:
+                problems.append("%s: %d tiles, want %d..%d" % (where, lv.tiles, lo, hi))
+            if lv.tiles % 2:
                 problems.append("%s: odd tile count" % where)
             lo, hi = info["layers"]
             if not lo <= len(layers) <= hi:
                 problems.append("%s: %d layers, want %d..%d" % (where, len(layers), lo, hi))
             mc, mr = (EASY_MAX_COLS, EASY_MAX_ROWS) if d == "E" else (MAX_COLS, MAX_ROWS)
-            if e.width > mc or e.height > mr:
-                problems.append("%s: footprint %dx%d over %dx%d" % (where, e.width, e.height, mc, mr))
-            if e.free < 4:
-                problems.append("%s: only %d free tiles at the start" % (where, e.free))
-            if d == "E" and e.free < 8:
-                problems.append("%s: easy level with only %d free tiles" % (where, e.free))
-            if e.unique != unique_faces(d, e.tiles) or e.unique > MAX_FACES:
-                problems.append("%s: unique %d" % (where, e.unique))
-            if e.mean is not None:
-                if e.mean >= MEAN_RESTART_TARGET:
-                    problems.append("%s: mean restarts %.2f" % (where, e.mean))
-                if e.worst > MAX_ATTEMPTS_PER_SEED:
-                    problems.append("%s: a seed needed %d attempts" % (where, e.worst))
-            if e.base_symmetric and not is_symmetric_x(layers):
+            if lv.width > mc or lv.height > mr:
+                problems.append("%s: footprint %dx%d over %dx%d" % (
+                    where, lv.width, lv.height, mc, mr))
+            if lv.free < (EASY_MIN_FREE if d == "E" else MIN_FREE):
+                problems.append("%s: only %d free tiles at the start" % (where, lv.free))
+            if lv.unique != unique_faces(d, lv.tiles) or lv.unique > MAX_FACES:
+                problems.append("%s: unique %s, want %d" % (
+                    where, lv.unique, unique_faces(d, lv.tiles)))
+            if lv.mean is not None:
+                if lv.mean >= MEAN_RESTART_TARGET:
+                    problems.append("%s: mean restarts %.2f" % (where, lv.mean))
+                if lv.attempts > MAX_ATTEMPTS_PER_SEED:
+                    problems.append("%s: a seed needed %d attempts" % (where, lv.attempts))
+            if lv.symmetric_shape and not is_symmetric_x(layers):
                 problems.append("%s: lost the mirror symmetry of its shape" % where)
-            if not all(c.isalnum() or c in " -'" for c in e.name) or not e.name.strip():
+            if not lv.name or not all(c.isalnum() or c in " -'" for c in lv.name):
                 problems.append("%s: bad name" % where)
-            if e.name in seen_names:
-                problems.append("%s: name also used by %s" % (where, seen_names[e.name]))
-            seen_names[e.name] = e.asset
+            if lv.name in seen_names:
+                problems.append("%s: name also used by %s" % (where, seen_names[lv.name]))
+            seen_names[lv.name] = lv.asset
             form = canonical(layers)
             if form in seen_forms:
-                problems.append("%s: same layout as %s" % (where, seen_forms[form]))
-            seen_forms[form] = e.asset
+                problems.append("%s: same layout as %s (maybe mirrored)" % (where, seen_forms[form]))
+            seen_forms[form] = lv.asset
     return problems
 
 
-def check_round_trip(lists):
+def compare_with_build(files, built):
+    """The files must be exactly what the shape library builds."""
     problems = []
-    for d, seq in lists.items():
-        path = os.path.join(OUT_DIR, DIFFICULTIES[d]["file"])
-        parsed = parse_file(path)
-        if [p["asset"] for p in parsed] != [e.asset for e in seq]:
-            problems.append("%s: asset names differ from the build" % path)
+    for d in DIFFICULTIES:
+        a, b = files[d], built[d]
+        if [lv.asset for lv in a] != [e.asset for e in b]:
+            problems.append("%s: levels differ from the build" % DIFFICULTIES[d]["file"])
             continue
-        for p, e in zip(parsed, seq):
-            if p["name"] != e.name or p["unique"] != e.unique:
-                problems.append("%s: header differs" % e.asset)
-            if [frozenset(l) for l in p["layers"]] != [frozenset(l) for l in e.layers]:
-                problems.append("%s: layers differ after parsing" % e.asset)
-            if len(p["widths"]) != 1 or len(p["heights"]) != 1:
-                problems.append("%s: ragged grid" % e.asset)
-            elif (p["widths"].pop(), p["heights"].pop()) != (e.width, e.height):
-                problems.append("%s: grid is not the bounding box" % e.asset)
+        for lv, e in zip(a, b):
+            if (lv.name, lv.unique, [set(l) for l in lv.layers]) != (
+                    e.name, e.unique, [set(l) for l in e.layers]):
+                problems.append("%s: differs from the build; rebuild the files" % lv.asset)
     return problems
+
+
+# ----------------------------------------------------------------------------------------------
+# Preview
+
+
+def free_tiles(layers):
+    board = Board(layers)
+    tiles = [(li, x, y) for li, l in enumerate(layers) for x, y in sorted(l)]
+    return {tiles[i] for i in range(board.n)
+            if board.cover0[i] == 0 and (board.left0[i] == 0 or board.right0[i] == 0)}
+
+
+def preview(layers):
+    """One block per layer: '#' a tile of that layer, '@' a tile free at the start, ':' the
+    layers below showing through; then the height of every cell."""
+    w, h = footprint(layers)
+    free = free_tiles(layers)
+    out = []
+    for li, l in enumerate(layers):
+        grid = [[" "] * w for _ in range(h)]
+        for lower in layers[:li]:
+            for cx, cy in tile_cells(lower):
+                grid[cy][cx] = ":"
+        for x, y in l:
+            ch = "@" if (li, x, y) in free else "#"
+            for cx, cy in ((x, y), (x + 1, y), (x, y + 1), (x + 1, y + 1)):
+                grid[cy][cx] = ch
+        out.append("layer %d (%d tiles)" % (li, len(l)))
+        out.extend("  " + "".join(r).rstrip() for r in grid)
+    heights = [[0] * w for _ in range(h)]
+    for l in layers:
+        for cx, cy in tile_cells(l):
+            heights[cy][cx] += 1
+    out.append("heights")
+    out.extend("  " + "".join(str(v) if v else "." for v in r) for r in heights)
+    return "\n".join(out)
+
 
 
 # ----------------------------------------------------------------------------------------------
@@ -3494,87 +3602,88 @@ def write_files(lists):
     for d, seq in lists.items():
         info = DIFFICULTIES[d]
         out = [
-            "# %s levels of our mahjong solitaire. Generated by tools/levels/author_levels.py;"
+            "# %s levels of our mahjong solitaire, written by tools/levels/author_levels.py."
             % titles[d],
-            "# edit the shapes there and rebuild rather than editing this file by hand.",
-            "# Each layer is a top view in half-tile cells: a tile is a 2x2 block of '#'.",
+            "# Change the shapes there and rebuild rather than editing this file by hand.",
+            "# Each layer is a top view in half-tile cells; a tile is a 2x2 block of '#'.",
             "",
         ]
         for e in seq:
-            out.append("# %s: %d tiles, %d layers, %d free at the start" % (
-                e.name, e.tiles, len(e.layers), e.free))
+            out.append("# %s: %d tiles, %d layer%s, %d free at the start" % (
+                e.name, e.tiles, len(e.layers), "" if len(e.layers) == 1 else "s", e.free))
             out.append(format_level(e.asset, e.name, e.unique, e.layers))
         with open(os.path.join(OUT_DIR, info["file"]), "w") as f:
             f.write("\n".join(out))
 
 
 def print_table(lists):
-    print("%-16s %-24s %5s %6s %4s %5s %6s %6s %4s" % (
-        "level", "name", "tiles", "layers", "free", "uniq", "size", "mean", "max"))
-    for d, seq in lists.items():
-        for e in seq:
-            print("%-16s %-24s %5d %6d %4d %5d %6s %6.3f %4d" % (
-                e.asset, e.name[:24], e.tiles, len(e.layers), e.free, e.unique,
-                "%dx%d" % (e.width, e.height), e.mean if e.mean is not None else -1,
-                e.worst if e.worst is not None else -1))
-    for d, seq in lists.items():
-        tiles = [e.tiles for e in seq]
-        frees = [e.free for e in seq]
-        means = [e.mean for e in seq if e.mean is not None]
-        print("%s: %d levels, tiles %d..%d, layers %d..%d, free %d..%d, worst mean %.3f, "
-              "worst seed %d" % (
-                  DIFFICULTIES[d]["file"], len(seq), min(tiles), max(tiles),
-                  min(len(e.layers) for e in seq), max(len(e.layers) for e in seq),
-                  min(frees), max(frees), max(means) if means else -1,
-                  max((e.worst for e in seq if e.worst is not None), default=-1)))
-
-
-def find_entry(lists, asset):
+    print("%-16s %-24s %5s %6s %4s %6s %6s %8s %8s" % (
+        "level", "name", "tiles", "layers", "free", "unique", "size", "restarts", "attempts"))
     for seq in lists.values():
-        for e in seq:
-            if e.asset == asset or e.name == asset:
-                return e
-    return None
+        for lv in seq:
+            print("%-16s %-24s %5d %6d %4d %6d %6s %8s %8s" % (
+                lv.asset, lv.name[:24], lv.tiles, len(lv.layers), lv.free, lv.unique,
+                "%dx%d" % (lv.width, lv.height),
+                "%.3f" % lv.mean if lv.mean is not None else "-",
+                lv.attempts if lv.attempts is not None else "-"))
+    print()
+    for d, seq in lists.items():
+        if not seq:
+            continue
+        means = [lv.mean for lv in seq if lv.mean is not None]
+        print("%-10s %3d levels  tiles %3d..%3d  layers %d..%d  free %2d..%2d  "
+              "worst mean restarts %s  most attempts %s" % (
+                  DIFFICULTIES[d]["file"], len(seq), min(lv.tiles for lv in seq),
+                  max(lv.tiles for lv in seq), min(len(lv.layers) for lv in seq),
+                  max(len(lv.layers) for lv in seq), min(lv.free for lv in seq),
+                  max(lv.free for lv in seq), "%.3f" % max(means) if means else "-",
+                  max((lv.attempts for lv in seq if lv.attempts is not None), default="-")))
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
-    ap.add_argument("--preview", metavar="LEVEL", help="print a level, one block per layer")
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--preview", metavar="LEVEL", help="print one level, one block per layer")
     ap.add_argument("--check", action="store_true", help="check the files without rewriting")
     ap.add_argument("--motifs", action="store_true", help="list the shapes and their uses")
     ap.add_argument("--no-sim", action="store_true", help="skip the deal simulation")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
     args = ap.parse_args()
 
-    lists = assemble()
-    if args.preview:
-        e = find_entry(lists, args.preview)
-        if e is None:
-            sys.exit("no level " + args.preview)
-        print("%s  %s  (%s/%s %s)  %d tiles, %d layers, %d free, unique %d" % (
-            e.asset, e.name, e.motif, e.shape, e.recipe or "-", e.tiles, len(e.layers), e.free,
-            e.unique))
-        print(preview(e.layers))
-        return
+    built = assemble()
+    by_asset = {e.asset: e for seq in built.values() for e in seq}
     if args.motifs:
         uses = {}
-        for seq in lists.values():
+        for seq in built.values():
             for e in seq:
                 uses.setdefault(e.motif, []).append(e.asset)
         for m in sorted(PIC):
-            print("%-14s %-10s %s" % (m, FAMILY.get(m, m), " ".join(uses.get(m, []))))
-        print("%d shapes, %d used" % (len(PIC), len(uses)))
+            print("%-14s %-9s %s" % (m, FAMILY.get(m, "-"), " ".join(uses.get(m, []))))
+        print("%d shapes, %d in use" % (len(PIC), len(uses)))
+        return
+    if not args.check:
+        write_files(built)
+    files = read_files()
+    for seq in files.values():
+        for lv in seq:
+            e = by_asset.get(lv.asset)
+            if e is not None and [set(l) for l in e.layers] == [set(l) for l in lv.layers]:
+                lv.symmetric_shape = e.symmetric_shape
+    if args.preview:
+        lv = next((lv for seq in files.values() for lv in seq
+                   if args.preview in (lv.asset, lv.name)), None)
+        if lv is None:
+            sys.exit("no level " + args.preview)
+        e = by_asset.get(lv.asset)
+        origin = " (%s/%s %s)" % (e.motif, e.shape, e.recipe or "-") if e else ""
+        print("%s  %s%s  %d tiles, %d layers, %d free at the start, unique %d" % (
+            lv.asset, lv.name, origin, lv.tiles, len(lv.layers), lv.free, lv.unique))
+        print(preview(lv.layers))
         return
     if not args.no_sim:
-        run_simulations([e for seq in lists.values() for e in seq], args.jobs)
-    problems = check_levels(lists)
-    if not args.check:
-        write_files(lists)
-    problems += check_round_trip(lists)
-    print_table(lists)
-    for e in (e for seq in lists.values() for e in seq):
-        if e.note and "ASYMMETRIC" in e.note:
-            print("note: %s %s" % (e.asset, e.note))
+        run_simulations([lv for seq in files.values() for lv in seq], args.jobs)
+    problems = check_levels(files) + compare_with_build(files, built)
+    print_table(files)
     if problems:
         print("\n%d problem(s):" % len(problems))
         for p in problems:
