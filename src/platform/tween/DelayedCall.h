@@ -2,18 +2,16 @@
 
 #include <functional>
 
-#include "platform/runtime/Timeline.h"
+#include "platform/tween/TweenManager.h"
 
 namespace tween {
 
 /// A delayed call of the tweening library: `fn` runs once, `seconds` from now on the tween
 /// clock. Cancel it with killDelayedCall when its owner goes away.
-inline runtime::CallId delayedCall(double seconds, std::function<void()> fn) {
-    return runtime::Timeline::instance().tweenClock().delayedCall(seconds, std::move(fn));
+inline TweenId delayedCall(double seconds, std::function<void()> fn) {
+    return library().delayedCall(seconds, std::move(fn));
 }
 
-inline void killDelayedCall(runtime::CallId id) {
-    if (id != 0) runtime::Timeline::instance().tweenClock().cancel(id);
-}
+inline void killDelayedCall(TweenId id) { library().kill(id); }
 
 }  // namespace tween
