@@ -1,0 +1,120 @@
+#include "mahjong/model/game/GameTimerModel.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+
+#include "mahjong/controller/ScreenNavigationController.h"
+#include "mahjong/event/GameEvent.h"
+
+namespace {
+
+/// The saved bar as a fraction; one that is not a number counts as a full bar.
+double savedFraction(double value) {
+    return std::isnan(value) ? 1.0 : std::clamp(value, 0.0, 1.0);
+}
+
+}  // namespace
+
+const di::Handlers<GameTimerModel>& GameTimerModel::eventHandlers() {
+    static const di::Handlers<GameTimerModel> handlers{
+        {"GameEvent.GAME_STARTED", &GameTimerModel::onGameStarted},
+        {"GameEvent.PAIR_REMOVED", &GameTimerModel::onPairRemoved},
+        {"GameEvent.FREEZE_TIME", &GameTimerModel::onFreezeTime},
+        {"GameEvent.UNFREEZE_TIME", &GameTimerModel::onUnfreezeTime},
+        {"GameEvent.GAME_PAUSE", &GameTimerModel::onGamePause},
+        {"GameEvent.GAME_RESUME", &GameTimerModel::onGameResume},
+        {"GameEvent.GAME_FINISHED", &GameTimerModel::onGameFinished},
+    };
+    return handlers;
+}
+
+void GameTimerModel::config(double downPerSecond, double upPerMatch) {
+    downPerSecond_ = downPerSecond;
+    upPerMatch_ = upPerMatch;
+    if (!timer_) timer_ = std::make_unique<runtime::Timer>(INTERVAL, 0);
+    attachTick();
+    timer_->start();
+}
+
+void GameTimerModel::setTimeLeft(double value) {
+    if (!(value > 0)) {
+        timeLeft_ = 0;
+        return;
+    }
+    timeLeft_ = std::min(value, 1.0);
+    if (dispatcher) dispatcher->dispatchEvent(GameEvent(GameEvent::TIMER_BAR_CHANGE));
+    stars_ = timeLeft_ > 0.66 ? 3 : (timeLeft_ > 0.33 ? 2 : 1);
+}
+
+void GameTimerModel::onGameStarted(display::Event& event) {
+    const bool* resumed = event.dataAs<bool>();
+    if (resumed != nullptr && *resumed && savedGame) {
+        setTimeLeft(savedFraction(savedGame->info().timeLeft));
+    } else {
+        timeLeft_ = 1;
+        // Written now, not with the first pair: the saved bar of the match before must not be
+        // resumed with this one.
+        if (savedGame) savedGame->updateTime(1);
+    }
+    frozen_ = false;
+    finished_ = false;
+}
+
+void GameTimerModel::onPairRemoved(display::Event&) {
+    setTimeLeft(timeLeft_ + upPerMatch_);
+}
+
+void GameTimerModel::onFreezeTime(display::Event&) {
+    frozen_ = true;
+    if (timer_) timer_->stop();
+}
+
+void GameTimerModel::onUnfreezeTime(display::Event&) {
+    frozen_ = false;
+    if (timer_) timer_->start();
+}
+
+void GameTimerModel::onGamePause(display::Event&) {
+    stopTimer();
+}
+
+void GameTimerModel::onGameResume(display::Event&) {
+    if (finished_ || !timer_) return;
+    if (!frozen_ && !ScreenNavigationController::IN_PAUSE_SCREENS) timer_->start();
+    attachTick();
+}
+
+void GameTimerModel::onGameFinished(display::Event& event) {
+    stopTimer();
+    timeLeft_ = 1;
+    frozen_ = false;
+    finished_ = true;
+    const auto* result = event.dataAs<GameFinishedData>();
+    FinalScoreData score{stars_, result ? result->points : 0, result ? result->bonus : 0};
+    if (dispatcher) {
+        dispatcher->dispatchEvent(GameEvent(GameEvent::FINAL_SCORE, false, std::any(score)));
+    }
+}
+
+void GameTimerModel::onTick() {
+    if (!frozen_) setTimeLeft(timeLeft_ - downPerSecond_);
+}
+
+void GameTimerModel::attachTick() {
+    if (tickAttached_ || !timer_) return;
+    timer_->setOnTimer([this] { onTick(); });
+    tickAttached_ = true;
+}
+
+void GameTimerModel::detachTick() {
+    if (!timer_) return;
+    timer_->setOnTimer(nullptr);
+    tickAttached_ = false;
+}
+
+void GameTimerModel::stopTimer() {
+    if (!timer_) return;
+    timer_->stop();
+    detachTick();
+}

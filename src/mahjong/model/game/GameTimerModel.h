@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "mahjong/model/game/impl/LocalFileSavedGame.h"
+#include "platform/di/Handler.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/runtime/Timer.h"
+
+/// The time bar of a match: a fraction from 0 to 1 that drains on a fixed tick while the
+/// player plays, refills a little with every removed pair, stands still during a freeze and
+/// a pause, and gives the stars of a won match by how full it is. An empty bar does not end
+/// the match.
+class GameTimerModel {
+public:
+    /// The tick of the bar, in ms.
+    static constexpr int INTERVAL = 300;
+
+    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<LocalFileSavedGame> savedGame;
+
+    static const di::Handlers<GameTimerModel>& eventHandlers();
+
+    GameTimerModel() = default;
+    GameTimerModel(const GameTimerModel&) = delete;
+    GameTimerModel& operator=(const GameTimerModel&) = delete;
+
+    /// Sets both rates (the fraction lost per tick and gained per pair) and starts the tick.
+    void config(double downPerSecond, double upPerMatch);
+
+    double timeLeft() const { return timeLeft_; }
+    /// Above 0: the bar becomes the value (at most 1), "timerBarChange" is sent and the stars
+    /// follow the bar. Otherwise the bar becomes 0, silently, and the stars stay.
+    void setTimeLeft(double value);
+
+    /// The fraction lost per tick (per tick, despite the name).
+    double downPerSecond() const { return downPerSecond_; }
+    void setDownPerSecond(double value) { downPerSecond_ = value; }
+    double upPerMatch() const { return upPerMatch_; }
+    void setUpPerMatch(double value) { upPerMatch_ = value; }
+
+    void onGameStarted(display::Event& event);
+    void onPairRemoved(display::Event& event);
+    void onFreezeTime(display::Event& event);
+    void onUnfreezeTime(display::Event& event);
+    void onGamePause(display::Event& event);
+    void onGameResume(display::Event& event);
+    void onGameFinished(display::Event& event);
+
+private:
+    void onTick();
+    void attachTick();
+    void detachTick();
+    void stopTimer();
+
+    double timeLeft_ = 1;
+    double downPerSecond_ = 0;
+    double upPerMatch_ = 0;
+    bool frozen_ = false;
+    bool finished_ = false;
+    int stars_ = 3;
+    bool tickAttached_ = false;
+    std::unique_ptr<runtime::Timer> timer_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "mahjong/model/game/SavedGameStoredData.h"
+
+/// Keeps the interrupted match in the file "savedgame2.bin" of the private storage, so that
+/// the next start can resume it. Every change writes the whole record at once, atomically; a
+/// missing, truncated or undecodable file, or a saved board that does not hold together, is
+/// logged and read as no saved match.
+class LocalFileSavedGame {
+public:
+    static constexpr const char* FILE_NAME = "savedgame2.bin";
+
+    /// The single store, made on first access.
+    static const std::shared_ptr<LocalFileSavedGame>& instance();
+    /// Direct construction is refused: use instance().
+    LocalFileSavedGame();
+    /// A store of its own, apart from the single one, for tests that reopen the file as the
+    /// next start of the app would.
+    static std::shared_ptr<LocalFileSavedGame> makeForTests();
+
+    /// Reads the file once everything is wired; without a record it writes a new one.
+    void postConstruct();
+
+    /// A usable saved match was read at start-up (and not cleared since).
+    bool hasSavedGame() const { return hasSavedGame_; }
+    void setHasSavedGame(bool value) { hasSavedGame_ = value; }
+
+    const SavedGameStoredData& info() const { return record_; }
+
+    void updateGameState(GameStatePtr state);
+    void setLevelAndDifficulty(int level, int difficulty);
+    /// Drops the match and resets the combo and the time bar; the freeze fields, the level,
+    /// the difficulty and the continuing flag keep their values.
+    void clear();
+    void updateCombo(bool isFrozen, int countToStartCombo, unsigned currentComboMultiplier);
+    void updateFreezeTimeLeft(int timeLeft);
+    void unfreeze();
+    void updateTime(double current);
+
+    /// A resume of the saved match is under way.
+    bool isContinuingGame() const { return record_.continuingSavedGame; }
+    void setIsContinuingGame(bool value);
+
+    /// The file content of a record: raw DEFLATE of its AMF3 form.
+    static std::vector<std::uint8_t> encode(const SavedGameStoredData& record);
+
+    /// Whether a match read back can be played on: a level, and a board whose grid and lists
+    /// agree (every piece in `pieces` sits at its index and in its own cell, every occupied
+    /// cell holds that piece, free pieces are pieces of the board, the count on the board is
+    /// the even number of pieces) and an undo stack whose pieces fit back into empty places.
+    /// `why`, when given, receives the first problem found.
+    static bool isUsableGameState(const GameState& state, std::string* why);
+
+private:
+    struct Token {};
+    explicit LocalFileSavedGame(Token);
+
+    /// The record in the file; nullopt when there is none or it cannot be read.
+    std::optional<SavedGameStoredData> readFile();
+    bool write();
+
+    SavedGameStoredData record_;
+    bool hasSavedGame_ = false;
+};
