@@ -1,0 +1,698 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "mahjong/controller/MahjongGame.h"
+#include "mahjong/controller/ScreenNavigationController.h"
+#include "mahjong/event/GameEvent.h"
+#include "mahjong/event/SoundEvent.h"
+#include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
+#include "mahjong/model/game/impl/LocalFileSavedGame.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Timeline.h"
+#include "support/TestSupport.h"
+#include "support/Wiring.h"
+
+namespace {
+
+/// Easy and medium levels: a pyramid of 12 + 6 + 2 tiles on three layers (half-tile cells),
+/// five faces. Hard levels: a flat slab of 24 tiles, six faces, long enough for a freeze with
+/// pairs after it.
+MahjongLevelPtr pyramidLevel(int difficulty, int identifier) {
+    const std::vector<std::vector<std::string>> pyramid{
+        {"X.X.X.X.", "........", "X.X.X.X.", "........", "X.X.X.X."},
+        {"........", ".X.X.X..", "........", ".X.X.X..", "........"},
+        {"........", "........", "..X.X...", "........", "........"}};
+    const std::vector<std::vector<std::string>> slab{
+        {"X.X.X.X.X.X.", "............", "X.X.X.X.X.X.", "............", "X.X.X.X.X.X.",
+         "............", "X.X.X.X.X.X."}};
+    const bool hard = difficulty == 3;
+    const auto& layers = hard ? slab : pyramid;
+    auto level = std::make_shared<MahjongLevel>();
+    level->name = hard ? "Slab" : "Pyramid";
+    level->uniqueTiles = hard ? 6 : 5;
+    level->totalTiles = hard ? 24 : 20;
+    level->difficulty = difficulty;
+    level->identifier = identifier;
+    for (const auto& rows : layers) {
+        std::vector<std::vector<int>> layer;
+        for (const auto& row : rows) {
+            std::vector<int> cells;
+            for (char ch : row) cells.push_back(ch == 'X' ? 1 : 0);
+            layer.push_back(cells);
+        }
+        level->map.push_back(layer);
+        ++level->layers;
+    }
+    return level;
+}
+
+/// Serves the pyramid under every level number of the real list sizes.
+class PyramidProvider : public LevelProvider {
+public:
+    PyramidProvider() {
+        const int counts[] = {60, 165, 165};
+        for (int d = 1; d <= 3; ++d) {
+            auto list = std::make_shared<LevelList>();
+            for (int n = 1; n <= counts[d - 1]; ++n) list->push_back(pyramidLevel(d, n));
+            lists_[d - 1] = list;
+        }
+    }
+    std::shared_ptr<LevelList> getLevels(unsigned difficulty) override {
+        return difficulty >= 1 && difficulty <= 3 ? lists_[difficulty - 1] : nullptr;
+    }
+    MahjongLevelPtr getLevel(unsigned difficulty, unsigned level) override {
+        auto list = getLevels(difficulty);
+        if (!list || level == 0 || level > list->size()) return nullptr;
+        return std::make_shared<MahjongLevel>(*(*list)[level - 1]);
+    }
+
+private:
+    std::shared_ptr<LevelList> lists_[3];
+};
+
+class RecordingSound : public SoundController {
+public:
+    void play(const std::string& name) override { played.push_back(name); }
+    std::vector<std::string> played;
+};
+
+struct Received {
+    std::string type;
+    std::any data;
+};
+
+/// One set of the match's components over the private storage, as one start of the app
+/// wires them.
+struct Components {
+    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<PyramidProvider> levels = std::make_shared<PyramidProvider>();
+    std::shared_ptr<LocalFilePlayerInfo> player = LocalFilePlayerInfo::makeForTests();
+    std::shared_ptr<LocalFileSavedGame> saved = LocalFileSavedGame::makeForTests();
+    std::shared_ptr<GameTimerModel> timer = std::make_shared<GameTimerModel>();
+    std::shared_ptr<GameCombo> combo = std::make_shared<GameCombo>();
+    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<MahjongGame> game = std::make_shared<MahjongGame>();
+    std::vector<Received> events;
+
+    Components() {
+        player->dispatcher = bus;
+        player->levelProvider = levels;
+        player->postConstruct();
+        saved->postConstruct();
+        timer->dispatcher = bus;
+        timer->savedGame = saved;
+        combo->dispatcher = bus;
+        combo->savedGame = saved;
+        combo->soundController = sound;
+        game->dispatcher = bus;
+        game->playerInfo = player;
+        game->levelProvider = levels;
+        game->savedGame = saved;
+        game->gameTimerModel = timer;
+        game->gameCombo = combo;
+        testsupport::wireHandlers(combo, *bus);
+        testsupport::wireHandlers(timer, *bus);
+        for (const char* type :
+             {GameEvent::GAME_STARTED, GameEvent::GAME_FINISHED, GameEvent::PAIR_REMOVED,
+              GameEvent::SCORE_CHANGE, GameEvent::AVAILABLE_MOVES, GameEvent::NO_AVAILABLE_MOVES,
+              GameEvent::RESET_COMBO, GameEvent::SHUFFLE, GameEvent::COMBO_MULTIPLIER_CHANGED,
+              GameEvent::FREEZE_TIME, GameEvent::UNFREEZE_TIME, GameEvent::FINAL_SCORE,
+              GameEvent::UNBLOCK_REVERSE_HIGHLIGHT, GameEvent::CHANGE_HIGHLIGHT_TILES,
+              SoundEvent::HINT_SOUND, SoundEvent::UNDO_SOUND}) {
+            bus->addEventListener(type, [this](display::Event& e) {
+                events.push_back({e.type(), e.data()});
+            });
+        }
+    }
+
+    std::vector<std::string> types() const {
+        std::vector<std::string> out;
+        for (const auto& e : events) out.push_back(e.type);
+        return out;
+    }
+    int count(const std::string& type) const {
+        return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                              [&](const Received& e) { return e.type == type; }));
+    }
+    const Received* last(const std::string& type) const {
+        for (auto it = events.rbegin(); it != events.rend(); ++it) {
+            if (it->type == type) return &*it;
+        }
+        return nullptr;
+    }
+    int lastScore() const {
+        const Received* e = last(GameEvent::SCORE_CHANGE);
+        return e ? std::any_cast<int>(e->data) : -1;
+    }
+
+    /// The next pair in deal order: the deal took its pairs off the full board one after the
+    /// other, so taking them in the same order always finds both pieces free.
+    std::pair<int, int> nextPairInDealOrder() const {
+        PieceList free = game->removablePieces();
+        std::sort(free.begin(), free.end(), [](const auto& a, const auto& b) {
+            return a->addedToBoardAt < b->addedToBoardAt;
+        });
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            for (std::size_t j = i + 1; j < free.size(); ++j) {
+                if (free[i]->value == free[j]->value) return {free[i]->id, free[j]->id};
+            }
+        }
+        return {-1, -1};
+    }
+    /// A free piece and another free piece of a different face.
+    std::pair<int, int> unequalFreePair() const {
+        const PieceList& free = game->removablePieces();
+        for (const auto& a : free) {
+            for (const auto& b : free) {
+                if (a->value != b->value) return {a->id, b->id};
+            }
+        }
+        return {-1, -1};
+    }
+    int blockedPieceId() const {
+        for (const auto& p : game->pieces()) {
+            if (p && !MahjongUtils::canRemovePiece(game->piecesLayerMap(), p)) return p->id;
+        }
+        return -1;
+    }
+    void removeNextPair() {
+        auto [a, b] = nextPairInDealOrder();
+        ASSERT_GE(a, 0) << "no pair left";
+        ASSERT_TRUE(game->matchPieces(a, b));
+    }
+};
+
+void step(double ms) { runtime::Timeline::instance().frame(ms); }
+
+class MahjongGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime::Timeline::instance().reset();
+        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(5));
+        ScreenNavigationController::IN_PAUSE_SCREENS = false;
+    }
+    void TearDown() override {
+        runtime::Random::setSource(nullptr);
+        runtime::Timeline::instance().reset();
+    }
+    /// A match of the pyramid as level 7 of medium, started and with the bar running.
+    std::unique_ptr<Components> started(int difficulty = 2, int level = 7) {
+        auto c = std::make_unique<Components>();
+        c->timer->config(0.001, 0.01);
+        c->game->startMatch(difficulty, level);
+        return c;
+    }
+
+    testsupport::TempStorage storage_;
+    testsupport::ConsoleCapture console_;
+};
+
+TEST_F(MahjongGameTest, RefusedPairsChangeNothingAndRepeatTheScore) {
+    auto c = started();
+    c->removeNextPair();
+    const int points = c->game->points();
+    const auto [a, b] = c->nextPairInDealOrder();
+    const auto [u1, u2] = c->unequalFreePair();
+    const int blocked = c->blockedPieceId();
+    int blockedPartner = -1;
+    for (const auto& p : c->game->pieces()) {
+        if (p && p->id != blocked && p->value == c->game->pieces()[blocked]->value)
+            blockedPartner = p->id;
+    }
+    ASSERT_GE(blockedPartner, 0);
+    const int removed = c->game->state()->lastMoves.back()->piece1->id;
+    const std::vector<std::tuple<const char*, int, int>> cases{
+        {"equal ids", a, a},
+        {"different faces", u1, u2},
+        {"a piece that is not free", blocked, blockedPartner},
+        {"an id below the range", -1, b},
+        {"an id beyond the range", a, 20},
+        {"an empty slot", removed, b},
+    };
+    for (const auto& [what, id1, id2] : cases) {
+        SCOPED_TRACE(what);
+        const auto before = c->game->pieces();
+        const int onBoard = c->game->state()->board->piecesOnBoard;
+        c->events.clear();
+        EXPECT_FALSE(c->game->matchPieces(id1, id2));
+        EXPECT_EQ(c->types(), std::vector<std::string>{GameEvent::SCORE_CHANGE});
+        EXPECT_EQ(c->lastScore(), points);
+        EXPECT_EQ(c->game->pieces(), before);
+        EXPECT_EQ(c->game->state()->board->piecesOnBoard, onBoard);
+    }
+}
+
+TEST_F(MahjongGameTest, AMatchedPairIsSavedBeforeItIsAnnounced) {
+    auto c = started();
+    bool savedWhenAnnounced = false;
+    c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](display::Event&) {
+        auto reopened = LocalFileSavedGame::makeForTests();
+        reopened->postConstruct();
+        savedWhenAnnounced = reopened->hasSavedGame() &&
+                             reopened->info().gameState->board->piecesOnBoard == 18;
+    });
+    c->removeNextPair();
+    EXPECT_TRUE(savedWhenAnnounced);
+    EXPECT_EQ(c->game->points(), 10);
+}
+
+TEST_F(MahjongGameTest, HintIsTheFirstFreePieceAndItsLastPartner) {
+    auto c = started();
+    // Make the free list read 3, 5, 3, 3 by face.
+    auto& free = c->game->state()->board->removablePieces;
+    const auto& all = c->game->pieces();
+    free.assign(all.begin(), all.begin() + 4);
+    const int faces[] = {3, 5, 3, 3};
+    for (int i = 0; i < 4; ++i) free[i]->value = faces[i];
+    const auto pair = c->game->hint(true);
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_EQ(pair[0], free[0]);
+    EXPECT_EQ(pair[1], free[3]);
+    EXPECT_EQ(c->game->points(), 0) << "a cheat hint costs nothing";
+}
+
+TEST_F(MahjongGameTest, HintsCostMoreEachTimeAndUndoMayLeaveNegativePoints) {
+    auto c = started();
+    c->removeNextPair();
+    auto& state = *c->game->state();
+    state.points = 60;
+    state.lastMoves.back()->points = 20;
+    c->events.clear();
+
+    EXPECT_EQ(c->game->hint().size(), 2u);
+    EXPECT_EQ(c->game->points(), 10);
+    EXPECT_EQ(c->game->hint().size(), 2u);
+    EXPECT_EQ(c->game->points(), 0);
+    EXPECT_EQ(c->count(SoundEvent::HINT_SOUND), 2);
+    EXPECT_EQ(c->lastScore(), 0);
+
+    ASSERT_NE(c->game->undo(), nullptr);
+    EXPECT_EQ(c->game->points(), -20);
+    EXPECT_EQ(c->lastScore(), -20);
+    EXPECT_EQ(c->count(GameEvent::RESET_COMBO), 1);
+    EXPECT_EQ(c->count(SoundEvent::UNDO_SOUND), 1);
+    EXPECT_EQ(c->combo->currentComboMultiplier(), 1u);
+}
+
+TEST_F(MahjongGameTest, UndoWithNothingToUndoSendsNothing) {
+    auto c = started();
+    c->events.clear();
+    EXPECT_EQ(c->game->undo(), nullptr);
+    EXPECT_TRUE(c->events.empty());
+}
+
+TEST_F(MahjongGameTest, HintWithoutAPairIsEmptyAndFree) {
+    auto c = started();
+    auto& free = c->game->state()->board->removablePieces;
+    for (std::size_t i = 0; i < free.size(); ++i) free[i]->value = 100 + static_cast<int>(i);
+    c->events.clear();
+    EXPECT_TRUE(c->game->hint().empty());
+    EXPECT_TRUE(c->events.empty());
+    EXPECT_EQ(c->game->state()->hintUsage, 0);
+    EXPECT_FALSE(c->game->canMove());
+}
+
+TEST_F(MahjongGameTest, StartMatchAnnouncesAtOnceAndContinueMatchAfterAQuarterSecond) {
+    auto c = started();
+    ASSERT_EQ(c->count(GameEvent::GAME_STARTED), 1);
+    EXPECT_FALSE(c->last(GameEvent::GAME_STARTED)->data.has_value());
+
+    c->removeNextPair();
+    auto reopened = std::make_unique<Components>();
+    ASSERT_TRUE(reopened->saved->hasSavedGame());
+    reopened->game->continueMatch(reopened->saved->info().gameState, 2, 7);
+    EXPECT_EQ(reopened->count(GameEvent::GAME_STARTED), 0);
+    step(249);
+    EXPECT_EQ(reopened->count(GameEvent::GAME_STARTED), 0);
+    step(1);
+    ASSERT_EQ(reopened->count(GameEvent::GAME_STARTED), 1);
+    EXPECT_TRUE(std::any_cast<bool>(reopened->last(GameEvent::GAME_STARTED)->data));
+}
+
+TEST_F(MahjongGameTest, AContinueReplacedBeforeItsStartIsDropped) {
+    auto first = started();
+    first->removeNextPair();
+    auto c = std::make_unique<Components>();
+    c->game->continueMatch(c->saved->info().gameState, 2, 7);
+    step(100);
+    c->game->startMatch(2, 8);
+    step(1000);
+    EXPECT_EQ(c->count(GameEvent::GAME_STARTED), 1);
+    EXPECT_FALSE(c->last(GameEvent::GAME_STARTED)->data.has_value());
+    EXPECT_EQ(c->game->state()->currentLevel->identifier, 8);
+}
+
+TEST_F(MahjongGameTest, PieceOverIsOnlyATileExactlyAbove) {
+    auto c = started();
+    auto& board = *c->game->state()->board;
+    // Move the top piece of the pyramid onto a layer-1 piece, exactly, then a column aside.
+    MahjongPiecePtr top = MahjongUtils::cellAt(board.piecesLayerMap, 2, 2, 2);
+    MahjongPiecePtr base = MahjongUtils::cellAt(board.piecesLayerMap, 1, 1, 1);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(c->game->getPieceOver(base->id), nullptr);
+    board.piecesLayerMap[2][2][2] = nullptr;
+    top->indexY = 1;
+    top->indexX = 1;
+    board.piecesLayerMap[2][1][1] = top;
+    EXPECT_EQ(c->game->getPieceOver(base->id), top);
+    board.piecesLayerMap[2][1][1] = nullptr;
+    top->indexX = 2;
+    board.piecesLayerMap[2][1][2] = top;
+    EXPECT_EQ(c->game->getPieceOver(base->id), nullptr);
+    EXPECT_EQ(c->game->getPieceOver(-3), nullptr);
+    EXPECT_EQ(c->game->getPieceOver(99), nullptr);
+}
+
+/// Plays the whole pyramid in deal order, a pair every second.
+void playToTheEnd(Components& c) {
+    while (c.game->state()->board->piecesOnBoard > 0) {
+        c.removeNextPair();
+        if (::testing::Test::HasFatalFailure()) return;
+        step(1000);
+    }
+}
+
+TEST_F(MahjongGameTest, AWholeMatchPlayedInDealOrder) {
+    auto c = started();
+    std::vector<int> gains;
+    std::vector<unsigned> doublings;
+    int previous = 0;
+    c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](display::Event&) {
+        gains.push_back(c->game->points() - previous);
+        previous = c->game->points();
+    });
+    c->bus->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](display::Event& e) {
+        if (auto v = e.dataAs<unsigned>(); v && *v > 1) doublings.push_back(*v);
+    });
+    int pair = 0;
+    int freezeAtPair = -1;
+    c->bus->addEventListener(GameEvent::FREEZE_TIME, [&](display::Event&) { freezeAtPair = pair; });
+
+    for (pair = 1; pair <= 9; ++pair) {
+        c->removeNextPair();
+        step(1000);
+    }
+    EXPECT_EQ(gains, (std::vector<int>{10, 10, 10, 10, 20, 40, 80, 160, 320}));
+    EXPECT_EQ(c->game->points(), 660);
+    EXPECT_EQ(doublings, (std::vector<unsigned>{2, 4, 8, 16, 32}));
+    EXPECT_TRUE(c->combo->isFrozen());
+    EXPECT_EQ(freezeAtPair, 9);
+    EXPECT_EQ(std::count(c->sound->played.begin(), c->sound->played.end(), "ice"), 1);
+
+    // The bar stands still during the freeze except for the pair.
+    const double bar = c->timer->timeLeft();
+    step(900);
+    EXPECT_DOUBLE_EQ(c->timer->timeLeft(), bar);
+
+    c->removeNextPair();
+    EXPECT_EQ(c->game->points(), 980);
+    EXPECT_FALSE(c->saved->hasSavedGame() && c->saved->info().gameState);
+    const double barAtEnd = c->timer->timeLeft();
+    step(699);
+    EXPECT_EQ(c->player->getLevelScore(2, 7), 0);
+    step(1);
+    const int bonus = static_cast<int>(barAtEnd * 980 * 0.5);
+    EXPECT_EQ(c->player->getLevelScore(2, 7), 980 + bonus);
+    EXPECT_GE(c->player->getLastUnlockedLevel(2), 8);
+    EXPECT_EQ(c->count(GameEvent::GAME_FINISHED), 0);
+    step(200);
+    ASSERT_EQ(c->count(GameEvent::GAME_FINISHED), 1);
+    const auto result = std::any_cast<GameFinishedData>(c->last(GameEvent::GAME_FINISHED)->data);
+    EXPECT_EQ(result.points, 980);
+    EXPECT_EQ(result.bonus, bonus);
+    ASSERT_EQ(c->count(GameEvent::FINAL_SCORE), 1);
+    const auto score = std::any_cast<FinalScoreData>(c->last(GameEvent::FINAL_SCORE)->data);
+    EXPECT_EQ(score.stars, barAtEnd > 0.66 ? 3 : barAtEnd > 0.33 ? 2 : 1);
+    EXPECT_EQ(score.points, 980);
+    EXPECT_EQ(c->timer->timeLeft(), 1);
+
+    // What the next start of the app sees: no match to resume, the score and the level open.
+    auto next = std::make_unique<Components>();
+    EXPECT_FALSE(next->saved->hasSavedGame());
+    EXPECT_EQ(next->player->getLevelScore(2, 7), 980 + bonus);
+    EXPECT_GE(next->player->getLastUnlockedLevel(2), 8);
+    step(5000);
+    EXPECT_EQ(c->count(GameEvent::GAME_FINISHED), 1);
+}
+
+TEST_F(MahjongGameTest, AMatchInterruptedHalfWayIsResumedAndFinishedByTheNextStart) {
+    int points = 0;
+    {
+        auto c = started();
+        for (int pair = 0; pair < 5; ++pair) {
+            c->removeNextPair();
+            step(1000);
+        }
+        points = c->game->points();
+        EXPECT_EQ(points, 60);
+        // The process dies here: nothing is closed or flushed.
+    }
+    runtime::Timeline::instance().reset();
+
+    auto c = std::make_unique<Components>();
+    ASSERT_TRUE(c->saved->hasSavedGame());
+    const SavedGameStoredData& info = c->saved->info();
+    EXPECT_EQ(info.gameState->board->piecesOnBoard, 10);
+    EXPECT_EQ(info.gameState->points, points);
+    EXPECT_EQ(info.comboMultiplier, 4u);
+    c->timer->config(0.001, 0.01);
+    c->game->continueMatch(info.gameState, 2, 7);
+    step(250);
+    ASSERT_EQ(c->count(GameEvent::GAME_STARTED), 1);
+    EXPECT_EQ(c->combo->currentComboMultiplier(), 4u);
+
+    // The board read back is one whole board: shared pieces, free pieces computed from it.
+    const auto& board = *c->game->state()->board;
+    for (const auto& p : board.removablePieces) {
+        EXPECT_EQ(board.pieces[p->id], p);
+        EXPECT_EQ(board.piecesLayerMap[p->layer][p->indexY][p->indexX], p);
+    }
+    playToTheEnd(*c);
+    step(900);
+    EXPECT_EQ(c->count(GameEvent::GAME_FINISHED), 1);
+    EXPECT_GT(c->player->getLevelScore(2, 7), points);
+    EXPECT_FALSE(std::make_unique<Components>()->saved->hasSavedGame());
+}
+
+TEST_F(MahjongGameTest, UndoRightAfterTheLastPairStillEndsTheMatchOnce) {
+    auto c = started();
+    playToTheEnd(*c);
+    // playToTheEnd stepped a second after the last pair: play another match and stop sooner.
+    c = started(2, 9);
+    while (c->game->state()->board->piecesOnBoard > 2) {
+        c->removeNextPair();
+        step(10);
+    }
+    c->removeNextPair();
+    step(300);
+    ASSERT_NE(c->game->undo(), nullptr);
+    EXPECT_EQ(c->count(GameEvent::AVAILABLE_MOVES), 1);
+    EXPECT_EQ(c->game->state()->board->piecesOnBoard, 2);
+    step(300);
+    c->removeNextPair();  // the last pair again, within the first end's delay
+    step(2000);
+    EXPECT_EQ(c->count(GameEvent::GAME_FINISHED), 1);
+    EXPECT_GT(c->player->getLevelScore(2, 9), 0);
+    EXPECT_GE(c->player->getLastUnlockedLevel(2), 10);
+}
+
+TEST_F(MahjongGameTest, AWonMatchReplacedBeforeItsEndKeepsItsScoreButDoesNotEndTheNewOne) {
+    auto c = started(1, 60);
+    while (c->game->state()->board->piecesOnBoard > 0) {
+        c->removeNextPair();
+        step(10);
+    }
+    step(300);
+    c->game->startMatch(1, 60);  // "play again" before the end was shown
+    step(3000);
+    EXPECT_EQ(c->count(GameEvent::GAME_FINISHED), 0);
+    EXPECT_GT(c->player->getLevelScore(1, 60), 0);
+    EXPECT_EQ(c->game->state()->board->piecesOnBoard, 20);
+    // The last easy level opens "level 61", which the store caps at the list's size.
+    EXPECT_EQ(c->player->getLastUnlockedLevel(1), 60);
+}
+
+TEST_F(MahjongGameTest, TheBonusIsHalfTheBarTimesThePointsTruncated) {
+    // Each case wins its own level: the store keeps a level's best score.
+    const std::vector<std::tuple<double, int, int, int>> cases{{0.5, 400, 100, 1},
+                                                               {0.333, 400, 66, 2}};
+    for (const auto& [bar, points, bonus, level] : cases) {
+        SCOPED_TRACE(bar);
+        runtime::Timeline::instance().reset();
+        auto c = started(3, level);
+        while (c->game->state()->board->piecesOnBoard > 2) c->removeNextPair();
+        c->removeNextPair();
+        c->game->state()->points = points;
+        c->timer->setDownPerSecond(0);
+        c->timer->setTimeLeft(bar);
+        step(900);
+        ASSERT_EQ(c->count(GameEvent::GAME_FINISHED), 1);
+        const auto result = std::any_cast<GameFinishedData>(c->last(GameEvent::GAME_FINISHED)->data);
+        EXPECT_EQ(result.bonus, bonus);
+        EXPECT_EQ(c->player->getLevelScore(3, level), points + bonus);
+    }
+}
+
+TEST_F(MahjongGameTest, ShuffleEmptiesTheUndoStackAndHighlightIsRemembered) {
+    auto c = started();
+    c->removeNextPair();
+    c->game->shuffle();
+    EXPECT_FALSE(c->game->canUndo());
+    EXPECT_EQ(c->count(GameEvent::SHUFFLE), 1);
+    EXPECT_EQ(c->game->state()->board->piecesOnBoard, 18);
+
+    c->game->setHighlight(true);
+    c->game->setHighlight(false);
+    EXPECT_TRUE(c->game->highlightUsed());
+    EXPECT_FALSE(c->game->highlight());
+    EXPECT_EQ(c->count(GameEvent::CHANGE_HIGHLIGHT_TILES), 2);
+}
+
+TEST_F(MahjongGameTest, AMissingLevelStartsNothing) {
+    auto c = std::make_unique<Components>();
+    c->game->startMatch(1, 61);
+    EXPECT_EQ(c->game->state(), nullptr);
+    EXPECT_EQ(c->count(GameEvent::GAME_STARTED), 0);
+    EXPECT_TRUE(console_.contains("[MahjongGame] no level 61 of difficulty 1"));
+}
+
+// ---- the combo and the time bar around a match ----
+
+TEST_F(MahjongGameTest, APauseInsideAChainDoesNotBreakIt) {
+    auto c = started();
+    for (int pair = 0; pair < 3; ++pair) {
+        c->removeNextPair();
+        step(1000);
+    }
+    step(3000);  // 4 s since pair 3
+    c->bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
+    step(60000);
+    c->bus->dispatchEvent(GameEvent(GameEvent::GAME_RESUME));
+    step(4900);  // a whole 5 s window after the resume
+    c->removeNextPair();
+    EXPECT_EQ(c->combo->currentComboMultiplier(), 2u);
+}
+
+TEST_F(MahjongGameTest, AChainBreaksAfterFiveSecondsWithoutAPair) {
+    auto c = started();
+    for (int pair = 0; pair < 3; ++pair) c->removeNextPair();
+    c->events.clear();
+    step(5000);
+    ASSERT_EQ(c->count(GameEvent::COMBO_MULTIPLIER_CHANGED), 1);
+    EXPECT_EQ(std::any_cast<unsigned>(c->last(GameEvent::COMBO_MULTIPLIER_CHANGED)->data), 1u);
+    EXPECT_EQ(c->combo->countToStartCombo(), 0);
+    step(5000);
+    EXPECT_EQ(c->count(GameEvent::COMBO_MULTIPLIER_CHANGED), 2);
+}
+
+TEST_F(MahjongGameTest, UndoInsideAChainResetsTheMultiplier) {
+    auto c = started();
+    for (int pair = 0; pair < 6; ++pair) c->removeNextPair();
+    EXPECT_EQ(c->combo->currentComboMultiplier(), 8u);
+    c->game->undo();
+    EXPECT_EQ(c->combo->currentComboMultiplier(), 1u);
+    EXPECT_EQ(c->combo->countToStartCombo(), 0);
+    const int before = c->game->points();
+    c->removeNextPair();
+    EXPECT_EQ(c->game->points(), before + 10);
+}
+
+TEST_F(MahjongGameTest, ANewMatchResetsTheComboAndTheFreezeAndWritesThem) {
+    auto c = started();
+    for (int pair = 0; pair < 9; ++pair) c->removeNextPair();
+    ASSERT_TRUE(c->combo->isFrozen());
+    c->events.clear();
+    c->game->startMatch(2, 8);
+    EXPECT_EQ(c->count(GameEvent::COMBO_MULTIPLIER_CHANGED), 2);
+    EXPECT_EQ(c->count(GameEvent::UNFREEZE_TIME), 1);
+    EXPECT_FALSE(c->combo->isFrozen());
+    // A process that dies now resumes neither the old chain nor the old bar.
+    auto next = std::make_unique<Components>();
+    EXPECT_EQ(next->saved->info().comboMultiplier, 1u);
+    EXPECT_FALSE(next->saved->info().isFrozen);
+    EXPECT_EQ(next->saved->info().timeLeft, 1);
+}
+
+TEST_F(MahjongGameTest, AMatchSavedDuringAFreezeResumesItsRemainder) {
+    {
+        auto c = started(3, 4);
+        for (int pair = 0; pair < 9; ++pair) c->removeNextPair();
+        step(2000);
+        c->removeNextPair();  // saves the remainder of the freeze: 3 s
+    }
+    runtime::Timeline::instance().reset();
+    auto c = std::make_unique<Components>();
+    ASSERT_TRUE(c->saved->info().isFrozen);
+    EXPECT_EQ(c->saved->info().freezeTimeLeft, 3000);
+    c->timer->config(0.001, 0.01);
+    c->game->continueMatch(c->saved->info().gameState, 3, 4);
+    step(250);
+    EXPECT_EQ(c->combo->currentComboMultiplier(), 32u);
+    EXPECT_EQ(c->count(GameEvent::FREEZE_TIME), 0);
+    step(300);
+    EXPECT_EQ(c->count(GameEvent::FREEZE_TIME), 1);
+    EXPECT_EQ(c->sound->played, std::vector<std::string>{"ice"});
+    step(2999);
+    EXPECT_TRUE(c->combo->isFrozen());
+    step(1);
+    EXPECT_FALSE(c->combo->isFrozen());
+    EXPECT_EQ(c->count(GameEvent::UNFREEZE_TIME), 1);
+}
+
+TEST_F(MahjongGameTest, TimeBarLimitsAndStars) {
+    auto c = started();
+    c->timer->setTimeLeft(1.2);
+    EXPECT_EQ(c->timer->timeLeft(), 1);
+    const std::vector<std::pair<double, int>> stars{{1.2, 3}, {0.67, 3}, {0.66, 2}, {0.34, 2},
+                                                    {0.33, 1}, {0.01, 1}};
+    for (const auto& [bar, expected] : stars) {
+        SCOPED_TRACE(bar);
+        auto m = started();
+        m->timer->setTimeLeft(bar);
+        GameEvent finished(GameEvent::GAME_FINISHED, false, std::any(GameFinishedData{100, 5}));
+        m->bus->dispatchEvent(finished);
+        const auto score = std::any_cast<FinalScoreData>(m->last(GameEvent::FINAL_SCORE)->data);
+        EXPECT_EQ(score.stars, expected);
+        EXPECT_EQ(score.points, 100);
+        EXPECT_EQ(score.bonus, 5);
+        EXPECT_EQ(m->timer->timeLeft(), 1) << "the bar is full again for the next match";
+    }
+}
+
+TEST_F(MahjongGameTest, AnEmptyBarIsSilentAndAPairFillsItAgain) {
+    auto c = started();
+    c->timer->setTimeLeft(0.0005);
+    c->events.clear();
+    step(300);
+    EXPECT_EQ(c->timer->timeLeft(), 0);
+    EXPECT_EQ(c->count(GameEvent::TIMER_BAR_CHANGE), 0);
+    step(3000);
+    EXPECT_EQ(c->timer->timeLeft(), 0);
+    EXPECT_NE(c->game->state(), nullptr) << "the match goes on";
+    c->removeNextPair();
+    EXPECT_DOUBLE_EQ(c->timer->timeLeft(), 0.01);
+}
+
+TEST_F(MahjongGameTest, TheBarWaitsWhileThePauseMenuIsShown) {
+    auto c = started();
+    step(3000);
+    const double bar = c->timer->timeLeft();
+    c->bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
+    ScreenNavigationController::IN_PAUSE_SCREENS = true;
+    c->bus->dispatchEvent(GameEvent(GameEvent::GAME_RESUME));  // the app came back to the menu
+    step(3000);
+    EXPECT_DOUBLE_EQ(c->timer->timeLeft(), bar);
+    ScreenNavigationController::IN_PAUSE_SCREENS = false;
+    c->bus->dispatchEvent(GameEvent(GameEvent::GAME_RESUME));  // the menu closed
+    step(3000);
+    EXPECT_LT(c->timer->timeLeft(), bar);
+}
+
+}  // namespace
