@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
@@ -644,6 +646,39 @@ TEST_F(MahjongGameTest, AMatchSavedDuringAFreezeResumesItsRemainder) {
     step(1);
     EXPECT_FALSE(c->combo->isFrozen());
     EXPECT_EQ(c->count(GameEvent::UNFREEZE_TIME), 1);
+}
+
+TEST_F(MahjongGameTest, ASavedFreezeWithoutARemainderCountsAsExpired) {
+    {
+        auto c = started(3, 5);
+        for (int pair = 0; pair < 9; ++pair) c->removeNextPair();
+        ASSERT_TRUE(c->combo->isFrozen());
+    }
+    const SavedGameStoredData frozen = [] {
+        auto store = LocalFileSavedGame::makeForTests();
+        store->postConstruct();
+        return store->info();
+    }();
+    ASSERT_TRUE(frozen.isFrozen);
+    for (double remainder : {0.0, -250.0, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(remainder);
+        runtime::Timeline::instance().reset();
+        SavedGameStoredData record = frozen;
+        record.freezeTimeLeft = remainder;
+        ASSERT_TRUE(runtime::Storage::instance().writeAtomic(LocalFileSavedGame::FILE_NAME,
+                                                             LocalFileSavedGame::encode(record)));
+        auto c = std::make_unique<Components>();
+        ASSERT_TRUE(c->saved->hasSavedGame());
+        c->timer->config(0.001, 0.01);
+        c->game->continueMatch(c->saved->info().gameState, 3, 5);
+        step(1000);
+        EXPECT_FALSE(c->combo->isFrozen());
+        EXPECT_EQ(c->count(GameEvent::FREEZE_TIME), 0);
+        EXPECT_EQ(c->count(GameEvent::UNFREEZE_TIME), 1);
+        EXPECT_TRUE(c->sound->played.empty());
+        EXPECT_EQ(c->combo->currentComboMultiplier(), 1u);
+        EXPECT_FALSE(c->saved->info().isFrozen);
+    }
 }
 
 TEST_F(MahjongGameTest, TimeBarLimitsAndStars) {
