@@ -1,0 +1,63 @@
+#include "platform/runtime/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/Console.h"
+#include "platform/runtime/Storage.h"
+
+namespace runtime {
+
+Settings& Settings::instance() {
+    static Settings settings;
+    return settings;
+}
+
+void Settings::load() {
+    if (const char* file = std::getenv("MAHJONG_SETTINGS"); file != nullptr && *file != '\0') {
+        loadFile(file);
+        return;
+    }
+    loadFile(Storage::instance().directory() / "settings.json");
+}
+
+void Settings::loadFile(const std::filesystem::path& file) {
+    values_.clear();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;
+    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Console::log("[Settings] " + file.filename().string() + " is not a JSON object; no settings");
+        return;
+    }
+    for (const auto& [key, value] : json.items()) {
+        std::vector<std::string> entries;
+        if (value.is_string()) {
+            entries.push_back(value.get<std::string>());
+        } else if (value.is_array()) {
+            for (const auto& item : value) {
+                if (item.is_string()) entries.push_back(item.get<std::string>());
+            }
+        } else {
+            continue;
+        }
+        values_[key] = std::move(entries);
+    }
+}
+
+void Settings::setForTests(std::map<std::string, std::vector<std::string>> values) {
+    values_ = std::move(values);
+}
+
+std::string Settings::text(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() || it->second.empty() ? std::string() : it->second.front();
+}
+
+std::vector<std::string> Settings::list(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::vector<std::string>() : it->second;
+}
+
+}  // namespace runtime
