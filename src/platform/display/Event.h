@@ -11,6 +11,19 @@ class EventDispatcher;
 /// Event classes of the game derive from it and add only type constants.
 class Event {
 public:
+    // Types the display engine and its controls send.
+    static constexpr const char* ADDED = "added";
+    static constexpr const char* ADDED_TO_STAGE = "addedToStage";
+    static constexpr const char* REMOVED = "removed";
+    static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
+    static constexpr const char* ENTER_FRAME = "enterFrame";
+    static constexpr const char* TRIGGERED = "triggered";
+    static constexpr const char* COMPLETE = "complete";
+    static constexpr const char* CHANGE = "change";
+    static constexpr const char* SCROLL = "scroll";
+    static constexpr const char* ACTIVATE = "activate";
+    static constexpr const char* DEACTIVATE = "deactivate";
+
     explicit Event(std::string type, bool bubbles = false, std::any data = {})
         : type_(std::move(type)), bubbles_(bubbles), data_(std::move(data)) {}
     virtual ~Event() = default;
@@ -36,6 +49,10 @@ public:
     void stopImmediatePropagation() { propagationStopped_ = immediateStopped_ = true; }
     bool propagationStopped() const { return propagationStopped_; }
     bool immediatePropagationStopped() const { return immediateStopped_; }
+
+    /// Bubbling asks this before it runs an object's listeners; an event that must reach each
+    /// object once although it is sent on several targets (a batch of touches) says no twice.
+    virtual bool firstVisitOf(const EventDispatcher*) { return true; }
 
     // The dispatching side sets these.
     void setTarget(EventDispatcher* t) { target_ = t; }

@@ -77,6 +77,12 @@ void recordDeviceFacts(SDL_Window* window, SDL_Renderer* renderer) {
 
 int runDesktopHost(const HostOptions& options,
                    const std::function<void(SDL_Renderer*)>& drawFrame) {
+    HostHooks hooks;
+    hooks.drawFrame = drawFrame;
+    return runDesktopHost(options, hooks);
+}
+
+int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -104,13 +110,15 @@ int runDesktopHost(const HostOptions& options,
         return 1;
     }
     recordDeviceFacts(window, renderer);
+    if (hooks.start) hooks.start(renderer);
 
     Timeline& timeline = Timeline::instance();
     RealTimeFeed feed(timeline);
-    const Uint64 frameTicks = SDL_GetPerformanceFrequency() / std::max(1, options.framesPerSecond);
     bool running = true;
     int frames = 0;
     while (running) {
+        const int fps = hooks.framesPerSecond ? hooks.framesPerSecond() : options.framesPerSecond;
+        const Uint64 frameTicks = SDL_GetPerformanceFrequency() / std::max(1, fps);
         Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -118,9 +126,10 @@ int runDesktopHost(const HostOptions& options,
                 (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
                 running = false;
             }
+            if (hooks.onEvent && !hooks.onEvent(event)) running = false;
         }
         feed.tick();
-        drawFrame(renderer);
+        if (hooks.drawFrame) hooks.drawFrame(renderer);
         ++frames;
         if (options.frames > 0 && frames >= options.frames) running = false;
         if (!running && !options.screenshotPath.empty()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace runtime {
 
@@ -23,6 +24,19 @@ struct HostOptions {
 /// Reads the host's own options (--headless, --frames N, --screenshot FILE). Unknown arguments
 /// are an error; the message goes to `error`.
 bool parseHostOptions(int argc, char** argv, HostOptions& options, std::string& error);
+
+/// What the program does in the host's loop. `onEvent` gets every SDL event (the program's
+/// input module turns them into touches, keys and lifecycle notifications) and returns false
+/// to quit; `framesPerSecond`, when set, is read every frame, so the program may change its
+/// frame rate while it runs.
+struct HostHooks {
+    std::function<void(SDL_Renderer*)> start;
+    std::function<bool(const SDL_Event&)> onEvent;
+    std::function<void(SDL_Renderer*)> drawFrame;
+    std::function<int()> framesPerSecond;
+};
+
+int runDesktopHost(const HostOptions& options, const HostHooks& hooks);
 
 /// Opens the window and runs the frame loop on the process-wide timeline until the window is
 /// closed (or the frame count is reached). `drawFrame` draws one frame. Returns the exit code.

@@ -14,7 +14,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 class EventDispatcherTest : public ::testing::Test {
-  protected:
+protected:
     // A listener that only records its name.
     Listener logs(std::string name) {
         return [this, name](Event&) { log.push_back(name); };

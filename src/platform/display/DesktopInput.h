@@ -1,0 +1,45 @@
+#pragma once
+
+// The one place where SDL's input and lifecycle events become the game's.
+//
+// Mouse: the left button is touch 0. A second finger for pinching is simulated by the right
+// button, or by holding Ctrl while dragging: touch 1 then moves mirrored around the window's
+// centre, so dragging towards the centre pinches in and away from it spreads out. Real touch
+// screens send their fingers as touches 2 and up. Keys: Escape, Backspace and the phone's back
+// key send KeyboardEvent::BACK, F1 and the Menu key send KeyboardEvent::MENU, on the engine's
+// native stage. Minimising the window (or the phone app going to the background) sends
+// "deactivate", restoring it "activate", once per change.
+
+#include <SDL.h>
+
+#include "platform/display/DisplayEngine.h"
+
+namespace display {
+
+class DesktopInput {
+public:
+    /// `pixelsPerUnit` converts window pixels to stage units; `windowW`/`windowH` in pixels.
+    DesktopInput(DisplayEngine& engine, double pixelsPerUnit, int windowW, int windowH);
+
+    /// Handles one SDL event; returns false when the event asks the program to quit.
+    bool handle(const SDL_Event& event);
+    bool active() const { return active_; }
+
+private:
+    void mouseDown(int x, int y, bool mirrored);
+    void mouseMove(int x, int y);
+    void mouseUp(int x, int y);
+    void mirrorChanged(bool on, int x, int y);
+    void key(SDL_Keycode code);
+    void setActive(bool active);
+    void report(int id, const char* phase, double px, double py);
+
+    DisplayEngine& engine_;
+    double ppu_;
+    int windowW_, windowH_;
+    bool down_ = false;
+    bool mirrored_ = false;
+    bool active_ = true;
+};
+
+}  // namespace display

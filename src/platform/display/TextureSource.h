@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/display/ColorMatrixFilter.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace display {
+
+/// The renderer a Painter draws with. Textures made for it are forgotten (not destroyed)
+/// once the context is gone, because SDL frees them with the renderer.
+struct RenderContext {
+    SDL_Renderer* renderer = nullptr;
+};
+
+/// The pixels of one picture file (RGBA, 32 bits), uploaded to the renderer on first draw.
+/// Shared by every Texture cut from it: the pixels live while any texture, image or atlas
+/// still holds them, so dropping an atlas never leaves an image on freed memory.
+/// Colour-filtered variants are made from the pixels once per filter matrix and kept.
+class TextureSource {
+public:
+    /// Takes ownership of `surface`, converted to RGBA32 when it is in another format.
+    explicit TextureSource(SDL_Surface* surface);
+    ~TextureSource();
+    TextureSource(const TextureSource&) = delete;
+    TextureSource& operator=(const TextureSource&) = delete;
+
+    /// A picture of one colour (tests and placeholders).
+    static std::shared_ptr<TextureSource> solid(int widthPx, int heightPx, unsigned rgba);
+
+    int widthPx() const { return width_; }
+    int heightPx() const { return height_; }
+    SDL_Surface* surface() const { return surface_; }
+    /// The RGBA of one pixel (0 outside).
+    unsigned pixel(int x, int y) const;
+
+    /// The texture to draw with on `context`, filtered when `filter` is set; null on failure.
+    SDL_Texture* textureFor(const std::shared_ptr<RenderContext>& context,
+                            const ColorMatrixFilter* filter);
+
+private:
+    SDL_Texture* upload(SDL_Renderer* renderer, const ColorMatrixFilter* filter) const;
+    void forgetTextures();
+
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::weak_ptr<RenderContext> context_;
+    SDL_Texture* plain_ = nullptr;
+    std::map<ColorMatrixFilter::Matrix, SDL_Texture*> filtered_;
+};
+
+}  // namespace display

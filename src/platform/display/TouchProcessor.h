@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/display/Stage.h"
+#include "platform/display/Touch.h"
+
+namespace display {
+
+/// Turns raw finger reports into touch events on the stage's tree, once per frame. Reports
+/// queue up between frames; advance() applies them in order, one batch per frame in which
+/// each finger moves at most once (a finger reported twice starts a second batch). A touch
+/// that begins gets its target by a hit test of the stage; touches not reported in a batch
+/// are "stationary". Each batch sends one TouchEvent per distinct target, then drops the
+/// ended touches. A touch that begins off the stage is ignored.
+class TouchProcessor {
+public:
+    explicit TouchProcessor(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) {}
+
+    /// Queues a report: `phase` is TouchPhase::BEGAN, MOVED or ENDED; positions in stage units.
+    void enqueue(int id, const char* phase, double stageX, double stageY);
+    void advance();
+    /// Ends every current touch at once (the app goes to the background).
+    void cancelTouches();
+
+    const std::vector<std::shared_ptr<Touch>>& currentTouches() const { return touches_; }
+
+private:
+    struct Report {
+        int id;
+        const char* phase;
+        double x, y;
+    };
+    void processBatch(const std::vector<Report>& batch);
+    std::shared_ptr<Touch> find(int id) const;
+    void dispatch();
+
+    std::shared_ptr<Stage> stage_;
+    std::vector<Report> queue_;
+    std::vector<std::shared_ptr<Touch>> touches_;
+};
+
+}  // namespace display
