@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/di/ViewWatcher.h"
+
+namespace di {
+
+/// The display container that a view manager puts screens into (the content layer). The
+/// display engine's container implements it.
+class ViewLayer {
+public:
+    virtual ~ViewLayer() = default;
+    /// Adds the view on top of the layer's children.
+    virtual void addView(const std::shared_ptr<ViewObject>& view) = 0;
+    /// Takes a child out, disposing it when asked.
+    virtual void removeView(const std::shared_ptr<ViewObject>& view, bool dispose) = 0;
+    virtual bool holdsView(const ViewObject& view) const = 0;
+};
+
+}  // namespace di

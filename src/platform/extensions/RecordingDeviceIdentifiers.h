@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/extensions/DeviceIdentifiers.h"
+
+namespace extensions {
+
+/// Device identifiers for tests: answers what the test sets.
+class RecordingDeviceIdentifiers : public DeviceIdentifiers {
+public:
+    bool supported = true;
+    std::optional<std::string> advertisingId;
+    std::optional<std::string> id;
+
+    bool isSupported() const override { return supported; }
+    std::optional<std::string> advertisingIdentifier() const override { return advertisingId; }
+    std::optional<std::string> deviceId() const override { return id; }
+};
+
+}  // namespace extensions

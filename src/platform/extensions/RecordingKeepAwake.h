@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/extensions/KeepAwake.h"
+
+namespace extensions {
+
+/// A supported idle mode for tests: records every mode set.
+class RecordingKeepAwake : public KeepAwake {
+public:
+    bool supported = true;
+    std::vector<bool> modes;
+
+    bool isSupported() const override { return supported; }
+    void setKeepAwake(bool keepAwake) override { modes.push_back(keepAwake); }
+    bool awake() const { return !modes.empty() && modes.back(); }
+};
+
+}  // namespace extensions
