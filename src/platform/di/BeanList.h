@@ -1,5 +1,8 @@
 #pragma once
 
+// Component container layer: beans, their wiring, view announcements and listener maps; it
+// knows nothing of the game (see Container.h).
+
 #include <deque>
 #include <memory>
 #include <string>

@@ -10,13 +10,23 @@ Container::Container(display::EventDispatcher& root, ContainerConfig config, Bea
       dispatcher_(std::make_shared<display::EventDispatcher>()) {
     for (auto& bean : std::move(beans).take()) beans_.push_back(std::move(bean));
     registerBeans();
-    for (const auto& bean : beans_) bean.wire(*this);
-    for (const auto& bean : beans_) bean.runPostConstruct();
+    try {
+        for (const auto& bean : beans_) bean.wire(*this);
+        for (const auto& bean : beans_) bean.runPostConstruct();
+    } catch (...) {
+        removeRootListeners();  // no destructor runs for a container that failed to wire
+        throw;
+    }
 }
 
 Container::~Container() {
+    removeRootListeners();
+}
+
+void Container::removeRootListeners() {
     // The root outlives the container; its listeners must not call beans that are gone.
     for (const auto& [type, id] : rootListeners_) root_.removeEventListener(type, id);
+    rootListeners_.clear();
 }
 
 void Container::registerBeans() {

@@ -78,6 +78,7 @@ private:
     const Bean* byType(std::type_index type) const;
     const Bean* byId(const std::string& id) const;
     void registerBeans();
+    void removeRootListeners();
     bool isView(std::type_index type) const;
     template <class Pick>
     void announce(const std::shared_ptr<ViewObject>& view, Pick pick);

@@ -1,5 +1,8 @@
 #pragma once
 
+// Native service stand-ins: each service reports itself unsupported on the desktop and does
+// nothing; tests install recording stand-ins. Keys and account ids are never logged.
+
 #include <string>
 #include <vector>
 

@@ -326,6 +326,14 @@ TEST_F(ContainerTest, ViewsOfExactlyAServedClassReachTheirMediators) {
     EXPECT_EQ(mediator->calls, (std::vector<std::string>{"added", "removed"}));
 }
 
+TEST_F(ContainerTest, AWiringThatFailsLeavesNoHandlerOnTheRoot) {
+    di::BeanList beans;
+    beans.add(listener);
+    beans.add(std::make_shared<UnknownConstantBean>());
+    EXPECT_THROW(create(std::move(beans)), di::WiringError);
+    EXPECT_FALSE(root.hasEventListener("ping"));
+}
+
 TEST_F(ContainerTest, HandlersLeaveTheRootWithTheContainer) {
     di::BeanList beans;
     beans.add(listener);
