@@ -1,0 +1,54 @@
+// Wiring of the game's beans at start-up: the bean providers built and the container created
+// over them, post-construct operations included (the two stores read and write their files).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "mahjong/configuration/ContainerPackages.h"
+#include "mahjong/configuration/ControllerConfig.h"
+#include "mahjong/configuration/MediatorsConfig.h"
+#include "mahjong/configuration/ModelConfig.h"
+#include "platform/di/Container.h"
+#include "platform/runtime/Console.h"
+#include "platform/runtime/Storage.h"
+#include "platform/runtime/Timeline.h"
+
+namespace {
+
+void BM_WireTheGameBeans(benchmark::State& state) {
+    std::random_device rd;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("mahjong-bench-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    runtime::Storage::instance().setDirectory(dir);
+    runtime::Console::setSink([](std::string_view) {});
+    const auto levels =
+        ModelConfig::Stores::singletons().levelProvider;  // loaded once, as at start
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(dir / LocalFileSavedGame::FILE_NAME);
+        std::filesystem::remove(dir / LocalFilePlayerInfo::FILE_NAME);
+        ModelConfig::Stores stores{LocalFilePlayerInfo::makeForTests(), levels,
+                                   LocalFileSavedGame::makeForTests()};
+        display::EventDispatcher root;
+        state.ResumeTiming();
+
+        di::BeanList beans = ModelConfig(stores).beans;
+        beans.append(ControllerConfig().beans);
+        beans.append(MediatorsConfig().beans);
+        di::Container container(root, ContainerPackages::configuration(), std::move(beans));
+        benchmark::DoNotOptimize(container.dispatcher());
+
+        state.PauseTiming();
+        runtime::Timeline::instance().reset();
+        state.ResumeTiming();
+    }
+    runtime::Console::setSink({});
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_WireTheGameBeans)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

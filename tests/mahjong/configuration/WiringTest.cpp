@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mahjong/configuration/ContainerPackages.h"
+#include "mahjong/configuration/ControllerConfig.h"
+#include "mahjong/configuration/MediatorsConfig.h"
+#include "mahjong/configuration/ModelConfig.h"
+#include "mahjong/controller/MahjongGame.h"
+#include "mahjong/controller/ScreenNavigationController.h"
+#include "mahjong/controller/SoundController.h"
+#include "mahjong/event/GameEvent.h"
+#include "mahjong/model/game/GameCombo.h"
+#include "mahjong/model/game/GameTimerModel.h"
+#include "mahjong/model/game/MatchConfig.h"
+#include "mobile/ads/events/AdEvent.h"
+#include "mobile/crosspromotion/CrosspromotionEvent.h"
+#include "mobile/sharedObject/SharedObjectStore.h"
+#include "platform/di/Container.h"
+#include "platform/runtime/Timeline.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Handlers of the ad layer and of the cross-promotion, as their beans will declare them.
+struct AdAndPromoListener {
+    std::vector<std::string> heard;
+    static di::Handlers<AdAndPromoListener> eventHandlers() {
+        return {{"AdEvent.HIDE_ALL", &AdAndPromoListener::on},
+                {"AdEvent.BANNER_VISIBLE", &AdAndPromoListener::on},
+                {"CrosspromotionEvent.PROMO_CLOSED", &AdAndPromoListener::on}};
+    }
+    void on(display::Event& event) { heard.push_back(event.type()); }
+};
+
+class WiringTest : public ::testing::Test {
+protected:
+    void SetUp() override { runtime::Timeline::instance().reset(); }
+    void TearDown() override { runtime::Timeline::instance().reset(); }
+
+    std::unique_ptr<di::Container> boot(di::BeanList extra = {}) {
+        di::BeanList beans = std::move(extra);
+        beans.append(ModelConfig(stores).beans);
+        beans.append(ControllerConfig().beans);
+        beans.append(MediatorsConfig().beans);
+        return std::make_unique<di::Container>(root, ContainerPackages::configuration(),
+                                               std::move(beans));
+    }
+
+    testsupport::TempStorage storage;
+    testsupport::ConsoleCapture console;
+    ModelConfig::Stores stores{LocalFilePlayerInfo::makeForTests(),
+                               ModelConfig::Stores::singletons().levelProvider,
+                               LocalFileSavedGame::makeForTests()};
+    display::EventDispatcher root;
+};
+
+TEST_F(WiringTest, TheMatchControllerGetsItsModelAndTheStoresById) {
+    auto container = boot();
+    auto game = container->getBean<MahjongGame>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->dispatcher, container->dispatcher());
+    EXPECT_EQ(game->gameCombo, container->getBean<GameCombo>());
+    EXPECT_EQ(game->gameTimerModel, container->getBean<GameTimerModel>());
+    EXPECT_EQ(game->playerInfo.get(), static_cast<PlayerInfo*>(stores.playerInfo.get()));
+    EXPECT_EQ(game->levelProvider.get(), static_cast<LevelProvider*>(stores.levelProvider.get()));
+    EXPECT_EQ(game->savedGame, stores.savedGame);
+}
+
+TEST_F(WiringTest, TheModelBeansGetTheirDependencies) {
+    auto container = boot();
+    auto combo = container->getBean<GameCombo>();
+    auto timer = container->getBean<GameTimerModel>();
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(combo->dispatcher, container->dispatcher());
+    EXPECT_EQ(combo->soundController, container->getBean<SoundController>());
+    EXPECT_NE(combo->soundController, nullptr);
+    EXPECT_EQ(combo->savedGame, stores.savedGame);
+    EXPECT_EQ(timer->dispatcher, container->dispatcher());
+    EXPECT_EQ(timer->savedGame, stores.savedGame);
+    EXPECT_EQ(stores.playerInfo->dispatcher, container->dispatcher());
+    EXPECT_EQ(stores.playerInfo->levelProvider.get(),
+              static_cast<LevelProvider*>(stores.levelProvider.get()));
+}
+
+TEST_F(WiringTest, EveryListedBeanIsRegisteredAndTheStoresOnlyByTheirIds) {
+    auto container = boot();
+    EXPECT_NE(container->getBean<MatchConfig>(), nullptr);
+    EXPECT_NE(container->getBean<SharedObjectStore>(), nullptr);
+    EXPECT_NE(container->getBean<ScreenNavigationController>(), nullptr);
+    EXPECT_NE(container->getBean<PlayerInfo>("playerInfo"), nullptr);
+    EXPECT_NE(container->getBean<LevelProvider>("levelProvider"), nullptr);
+    EXPECT_NE(container->getBean<LocalFileSavedGame>("savedGame"), nullptr);
+    EXPECT_EQ(container->getBean<LocalFilePlayerInfo>(), nullptr);
+    EXPECT_EQ(container->getBean<EmbeddedLevelProvider>(), nullptr);
+    EXPECT_EQ(container->getBean<LocalFileSavedGame>(), nullptr);
+}
+
+TEST_F(WiringTest, TheStoresHaveReadTheirFilesWhenTheContainerIsReady) {
+    auto& files = runtime::Storage::instance();
+    ASSERT_FALSE(files.exists(LocalFileSavedGame::FILE_NAME));
+    ASSERT_FALSE(files.exists(LocalFilePlayerInfo::FILE_NAME));
+    auto container = boot();
+    EXPECT_TRUE(files.exists(LocalFileSavedGame::FILE_NAME));
+    EXPECT_TRUE(files.exists(LocalFilePlayerInfo::FILE_NAME));
+    EXPECT_FALSE(stores.savedGame->hasSavedGame());
+    EXPECT_EQ(stores.playerInfo->getLastUnlockedLevel(1), 2);
+}
+
+TEST_F(WiringTest, ModelHandlersHearTheRootAndTheSharedDispatcher) {
+    auto container = boot();
+    int changes = 0;
+    container->dispatcher()->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED,
+                                              [&](display::Event&) { ++changes; });
+    root.dispatchEventWith(GameEvent::RESET_COMBO);
+    container->dispatcher()->dispatchEventWith(GameEvent::RESET_COMBO);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(WiringTest, AdAndCrossPromotionHandlersCanBeDeclared) {
+    auto listener = std::make_shared<AdAndPromoListener>();
+    di::BeanList extra;
+    extra.add(listener);
+    auto container = boot(std::move(extra));
+    container->dispatcher()->dispatchEventWith(AdEvent::HIDE_ALL);
+    root.dispatchEventWith(CrosspromotionEvent::PROMO_CLOSED);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"hideAll", "promo_closed"}));
+}
+
+TEST_F(WiringTest, TheProgramWiresTheSingleStores) {
+    auto singletons = ModelConfig::Stores::singletons();
+    EXPECT_EQ(singletons.playerInfo.get(), &LocalFilePlayerInfo::instance());
+    EXPECT_EQ(singletons.levelProvider.get(), &EmbeddedLevelProvider::instance());
+    EXPECT_EQ(singletons.savedGame, LocalFileSavedGame::instance());
+}
+
+}  // namespace
