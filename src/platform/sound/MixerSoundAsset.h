@@ -11,7 +11,8 @@ struct Mix_Chunk;
 namespace sound {
 
 /// A decoded sound in the mixer's own format. Effects play on any free channel of the
-/// effects group at full volume, music on the reserved music channel.
+/// effects group at full volume, music on the reserved music channel. Destroying the asset
+/// ends its playbacks: the registry that holds it decides how long its sounds can be heard.
 class MixerSoundAsset : public SoundAsset {
 public:
     /// Takes `chunk`. A null chunk is a sound read while no audio device was open: it keeps
