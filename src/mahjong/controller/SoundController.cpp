@@ -1,0 +1,59 @@
+#include "mahjong/controller/SoundController.h"
+
+const di::Handlers<SoundController>& SoundController::eventHandlers() {
+    static const di::Handlers<SoundController> handlers{
+        {"SoundEvent.STAR_SOUND", &SoundController::playStarSound},
+        {"SoundEvent.LOBBY_MUSIC", &SoundController::playLobbyMusic},
+        {"SoundEvent.GAME_MUSIC", &SoundController::playGameMusic},
+        {"SoundEvent.STOP_MUSIC", &SoundController::stopMusic},
+        {"SoundEvent.MUSIC_SWITCHED_OFF", &SoundController::lostContext},
+        {"SoundEvent.MUSIC_SWITCHED_ON", &SoundController::recoverContext},
+    };
+    return handlers;
+}
+
+std::shared_ptr<sound::SoundAsset> SoundController::findSound(const std::string& name) const {
+    return getSound ? getSound(name) : nullptr;
+}
+
+void SoundController::play(const std::string& name) {
+    if (!soundOn()) return;
+    if (auto sound = findSound(name)) sound->play(0, 1);
+}
+
+void SoundController::playStarSound(display::Event&) {
+    play(STAR);
+}
+
+void SoundController::playLobbyMusic(display::Event&) {
+    playMusic(LOBBY_MUSIC, false);
+}
+
+void SoundController::playGameMusic(display::Event&) {
+    playMusic(GAME_MUSIC, true);
+}
+
+void SoundController::stopMusic(display::Event&) {
+    if (musicChannel_) musicChannel_->stop();
+}
+
+void SoundController::lostContext(display::Event&) {
+    setMusicVolume(0);
+}
+
+void SoundController::recoverContext(display::Event&) {
+    if (musicOn()) setMusicVolume(DEFAULT_MUSIC_VOLUME);
+}
+
+void SoundController::playMusic(const std::string& name, bool loop) {
+    musicVolume_ = musicOn() ? DEFAULT_MUSIC_VOLUME : 0;
+    if (musicChannel_) musicChannel_->stop();
+    auto sound = findSound(name);
+    musicChannel_ = sound ? sound->playMusic(0, loop ? LOOP_FOREVER : 1) : nullptr;
+    setMusicVolume(musicVolume_);
+}
+
+void SoundController::setMusicVolume(double volume) {
+    musicVolume_ = volume;
+    if (musicChannel_) musicChannel_->setVolume(musicVolume_);
+}

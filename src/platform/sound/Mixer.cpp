@@ -1,0 +1,78 @@
+#include "platform/sound/Mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <string>
+
+#include "platform/runtime/Console.h"
+
+namespace sound {
+
+namespace {
+
+constexpr int kEffectsGroup = 1;
+constexpr int kChunkSamples = 1024;
+
+bool gOpen = false;
+std::uint64_t gNextSerial = 1;
+std::array<std::uint64_t, Mixer::CHANNELS> gOwners{};
+
+void log(const std::string& line) {
+    runtime::Console::log("[Sound] " + line);
+}
+
+bool validChannel(int channel) {
+    return channel >= 0 && channel < Mixer::CHANNELS;
+}
+
+}  // namespace
+
+bool Mixer::open() {
+    if (gOpen) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log(std::string("no audio: ") + SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(OUTPUT_RATE, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
+        log(std::string("no audio device: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(CHANNELS);
+    Mix_ReserveChannels(1);
+    Mix_GroupChannels(MUSIC_CHANNEL + 1, CHANNELS - 1, kEffectsGroup);
+    gOwners.fill(0);
+    gOpen = true;
+    return true;
+}
+
+void Mixer::close() {
+    if (!gOpen) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gOwners.fill(0);
+    gOpen = false;
+}
+
+bool Mixer::isOpen() {
+    return gOpen;
+}
+
+int Mixer::freeEffectChannel() {
+    return gOpen ? Mix_GroupAvailable(kEffectsGroup) : -1;
+}
+
+std::uint64_t Mixer::claim(int channel) {
+    if (!validChannel(channel)) return 0;
+    gOwners[channel] = gNextSerial++;
+    return gOwners[channel];
+}
+
+bool Mixer::owns(int channel, std::uint64_t serial) {
+    return gOpen && validChannel(channel) && serial != 0 && gOwners[channel] == serial;
+}
+
+}  // namespace sound
