@@ -1,0 +1,6 @@
+#pragma once
+
+#include "mahjong/view/BaseView.h"
+
+/// The help screen.
+class HelpView : public BaseView {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "mahjong/view/BaseView.h"
+
+/// The home screen.
+class HomeView : public BaseView {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "mahjong/view/BaseView.h"
+
+/// The board of a match.
+class GameView : public BaseView {};
