@@ -7,5 +7,6 @@
 
 ControllerConfig::ControllerConfig() {
     beans.add(std::make_shared<ScreenNavigationController>());
-    beans.add(std::make_shared<SoundController>());
+    beans.add(std::make_shared<SoundController>())
+        .inject(&SoundController::playerInfo, "playerInfo");
 }
