@@ -1,11 +1,115 @@
 #include "mahjong/assets/GameAssets.h"
 
-#include "platform/runtime/Timeline.h"
+#include <deque>
+#include <utility>
 
-void GameAssets::loadTileAtlas(const std::string& tileSet, std::function<void(double)> onComplete) {
-    (void)tileSet;
-    // No art is packaged yet: the load completes on the next step of the timeline.
-    runtime::Timeline::instance().runtimeClock().delayedCall(0, [onComplete = std::move(onComplete)] {
-        if (onComplete) onComplete(1);
+#include "platform/runtime/Timeline.h"
+#include "platform/sound/MixerSoundLoader.h"
+
+#ifndef MAHJONG_DEFAULT_ASSET_DIR
+#define MAHJONG_DEFAULT_ASSET_DIR "assets"
+#endif
+
+std::shared_ptr<display::AssetManager> GameAssets::assetManager;
+
+namespace {
+
+struct TileRequest {
+    std::string tileSet;
+    GameAssets::OnComplete onComplete;
+};
+
+struct State {
+    std::filesystem::path packageDir = MAHJONG_DEFAULT_ASSET_DIR;
+    bool tileLoadRunning = false;
+    std::deque<TileRequest> tileRequests;
+    /// Counts resets, so that a load started before one does not touch the state after it.
+    unsigned generation = 0;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void enqueueFolder(const std::string& folder) {
+    if (GameAssets::assetManager) GameAssets::assetManager->enqueue(state().packageDir / folder);
+}
+
+}  // namespace
+
+void GameAssets::create(double scaleFactor, bool useMipmaps) {
+    (void)useMipmaps;  // the renderer draws without mipmaps
+    assetManager = std::make_shared<display::AssetManager>(scaleFactor);
+    assetManager->setSoundLoader(sound::MixerSoundLoader::loader());
+    enqueueFolder("textures/lobby");
+    enqueueFolder("lobby-sound");
+}
+
+void GameAssets::createLocalizedTextures(const std::string& language) {
+    enqueueFolder("txts/" + language);
+}
+
+void GameAssets::loadWhenComplete(OnComplete onComplete) {
+    auto registry = assetManager;
+    if (!registry) {
+        // Without a registry there is nothing to load; the caller still hears back, later.
+        runtime::Timeline::instance().runtimeClock().delayedCall(0, [onComplete] {
+            if (onComplete) onComplete(1);
+        });
+        return;
+    }
+    registry->loadQueue([onComplete](double ratio) {
+        if (ratio == 1 && onComplete) onComplete(1);
     });
+}
+
+void GameAssets::createGameAssets(OnComplete onComplete) {
+    enqueueFolder("textures/game");
+    enqueueFolder("textures/backgrounds");
+    loadWhenComplete(std::move(onComplete));
+}
+
+void GameAssets::createGameSoundFX(OnComplete onComplete) {
+    enqueueFolder("sounds");
+    loadWhenComplete(std::move(onComplete));
+}
+
+void GameAssets::loadTileAtlas(const std::string& tileSet, OnComplete onComplete) {
+    if (!assetManager) {
+        loadWhenComplete(std::move(onComplete));
+        return;
+    }
+    state().tileRequests.push_back({tileSet, std::move(onComplete)});
+    if (!state().tileLoadRunning) startTileLoad();
+}
+
+void GameAssets::startTileLoad() {
+    State& s = state();
+    if (s.tileRequests.empty()) return;
+    s.tileLoadRunning = true;
+    TileRequest request = std::move(s.tileRequests.front());
+    s.tileRequests.pop_front();
+    enqueueFolder("tiles/" + request.tileSet);
+    const unsigned generation = s.generation;
+    loadWhenComplete([request = std::move(request), generation](double ratio) {
+        if (generation != state().generation) return;
+        state().tileLoadRunning = false;
+        if (request.onComplete) request.onComplete(ratio);
+        startTileLoad();
+    });
+}
+
+const std::filesystem::path& GameAssets::packageDirectory() { return state().packageDir; }
+
+void GameAssets::setPackageDirectory(std::filesystem::path dir) {
+    state().packageDir = std::move(dir);
+}
+
+void GameAssets::reset() {
+    assetManager.reset();
+    State& s = state();
+    s.tileLoadRunning = false;
+    s.tileRequests.clear();
+    ++s.generation;
 }

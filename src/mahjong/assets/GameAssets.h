@@ -1,12 +1,42 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
-/// The asset registry of the game.
+#include "platform/display/AssetManager.h"
+
+/// The game's one asset registry and the folders of the package that load into it, and when:
+/// the lobby textures, the lobby sounds and the text images of the device language first
+/// (behind the loading screen), then the game textures and backgrounds, then the sound
+/// effects, and a tile set on demand.
 class GameAssets {
 public:
-    /// Loads the tile atlas of a tile set ("tile1" to "tile3") and reports its progress; the
-    /// callback always comes later, never inside this call.
-    static void loadTileAtlas(const std::string& tileSet, std::function<void(double)> onComplete);
+    using OnComplete = std::function<void(double)>;
+
+    /// The registry made by create(); null before.
+    static std::shared_ptr<display::AssetManager> assetManager;
+
+    /// A new registry; queues "textures/lobby" and "lobby-sound".
+    static void create(double scaleFactor = 1, bool useMipmaps = false);
+    /// Queues "txts/" + language; it loads with the next load of the queue.
+    static void createLocalizedTextures(const std::string& language = "en");
+    /// Queues the game textures and backgrounds and loads; onComplete(1) when done.
+    static void createGameAssets(OnComplete onComplete);
+    /// Queues the sound effects and loads; onComplete(1) when done.
+    static void createGameSoundFX(OnComplete onComplete);
+    /// Loads "tiles/" + tileSet. One tile set loads at a time: a request made meanwhile waits
+    /// for the running one and then loads; every request's callback runs once, later.
+    static void loadTileAtlas(const std::string& tileSet, OnComplete onComplete);
+
+    /// The package's asset directory (the build's asset folder unless set).
+    static const std::filesystem::path& packageDirectory();
+    static void setPackageDirectory(std::filesystem::path dir);
+    /// Forgets the registry and any pending tile set requests (tests).
+    static void reset();
+
+private:
+    static void loadWhenComplete(OnComplete onComplete);
+    static void startTileLoad();
 };
