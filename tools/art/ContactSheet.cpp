@@ -214,6 +214,10 @@ void ContactSheet::render(const fs::path& assetDir, const fs::path& outDir) {
         if (items.empty()) continue;
         std::string name = fs::relative(dir, assetDir).string();
         std::replace(name.begin(), name.end(), '/', '-');
+        int preview = 0;
+        for (const Item& item : items)
+            if (item.label.rfind("board", 0) == 0)
+                item.picture.writePng(outDir / (name + "-board" + std::to_string(++preview) + ".png"));
         writeSheet(fs::relative(dir, assetDir).string(), items, outDir / (name + ".png"));
     }
 }

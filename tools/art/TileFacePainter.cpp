@@ -30,7 +30,7 @@ Canvas TileFacePainter::face(int number) const {
     if (number < 1 || number > kFaceCount) throw std::out_of_range("no such tile face");
     Canvas canvas = Canvas::ofUnits(kWidth, kHeight);
     drawSurface(canvas.cr());
-    drawGlyph(canvas.cr(), number);
+    drawInk(canvas.cr(), number);
     return canvas;
 }
 
@@ -45,7 +45,7 @@ void TileFacePainter::drawTile(cairo_t* cr, int number, double x, double y) cons
     cairo_translate(cr, x, y);
     drawSide(cr);
     drawSurface(cr);
-    drawGlyph(cr, number);
+    drawInk(cr, number);
     cairo_restore(cr);
 }
 
@@ -119,6 +119,28 @@ void TileFacePainter::drawSurface(cairo_t* cr) const {
     cairo_line_to(cr, kRadius, kTopH - 1.2);
     Paint::source(cr, style_.rim, 0.45);
     cairo_stroke(cr);
+}
+
+void TileFacePainter::drawInk(cairo_t* cr, int number) const {
+    cairo_push_group(cr);
+    drawGlyph(cr, number);
+    cairo_pattern_t* glyph = cairo_pop_group(cr);
+    if (style_.carved) {
+        // Cut into the wood: a dark rim above-left and a lit edge below-right of each stroke.
+        cairo_save(cr);
+        cairo_translate(cr, 0.5, 0.6);
+        cairo_set_source_rgba(cr, 1, 0.97, 0.88, 0.8);
+        cairo_mask(cr, glyph);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, -0.35, -0.35);
+        Paint::source(cr, style_.sideDark, 0.45);
+        cairo_mask(cr, glyph);
+        cairo_restore(cr);
+    }
+    cairo_set_source(cr, glyph);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glyph);
 }
 
 void TileFacePainter::drawGlyph(cairo_t* cr, int number) const {
@@ -345,9 +367,9 @@ void TileFacePainter::drawFlower(cairo_t* cr, int index) const {
     const Paint::Rgb petals[4] = {style_.red, Paint::hex(0x7B3FA0), Paint::hex(0xD98A12),
                                   Paint::hex(0xD9577A)};
     const int counts[4] = {5, 5, 14, 6};
-    const double lengths[4] = {5.2, 7.5, 7.8, 7.5};
+    const double lengths[4] = {6.8, 9.4, 9.6, 9.2};
     const double widths[4] = {1.0, 0.45, 0.22, 0.42};
-    const double fx = kCx, fy = 17;
+    const double fx = kCx, fy = 18;
     // Stem and two leaves.
     cairo_move_to(cr, fx, fy);
     cairo_curve_to(cr, fx + 1, fy + 10, fx - 2, fy + 16, fx, 40);

@@ -14,6 +14,7 @@ struct TileStyle {
     Paint::Rgb accent;                 // gold or second ornament colour
     bool inlay = false;                // a thin inner border line (porcelain)
     bool grain = false;                // wood grain on the face
+    bool carved = false;               // glyphs cut into the face (light lower edge)
 
     /// Tile sets 1 to 3: classic ivory, blue-and-white porcelain, honey maple wood.
     static TileStyle forSet(int set);
