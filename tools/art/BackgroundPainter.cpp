@@ -35,7 +35,8 @@ void BackgroundPainter::field(cairo_t* cr, uint32_t dark, uint32_t light, double
 }
 
 void BackgroundPainter::vignette(cairo_t* cr) {
-    cairo_pattern_t* v = cairo_pattern_create_radial(W / 2, H / 2, H * 0.45, W / 2, H / 2, W * 0.62);
+    cairo_pattern_t* v =
+        cairo_pattern_create_radial(W / 2, H / 2, H * 0.45, W / 2, H / 2, W * 0.62);
     Paint::stop(v, 0, Paint::hex(0x000000), 0);
     Paint::stop(v, 1, Paint::hex(0x02100E), 0.55);
     cairo_set_source(cr, v);

@@ -1,10 +1,10 @@
 #include "BitmapFontBuilder.h"
 
 #include <pango/pangocairo.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <vector>
 
@@ -152,6 +152,7 @@ void BitmapFontBuilder::write(const std::filesystem::path& dir) const {
     root.append_child("kernings").append_attribute("count") = 0;
     const std::filesystem::path xml = dir / (look_.name + ".xml");
     const std::filesystem::path temp = xml.string() + ".tmp";
-    if (!doc.save_file(temp.c_str(), "  ")) throw std::runtime_error("cannot write " + xml.string());
+    if (!doc.save_file(temp.c_str(), "  "))
+        throw std::runtime_error("cannot write " + xml.string());
     std::filesystem::rename(temp, xml);
 }

@@ -98,7 +98,8 @@ Canvas EffectPainter::starBurst(int frame) {
     std::uniform_real_distribution<double> ua(0, 2 * M_PI), ud(0.6, 1.0);
     for (int k = 0; k < 14; ++k) {
         const double a = ua(rng), d = (12 + 34 * t) * ud(rng);
-        Paint::star(cr, c + d * std::cos(a), c + d * std::sin(a), 3.2 * fade + 0.5, 1.3 * fade + 0.2);
+        Paint::star(cr, c + d * std::cos(a), c + d * std::sin(a), 3.2 * fade + 0.5,
+                    1.3 * fade + 0.2);
         Paint::source(cr, k % 2 ? Paint::hex(0xFFE08A) : Paint::hex(0xFFFFFF), fade);
         cairo_fill(cr);
     }
@@ -124,8 +125,8 @@ Canvas EffectPainter::pinchHand(int step) {
         cairo_restore(cr);
     };
     auto shape = [&]() {
-        finger(-spread - 0.15, 40);  // index finger
-        finger(spread + 0.55, 30);   // thumb
+        finger(-spread - 0.15, 40);                  // index finger
+        finger(spread + 0.55, 30);                   // thumb
         Paint::roundedRect(cr, 22, 44, 34, 34, 12);  // palm
     };
     cairo_set_line_width(cr, 4);

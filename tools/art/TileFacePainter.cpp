@@ -191,22 +191,37 @@ void TileFacePainter::drawDots(cairo_t* cr, int count) const {
         {5.8, {{8.5, 9.5}, {16, 22}, {23.5, 34.5}}, {B, R, G}},
         {5.8, {{9.5, 13}, {22.5, 13}, {9.5, 31}, {22.5, 31}}, {B, G, G, B}},
         {5.0, {{9, 10}, {23, 10}, {16, 22}, {9, 34}, {23, 34}}, {B, G, R, G, B}},
-        {5.0, {{10, 9.5}, {22, 9.5}, {10, 22}, {22, 22}, {10, 34.5}, {22, 34.5}},
+        {5.0,
+         {{10, 9.5}, {22, 9.5}, {10, 22}, {22, 22}, {10, 34.5}, {22, 34.5}},
          {G, G, R, R, R, R}},
         {4.3,
          {{8, 6.5}, {16, 11}, {24, 15.5}, {10.5, 26}, {21.5, 26}, {10.5, 36}, {21.5, 36}},
          {G, G, G, R, R, R, R}},
         {4.3,
-         {{10.5, 7.5}, {21.5, 7.5}, {10.5, 17.2}, {21.5, 17.2}, {10.5, 26.8}, {21.5, 26.8},
-          {10.5, 36.5}, {21.5, 36.5}},
+         {{10.5, 7.5},
+          {21.5, 7.5},
+          {10.5, 17.2},
+          {21.5, 17.2},
+          {10.5, 26.8},
+          {21.5, 26.8},
+          {10.5, 36.5},
+          {21.5, 36.5}},
          {B, B, B, B, B, B, B, B}},
         {4.3,
-         {{8, 9.5}, {16, 9.5}, {24, 9.5}, {8, 22}, {16, 22}, {24, 22}, {8, 34.5}, {16, 34.5},
+         {{8, 9.5},
+          {16, 9.5},
+          {24, 9.5},
+          {8, 22},
+          {16, 22},
+          {24, 22},
+          {8, 34.5},
+          {16, 34.5},
           {24, 34.5}},
          {B, B, B, R, R, R, G, G, G}},
     };
     const Layout& l = layouts[count - 2];
-    for (size_t k = 0; k < l.spots.size(); ++k) drawDot(cr, l.spots[k].x, l.spots[k].y, l.r, l.colours[k]);
+    for (size_t k = 0; k < l.spots.size(); ++k)
+        drawDot(cr, l.spots[k].x, l.spots[k].y, l.r, l.colours[k]);
 }
 
 void TileFacePainter::drawStick(cairo_t* cr, double x, double y, double h, Paint::Rgb c) const {
@@ -240,12 +255,22 @@ void TileFacePainter::drawBamboo(cairo_t* cr, int count) const {
     std::vector<Stick> sticks;
     const double top = 4.5, low = 23.5, h2 = 16;
     switch (count) {
-        case 1: return drawSparrow(cr);
-        case 2: sticks = {{16, top, h2, G}, {16, low, h2, B}}; break;
-        case 3: sticks = {{16, top, h2, B}, {10, low, h2, G}, {22, low, h2, G}}; break;
-        case 4: sticks = {{10, top, h2, B}, {22, top, h2, G}, {10, low, h2, G}, {22, low, h2, B}}; break;
+        case 1:
+            return drawSparrow(cr);
+        case 2:
+            sticks = {{16, top, h2, G}, {16, low, h2, B}};
+            break;
+        case 3:
+            sticks = {{16, top, h2, B}, {10, low, h2, G}, {22, low, h2, G}};
+            break;
+        case 4:
+            sticks = {{10, top, h2, B}, {22, top, h2, G}, {10, low, h2, G}, {22, low, h2, B}};
+            break;
         case 5:
-            sticks = {{8, top, h2, G}, {24, top, h2, B}, {16, 13.5, h2, R}, {8, low, h2, B},
+            sticks = {{8, top, h2, G},
+                      {24, top, h2, B},
+                      {16, 13.5, h2, R},
+                      {8, low, h2, B},
                       {24, low, h2, G}};
             break;
         case 6:

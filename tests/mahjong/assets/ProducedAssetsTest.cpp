@@ -2,12 +2,12 @@
 // (texture_names.txt beside this file), and the shape of the atlases and fonts the asset
 // registry will read: descriptors that parse, pictures that exist and hold their sub-textures.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,7 +29,8 @@ PngSize pngSize(const fs::path& file) {
     const std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!std::equal(signature.begin(), signature.end(), head.begin())) return {};
     auto be32 = [&](int at) {
-        return int(head[at]) << 24 | int(head[at + 1]) << 16 | int(head[at + 2]) << 8 | head[at + 3];
+        return int(head[at]) << 24 | int(head[at + 1]) << 16 | int(head[at + 2]) << 8 |
+               head[at + 3];
     };
     return {be32(16), be32(20)};
 }
@@ -82,12 +83,13 @@ protected:
         if (std::string(root.name()) == "TextureAtlas") {
             Atlas atlas{file, file.parent_path() / root.attribute("imagePath").as_string(), {}};
             for (pugi::xml_node s : root.children("SubTexture")) {
-                atlas.subTextures.push_back({s.attribute("name").as_string(), s.attribute("x").as_int(),
-                                             s.attribute("y").as_int(), s.attribute("width").as_int(),
+                atlas.subTextures.push_back({s.attribute("name").as_string(),
+                                             s.attribute("x").as_int(), s.attribute("y").as_int(),
+                                             s.attribute("width").as_int(),
                                              s.attribute("height").as_int()});
                 folder.textures.insert(atlas.subTextures.back().name);
                 folder.sizes[atlas.subTextures.back().name] = {s.attribute("width").as_int(),
-                                                                s.attribute("height").as_int()};
+                                                               s.attribute("height").as_int()};
             }
             folder.atlases.insert(file.stem().string());
             atlases_.push_back(std::move(atlas));
@@ -136,8 +138,9 @@ TEST_F(ProducedAssets, EveryListedNameIsInItsFolder) {
             EXPECT_TRUE(f.atlases.count(name.substr(6))) << line;
         } else if (hasPrefix(name, "prefix:")) {
             const std::string prefix = name.substr(7);
-            const auto frames = std::count_if(f.textures.begin(), f.textures.end(),
-                                              [&](const std::string& t) { return hasPrefix(t, prefix); });
+            const auto frames =
+                std::count_if(f.textures.begin(), f.textures.end(),
+                              [&](const std::string& t) { return hasPrefix(t, prefix); });
             EXPECT_GE(frames, 2) << line;
         } else {
             EXPECT_TRUE(f.textures.count(name)) << line;
@@ -149,7 +152,8 @@ TEST_F(ProducedAssets, TextImagesAreLeftToTheLocaleFolders) {
     // The art build makes no "Txt_" picture: those come from the locale texts, per language.
     for (const auto& [dir, f] : folders_) {
         if (hasPrefix(dir, "txts")) continue;
-        for (const std::string& t : f.textures) EXPECT_FALSE(hasPrefix(t, "Txt_")) << dir << " " << t;
+        for (const std::string& t : f.textures)
+            EXPECT_FALSE(hasPrefix(t, "Txt_")) << dir << " " << t;
     }
     EXPECT_FALSE(listedLines("text_image_names.txt").empty());
 }
