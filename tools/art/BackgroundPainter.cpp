@@ -190,9 +190,9 @@ void BackgroundPainter::waves(cairo_t* cr) {
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, x, y, r * k / 4, M_PI, 2 * M_PI);
                 cairo_close_path(cr);
-                Paint::source(cr, k % 2 ? Paint::hex(0x0E4A43) : Paint::hex(0x13574F), 1);
+                Paint::source(cr, k % 2 ? Paint::hex(0x0D4841) : Paint::hex(0x186359), 1);
                 cairo_fill_preserve(cr);
-                Paint::source(cr, Paint::hex(0x8EDDCB), 0.12);
+                Paint::source(cr, Paint::hex(0x8EDDCB), 0.22);
                 cairo_stroke(cr);
             }
         }
