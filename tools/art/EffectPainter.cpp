@@ -145,7 +145,8 @@ Canvas EffectPainter::pinchHand(int step) {
     // Touch rings under the two fingertips.
     const struct {
         double x, y, angle, length;
-    } tips[2] = {{baseX + 2, baseY, indexAngle, indexLen}, {baseX - 10, baseY + 10, thumbAngle, thumbLen}};
+    } tips[2] = {{baseX + 2, baseY, indexAngle, indexLen},
+                 {baseX - 10, baseY + 10, thumbAngle, thumbLen}};
     for (const auto& t : tips) {
         const double tx = t.x + (t.length - 3) * std::sin(t.angle);
         const double ty = t.y - (t.length - 3) * std::cos(t.angle);

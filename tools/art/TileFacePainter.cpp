@@ -469,10 +469,13 @@ void TileFacePainter::drawSeason(cairo_t* cr, int index) const {
             cairo_save(cr);
             cairo_translate(cr, sx, sy);
             cairo_new_path(cr);
-            const double rs[10] = {13, 5, 10, 4.5, 11, 4.5, 10, 5, 13, 3};
-            for (int k = 0; k < 10; ++k) {
-                const double a = -M_PI / 2 + (k - 4) * M_PI / 5.5;
-                cairo_line_to(cr, rs[k] * std::cos(a), rs[k] * std::sin(a) + 1);
+            // Five pointed lobes, the top one longest, with a notch at the stem.
+            for (int k = 0; k <= 120; ++k) {
+                const double t = k / 120.0 * 2 * M_PI;  // from straight down, clockwise
+                const double lobe = std::pow(std::abs(std::cos(2.5 * t)), 1.6);
+                const double up = 0.75 + 0.25 * std::cos(t - M_PI);
+                const double r = (5.5 + 8 * lobe * up) * (k == 0 || k == 120 ? 0.3 : 1);
+                cairo_line_to(cr, -r * std::sin(t), r * std::cos(t));
             }
             cairo_close_path(cr);
             Paint::source(cr, Paint::hex(0xD9531E));
