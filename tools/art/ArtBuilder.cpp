@@ -27,7 +27,8 @@ void report(const fs::path& out, const std::string& what, size_t count) {
 }  // namespace
 
 void ArtBuilder::addSvgs(AtlasPacker& packer, const fs::path& dir) {
-    for (const fs::path& file : SvgArt::filesIn(dir)) packer.add(file.stem().string(), SvgArt::render(file));
+    for (const fs::path& file : SvgArt::filesIn(dir))
+        packer.add(file.stem().string(), SvgArt::render(file));
 }
 
 void ArtBuilder::lobby(const fs::path& src, const fs::path& out) {
@@ -66,7 +67,8 @@ void ArtBuilder::game(const fs::path& src, const fs::path& out) {
 
 void ArtBuilder::backgrounds(const fs::path& out) {
     for (int theme = BackgroundPainter::kThemeCount; theme >= 1; --theme)
-        BackgroundPainter::theme(theme).writePng(out / (BackgroundPainter::themeName(theme) + ".png"));
+        BackgroundPainter::theme(theme).writePng(out /
+                                                 (BackgroundPainter::themeName(theme) + ".png"));
     report(out, "themes", BackgroundPainter::kThemeCount);
 }
 

@@ -1,9 +1,8 @@
 #include "AtlasPacker.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <numeric>
+#include <pugixml.hpp>
 #include <set>
 #include <stdexcept>
 
@@ -108,7 +107,8 @@ std::vector<AtlasPacker::Placed> AtlasPacker::write(const std::filesystem::path&
     }
     const std::filesystem::path xml = dir / (atlasName + ".xml");
     const std::filesystem::path temp = xml.string() + ".tmp";
-    if (!doc.save_file(temp.c_str(), "  ")) throw std::runtime_error("cannot write " + xml.string());
+    if (!doc.save_file(temp.c_str(), "  "))
+        throw std::runtime_error("cannot write " + xml.string());
     std::filesystem::rename(temp, xml);
     return sorted;
 }

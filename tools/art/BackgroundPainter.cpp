@@ -35,7 +35,8 @@ void BackgroundPainter::field(cairo_t* cr, uint32_t dark, uint32_t light, double
 }
 
 void BackgroundPainter::vignette(cairo_t* cr) {
-    cairo_pattern_t* v = cairo_pattern_create_radial(W / 2, H / 2, H * 0.45, W / 2, H / 2, W * 0.62);
+    cairo_pattern_t* v =
+        cairo_pattern_create_radial(W / 2, H / 2, H * 0.45, W / 2, H / 2, W * 0.62);
     Paint::stop(v, 0, Paint::hex(0x000000), 0);
     Paint::stop(v, 1, Paint::hex(0x02100E), 0.55);
     cairo_set_source(cr, v);
@@ -150,13 +151,18 @@ void BackgroundPainter::cloud(cairo_t* cr, double x, double y, double s) {
     cairo_stroke(cr);
 }
 
-void BackgroundPainter::clouds(cairo_t* cr, double alpha) {
+void BackgroundPainter::clouds(cairo_t* cr, double alpha, bool clearCentre) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<double> u(0, 1);
     cairo_set_line_width(cr, 1.4);
-    for (int i = 0; i < 14; ++i) {
-        Paint::source(cr, Paint::hex(0xFFE08A), alpha * (0.6 + u(rng) * 0.6));
-        cloud(cr, u(rng) * W, 20 + u(rng) * (H - 30), 7 + u(rng) * 9);
+    for (int placed = 0; placed < 14;) {
+        const double a = alpha * (0.6 + u(rng) * 0.6);
+        const double x = u(rng) * W, y = 20 + u(rng) * (H - 30), size = 7 + u(rng) * 9;
+        const double dx = (x + size * 1.5 - W / 2) / (W * 0.3), dy = (y - H * 0.45) / (H * 0.4);
+        if (clearCentre && dx * dx + dy * dy < 1) continue;
+        Paint::source(cr, Paint::hex(0xFFE08A), a);
+        cloud(cr, x, y, size);
+        ++placed;
     }
 }
 
@@ -189,9 +195,9 @@ void BackgroundPainter::waves(cairo_t* cr) {
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, x, y, r * k / 4, M_PI, 2 * M_PI);
                 cairo_close_path(cr);
-                Paint::source(cr, k % 2 ? Paint::hex(0x0E4A43) : Paint::hex(0x13574F), 1);
+                Paint::source(cr, k % 2 ? Paint::hex(0x0D4841) : Paint::hex(0x186359), 1);
                 cairo_fill_preserve(cr);
-                Paint::source(cr, Paint::hex(0x8EDDCB), 0.12);
+                Paint::source(cr, Paint::hex(0x8EDDCB), 0.22);
                 cairo_stroke(cr);
             }
         }
@@ -245,20 +251,19 @@ Canvas BackgroundPainter::home() {
     Canvas canvas = Canvas::ofUnits(W, H);
     cairo_t* cr = canvas.cr();
     field(cr, 0x0B3B36, 0x2A8A77, W / 2, H * 0.35);
-    clouds(cr, 0.07);
-    // Rays of soft light from behind the title.
-    cairo_save(cr);
-    cairo_translate(cr, W / 2, H * 0.3);
-    for (int k = 0; k < 24; ++k) {
-        cairo_rotate(cr, M_PI / 12);
-        cairo_move_to(cr, 0, 0);
-        cairo_line_to(cr, -14, -W);
-        cairo_line_to(cr, 14, -W);
+    clouds(cr, 0.08, true);
+    // Wedges of soft light from behind the title.
+    const double cx = W / 2, cy = H * 0.3, delta = M_PI / 36;
+    for (int k = 0; k < 18; ++k) {
+        const double angle = k * 2 * M_PI / 18;
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + W * std::cos(angle - delta), cy + W * std::sin(angle - delta));
+        cairo_line_to(cr, cx + W * std::cos(angle + delta), cy + W * std::sin(angle + delta));
         cairo_close_path(cr);
     }
-    cairo_restore(cr);
     cairo_pattern_t* rays = cairo_pattern_create_radial(W / 2, H * 0.3, 0, W / 2, H * 0.3, W * 0.5);
-    Paint::stop(rays, 0, Paint::hex(0xFFE08A), 0.12);
+    Paint::stop(rays, 0, Paint::hex(0xFFE08A), 0.09);
+    Paint::stop(rays, 0.3, Paint::hex(0xFFE08A), 0.05);
     Paint::stop(rays, 1, Paint::hex(0xFFE08A), 0);
     cairo_set_source(cr, rays);
     cairo_fill(cr);

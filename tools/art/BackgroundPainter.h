@@ -24,7 +24,8 @@ private:
     static void lattice(cairo_t* cr);
     static void bamboo(cairo_t* cr);
     static void mountains(cairo_t* cr);
-    static void clouds(cairo_t* cr, double alpha);
+    /// With `clearCentre` no cloud sits in the middle, where the home title stands.
+    static void clouds(cairo_t* cr, double alpha, bool clearCentre = false);
     static void cloud(cairo_t* cr, double x, double y, double size);
     static void lanterns(cairo_t* cr);
     static void waves(cairo_t* cr);

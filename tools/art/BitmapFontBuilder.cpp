@@ -1,9 +1,10 @@
 #include "BitmapFontBuilder.h"
 
 #include <pango/pangocairo.h>
-#include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <vector>
 
@@ -49,14 +50,23 @@ void BitmapFontBuilder::write(const std::filesystem::path& dir) const {
         pango_font_description_from_string((look_.family + " Bold").c_str());
     pango_font_description_set_absolute_size(font, look_.sizePx * PANGO_SCALE);
 
+    // Cells span the ink of the tallest glyphs plus outline and shadow, not the font's whole
+    // line gap, so a line is about as high as the digits look.
     Canvas probe(1, 1);
     PangoLayout* layout = pango_cairo_create_layout(probe.cr());
     pango_layout_set_font_description(layout, font);
-    const int baseline = int(std::ceil(pango_layout_get_baseline(layout) / double(PANGO_SCALE)));
-    pango_layout_set_text(layout, "0", -1);
     PangoRectangle ink, logical;
-    pango_layout_get_pixel_extents(layout, &ink, &logical);
-    const int lineHeight = int(std::ceil(logical.height + 2 * margin + look_.shadowPx));
+    int inkTop = 1 << 20, inkBottom = -(1 << 20);
+    for (char ch : charset()) {
+        if (ch == ' ') continue;
+        pango_layout_set_text(layout, std::string(1, ch).c_str(), -1);
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        inkTop = std::min(inkTop, ink.y);
+        inkBottom = std::max(inkBottom, ink.y + ink.height);
+    }
+    const int baseline = pango_layout_get_baseline(layout) / PANGO_SCALE;
+    const double top = inkTop - margin;
+    const int lineHeight = int(std::ceil(inkBottom - top + margin + look_.shadowPx));
 
     AtlasPacker packer;
     std::vector<Glyph> glyphs;
@@ -65,24 +75,23 @@ void BitmapFontBuilder::write(const std::filesystem::path& dir) const {
         pango_layout_get_pixel_extents(layout, &ink, &logical);
         const int advance = logical.width + int(look_.outlinePx * 0.6);
         Canvas cell(int(logical.width + 2 * margin + 1), lineHeight);
-        cairo_t* cr = cell.surface() ? cairo_create(cell.surface()) : nullptr;
+        cairo_t* cr = cairo_create(cell.surface());
         PangoLayout* glyph = pango_cairo_create_layout(cr);
         pango_layout_set_font_description(glyph, font);
         pango_layout_set_text(glyph, std::string(1, ch).c_str(), -1);
         // Shadow, outline, then the gradient fill.
-        cairo_move_to(cr, margin, margin + look_.shadowPx);
+        cairo_move_to(cr, margin, look_.shadowPx - top);
         pango_cairo_layout_path(cr, glyph);
         cairo_set_line_width(cr, look_.outlinePx);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
-        cairo_move_to(cr, margin, margin);
+        cairo_move_to(cr, margin, -top);
         pango_cairo_layout_path(cr, glyph);
         Paint::source(cr, look_.outline);
         cairo_stroke_preserve(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, margin + logical.height * 0.25, 0,
-                                                         margin + logical.height * 0.85);
+        cairo_pattern_t* g = cairo_pattern_create_linear(0, inkTop - top, 0, inkBottom - top);
         Paint::stop(g, 0, look_.fillTop);
         Paint::stop(g, 1, look_.fillBottom);
         cairo_set_source(cr, g);
@@ -116,7 +125,7 @@ void BitmapFontBuilder::write(const std::filesystem::path& dir) const {
     info.append_attribute("spacing") = "2,2";
     pugi::xml_node common = root.append_child("common");
     common.append_attribute("lineHeight") = lineHeight;
-    common.append_attribute("base") = int(baseline + margin);
+    common.append_attribute("base") = int(std::lround(baseline - top));
     common.append_attribute("scaleW") = page.widthPx();
     common.append_attribute("scaleH") = page.heightPx();
     common.append_attribute("pages") = 1;
@@ -143,6 +152,7 @@ void BitmapFontBuilder::write(const std::filesystem::path& dir) const {
     root.append_child("kernings").append_attribute("count") = 0;
     const std::filesystem::path xml = dir / (look_.name + ".xml");
     const std::filesystem::path temp = xml.string() + ".tmp";
-    if (!doc.save_file(temp.c_str(), "  ")) throw std::runtime_error("cannot write " + xml.string());
+    if (!doc.save_file(temp.c_str(), "  "))
+        throw std::runtime_error("cannot write " + xml.string());
     std::filesystem::rename(temp, xml);
 }

@@ -19,7 +19,8 @@ Canvas::Canvas(cairo_surface_t* surface) : surface_(surface) {
 }
 
 Canvas Canvas::ofUnits(double width, double height) {
-    return Canvas(int(std::lround(width * kPixelsPerUnit)), int(std::lround(height * kPixelsPerUnit)));
+    return Canvas(int(std::lround(width * kPixelsPerUnit)),
+                  int(std::lround(height * kPixelsPerUnit)));
 }
 
 Canvas Canvas::loadPng(const std::filesystem::path& file) {
@@ -55,7 +56,9 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
     return *this;
 }
 
-Canvas::~Canvas() { release(); }
+Canvas::~Canvas() {
+    release();
+}
 
 void Canvas::release() {
     if (cr_) cairo_destroy(cr_);

@@ -1,12 +1,11 @@
 #include "ContactSheet.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,7 +87,8 @@ void addFont(const pugi::xml_node& root, const fs::path& dir, std::vector<Item>&
     const std::string file = root.child("pages").child("page").attribute("file").as_string();
     const Canvas page = Canvas::loadPng(dir / file);
     std::map<int, pugi::xml_node> glyphs;
-    for (pugi::xml_node c : root.child("chars").children("char")) glyphs[c.attribute("id").as_int()] = c;
+    for (pugi::xml_node c : root.child("chars").children("char"))
+        glyphs[c.attribute("id").as_int()] = c;
     const std::string sample = "0123456789 /x+-.:";
     const int lineHeight = root.child("common").attribute("lineHeight").as_int();
     int width = 0;
@@ -195,7 +195,8 @@ void writeSheet(const std::string& title, std::vector<Item>& items, const fs::pa
         const std::string label = item.label + "  " + std::to_string(item.picture.widthPx()) + "x" +
                                   std::to_string(item.picture.heightPx());
         const double labelX = s.x + std::max(item.picture.widthPx() * s.scale, 120.0) / 2;
-        Paint::centredText(cr, label, labelX, s.y + item.picture.heightPx() * s.scale + 11, labelStyle);
+        Paint::centredText(cr, label, labelX, s.y + item.picture.heightPx() * s.scale + 11,
+                           labelStyle);
     }
     cairo_destroy(cr);
     sheet.writePng(file);
@@ -214,6 +215,11 @@ void ContactSheet::render(const fs::path& assetDir, const fs::path& outDir) {
         if (items.empty()) continue;
         std::string name = fs::relative(dir, assetDir).string();
         std::replace(name.begin(), name.end(), '/', '-');
+        int preview = 0;
+        for (const Item& item : items)
+            if (item.label.rfind("board", 0) == 0)
+                item.picture.writePng(outDir /
+                                      (name + "-board" + std::to_string(++preview) + ".png"));
         writeSheet(fs::relative(dir, assetDir).string(), items, outDir / (name + ".png"));
     }
 }

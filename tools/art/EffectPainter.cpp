@@ -98,7 +98,8 @@ Canvas EffectPainter::starBurst(int frame) {
     std::uniform_real_distribution<double> ua(0, 2 * M_PI), ud(0.6, 1.0);
     for (int k = 0; k < 14; ++k) {
         const double a = ua(rng), d = (12 + 34 * t) * ud(rng);
-        Paint::star(cr, c + d * std::cos(a), c + d * std::sin(a), 3.2 * fade + 0.5, 1.3 * fade + 0.2);
+        Paint::star(cr, c + d * std::cos(a), c + d * std::sin(a), 3.2 * fade + 0.5,
+                    1.3 * fade + 0.2);
         Paint::source(cr, k % 2 ? Paint::hex(0xFFE08A) : Paint::hex(0xFFFFFF), fade);
         cairo_fill(cr);
     }
@@ -112,36 +113,46 @@ Canvas EffectPainter::starBurst(int frame) {
 }
 
 Canvas EffectPainter::pinchHand(int step) {
+    // A right hand from the back: index finger and thumb open wider at each step, the other
+    // fingers folded into the palm.
     Canvas canvas = Canvas::ofUnits(70, 80);
     cairo_t* cr = canvas.cr();
-    const double spread = 0.12 + 0.22 * (step - 1);
-    const Paint::Rgb skin = Paint::hex(0xFFF8E7), outline = Paint::hex(0x0B3B36);
-    auto finger = [&](double angle, double length) {
+    const double spread = 0.10 + 0.20 * (step - 1);
+    const double baseX = 36, baseY = 50;
+    const double indexAngle = -0.25 - spread, thumbAngle = -1.05 + spread * 0.4;
+    const double indexLen = 34, thumbLen = 22;
+    auto capsule = [&](double x, double y, double angle, double length, double width) {
         cairo_save(cr);
-        cairo_translate(cr, 38, 52);
+        cairo_translate(cr, x, y);
         cairo_rotate(cr, angle);
-        Paint::roundedRect(cr, -5, -length, 10, length + 6, 5);
+        Paint::roundedRect(cr, -width / 2, -length, width, length + width / 2, width / 2);
         cairo_restore(cr);
     };
     auto shape = [&]() {
-        finger(-spread - 0.15, 40);  // index finger
-        finger(spread + 0.55, 30);   // thumb
-        Paint::roundedRect(cr, 22, 44, 34, 34, 12);  // palm
+        capsule(baseX + 2, baseY, indexAngle, indexLen, 10);
+        capsule(baseX - 10, baseY + 10, thumbAngle, thumbLen, 11);
+        for (int k = 0; k < 3; ++k) capsule(baseX + 9 + k * 7.5, baseY + 2 + k * 2, 0.5, 9, 8.5);
+        Paint::roundedRect(cr, baseX - 12, baseY - 4, 34, 32, 12);
     };
-    cairo_set_line_width(cr, 4);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 4);
     shape();
-    Paint::source(cr, outline);
+    Paint::source(cr, Paint::hex(0x0B3B36));
     cairo_stroke(cr);
     shape();
-    Paint::source(cr, skin);
+    Paint::source(cr, Paint::hex(0xFFF8E7));
     cairo_fill(cr);
-    // Touch marks at the fingertips.
-    for (double a : {-spread - 0.15, spread + 0.55}) {
-        const double len = a < 0 ? 40 : 30;
-        cairo_arc(cr, 38 + len * std::sin(a), 52 - len * std::cos(a), 6, 0, 2 * M_PI);
-        Paint::source(cr, Paint::hex(0xFFE08A), 0.55);
-        cairo_set_line_width(cr, 1.6);
+    // Touch rings under the two fingertips.
+    const struct {
+        double x, y, angle, length;
+    } tips[2] = {{baseX + 2, baseY, indexAngle, indexLen},
+                 {baseX - 10, baseY + 10, thumbAngle, thumbLen}};
+    for (const auto& t : tips) {
+        const double tx = t.x + (t.length - 3) * std::sin(t.angle);
+        const double ty = t.y - (t.length - 3) * std::cos(t.angle);
+        cairo_arc(cr, tx, ty, 6.5, 0, 2 * M_PI);
+        Paint::source(cr, Paint::hex(0xFFE08A), 0.8);
+        cairo_set_line_width(cr, 1.8);
         cairo_stroke(cr);
     }
     return canvas;

@@ -44,8 +44,8 @@ void Paint::star(cairo_t* cr, double cx, double cy, double outer, double inner) 
 bool Paint::centredText(cairo_t* cr, const std::string& text, double cx, double cy,
                         const TextStyle& style) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string(
-        (style.family + " " + style.weight).c_str());
+    PangoFontDescription* font =
+        pango_font_description_from_string((style.family + " " + style.weight).c_str());
     pango_font_description_set_absolute_size(font, style.size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_text(layout, text.c_str(), -1);

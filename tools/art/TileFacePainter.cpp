@@ -30,7 +30,7 @@ Canvas TileFacePainter::face(int number) const {
     if (number < 1 || number > kFaceCount) throw std::out_of_range("no such tile face");
     Canvas canvas = Canvas::ofUnits(kWidth, kHeight);
     drawSurface(canvas.cr());
-    drawGlyph(canvas.cr(), number);
+    drawInk(canvas.cr(), number);
     return canvas;
 }
 
@@ -45,7 +45,7 @@ void TileFacePainter::drawTile(cairo_t* cr, int number, double x, double y) cons
     cairo_translate(cr, x, y);
     drawSide(cr);
     drawSurface(cr);
-    drawGlyph(cr, number);
+    drawInk(cr, number);
     cairo_restore(cr);
 }
 
@@ -121,6 +121,28 @@ void TileFacePainter::drawSurface(cairo_t* cr) const {
     cairo_stroke(cr);
 }
 
+void TileFacePainter::drawInk(cairo_t* cr, int number) const {
+    cairo_push_group(cr);
+    drawGlyph(cr, number);
+    cairo_pattern_t* glyph = cairo_pop_group(cr);
+    if (style_.carved) {
+        // Cut into the wood: a dark rim above-left and a lit edge below-right of each stroke.
+        cairo_save(cr);
+        cairo_translate(cr, 0.5, 0.6);
+        cairo_set_source_rgba(cr, 1, 0.97, 0.88, 0.8);
+        cairo_mask(cr, glyph);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_translate(cr, -0.35, -0.35);
+        Paint::source(cr, style_.sideDark, 0.45);
+        cairo_mask(cr, glyph);
+        cairo_restore(cr);
+    }
+    cairo_set_source(cr, glyph);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glyph);
+}
+
 void TileFacePainter::drawGlyph(cairo_t* cr, int number) const {
     const int i = number - 1;
     if (i < 9) return drawDots(cr, i + 1);
@@ -169,22 +191,37 @@ void TileFacePainter::drawDots(cairo_t* cr, int count) const {
         {5.8, {{8.5, 9.5}, {16, 22}, {23.5, 34.5}}, {B, R, G}},
         {5.8, {{9.5, 13}, {22.5, 13}, {9.5, 31}, {22.5, 31}}, {B, G, G, B}},
         {5.0, {{9, 10}, {23, 10}, {16, 22}, {9, 34}, {23, 34}}, {B, G, R, G, B}},
-        {5.0, {{10, 9.5}, {22, 9.5}, {10, 22}, {22, 22}, {10, 34.5}, {22, 34.5}},
+        {5.0,
+         {{10, 9.5}, {22, 9.5}, {10, 22}, {22, 22}, {10, 34.5}, {22, 34.5}},
          {G, G, R, R, R, R}},
         {4.3,
          {{8, 6.5}, {16, 11}, {24, 15.5}, {10.5, 26}, {21.5, 26}, {10.5, 36}, {21.5, 36}},
          {G, G, G, R, R, R, R}},
         {4.3,
-         {{10.5, 7.5}, {21.5, 7.5}, {10.5, 17.2}, {21.5, 17.2}, {10.5, 26.8}, {21.5, 26.8},
-          {10.5, 36.5}, {21.5, 36.5}},
+         {{10.5, 7.5},
+          {21.5, 7.5},
+          {10.5, 17.2},
+          {21.5, 17.2},
+          {10.5, 26.8},
+          {21.5, 26.8},
+          {10.5, 36.5},
+          {21.5, 36.5}},
          {B, B, B, B, B, B, B, B}},
         {4.3,
-         {{8, 9.5}, {16, 9.5}, {24, 9.5}, {8, 22}, {16, 22}, {24, 22}, {8, 34.5}, {16, 34.5},
+         {{8, 9.5},
+          {16, 9.5},
+          {24, 9.5},
+          {8, 22},
+          {16, 22},
+          {24, 22},
+          {8, 34.5},
+          {16, 34.5},
           {24, 34.5}},
          {B, B, B, R, R, R, G, G, G}},
     };
     const Layout& l = layouts[count - 2];
-    for (size_t k = 0; k < l.spots.size(); ++k) drawDot(cr, l.spots[k].x, l.spots[k].y, l.r, l.colours[k]);
+    for (size_t k = 0; k < l.spots.size(); ++k)
+        drawDot(cr, l.spots[k].x, l.spots[k].y, l.r, l.colours[k]);
 }
 
 void TileFacePainter::drawStick(cairo_t* cr, double x, double y, double h, Paint::Rgb c) const {
@@ -218,12 +255,22 @@ void TileFacePainter::drawBamboo(cairo_t* cr, int count) const {
     std::vector<Stick> sticks;
     const double top = 4.5, low = 23.5, h2 = 16;
     switch (count) {
-        case 1: return drawSparrow(cr);
-        case 2: sticks = {{16, top, h2, G}, {16, low, h2, B}}; break;
-        case 3: sticks = {{16, top, h2, B}, {10, low, h2, G}, {22, low, h2, G}}; break;
-        case 4: sticks = {{10, top, h2, B}, {22, top, h2, G}, {10, low, h2, G}, {22, low, h2, B}}; break;
+        case 1:
+            return drawSparrow(cr);
+        case 2:
+            sticks = {{16, top, h2, G}, {16, low, h2, B}};
+            break;
+        case 3:
+            sticks = {{16, top, h2, B}, {10, low, h2, G}, {22, low, h2, G}};
+            break;
+        case 4:
+            sticks = {{10, top, h2, B}, {22, top, h2, G}, {10, low, h2, G}, {22, low, h2, B}};
+            break;
         case 5:
-            sticks = {{8, top, h2, G}, {24, top, h2, B}, {16, 13.5, h2, R}, {8, low, h2, B},
+            sticks = {{8, top, h2, G},
+                      {24, top, h2, B},
+                      {16, 13.5, h2, R},
+                      {8, low, h2, B},
                       {24, low, h2, G}};
             break;
         case 6:
@@ -345,9 +392,9 @@ void TileFacePainter::drawFlower(cairo_t* cr, int index) const {
     const Paint::Rgb petals[4] = {style_.red, Paint::hex(0x7B3FA0), Paint::hex(0xD98A12),
                                   Paint::hex(0xD9577A)};
     const int counts[4] = {5, 5, 14, 6};
-    const double lengths[4] = {5.2, 7.5, 7.8, 7.5};
+    const double lengths[4] = {6.8, 9.4, 9.6, 9.2};
     const double widths[4] = {1.0, 0.45, 0.22, 0.42};
-    const double fx = kCx, fy = 17;
+    const double fx = kCx, fy = 18;
     // Stem and two leaves.
     cairo_move_to(cr, fx, fy);
     cairo_curve_to(cr, fx + 1, fy + 10, fx - 2, fy + 16, fx, 40);
@@ -422,10 +469,13 @@ void TileFacePainter::drawSeason(cairo_t* cr, int index) const {
             cairo_save(cr);
             cairo_translate(cr, sx, sy);
             cairo_new_path(cr);
-            const double rs[10] = {13, 5, 10, 4.5, 11, 4.5, 10, 5, 13, 3};
-            for (int k = 0; k < 10; ++k) {
-                const double a = -M_PI / 2 + (k - 4) * M_PI / 5.5;
-                cairo_line_to(cr, rs[k] * std::cos(a), rs[k] * std::sin(a) + 1);
+            // Five pointed lobes, the top one longest, with a notch at the stem.
+            for (int k = 0; k <= 120; ++k) {
+                const double t = k / 120.0 * 2 * M_PI;  // from straight down, clockwise
+                const double lobe = std::pow(std::abs(std::cos(2.5 * t)), 1.6);
+                const double up = 0.75 + 0.25 * std::cos(t - M_PI);
+                const double r = (5.5 + 8 * lobe * up) * (k == 0 || k == 120 ? 0.3 : 1);
+                cairo_line_to(cr, -r * std::sin(t), r * std::cos(t));
             }
             cairo_close_path(cr);
             Paint::source(cr, Paint::hex(0xD9531E));

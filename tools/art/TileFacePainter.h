@@ -34,6 +34,7 @@ public:
 private:
     void drawSurface(cairo_t* cr) const;
     void drawSide(cairo_t* cr) const;
+    void drawInk(cairo_t* cr, int number) const;
     void drawGlyph(cairo_t* cr, int number) const;
     void drawDots(cairo_t* cr, int count) const;
     void drawDot(cairo_t* cr, double x, double y, double r, Paint::Rgb colour) const;

@@ -27,8 +27,8 @@ TileStyle TileStyle::forSet(int set) {
             s.sideLight = P::hex(0x7FA2CF);
             s.sideDark = P::hex(0x1F3F78);
             s.red = P::hex(0xC23B3B);
-            s.green = P::hex(0x1F7A8C);
-            s.blue = P::hex(0x1F4FA3);
+            s.green = P::hex(0x3A7CC8);  // blue-and-white: every suit in shades of cobalt
+            s.blue = P::hex(0x17367E);
             s.ink = P::hex(0x132F66);
             s.accent = P::hex(0x3D6FC4);
             s.inlay = true;
@@ -46,6 +46,7 @@ TileStyle TileStyle::forSet(int set) {
             s.ink = P::hex(0x3B2210);
             s.accent = P::hex(0x9A6A12);
             s.grain = true;
+            s.carved = true;
             break;
         default:
             throw std::invalid_argument("tile sets are 1 to 3");
