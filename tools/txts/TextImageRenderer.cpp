@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,6 +35,27 @@ void addStop(cairo_pattern_t* p, double at, Rgb c) {
 
 bool isOneLine(TextStyle style) {
     return style != TextStyle::Page;
+}
+
+// Korean breaks lines at the spaces between words, but the line-breaking rules would break
+// between any two syllables; a word joiner between the syllables of a word keeps it whole.
+std::string keepHangulWordsTogether(const std::string& text) {
+    constexpr std::string_view kWordJoiner = "\u2060";
+    auto isSyllable = [](char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; };
+    std::string out;
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (isSyllable(previous) && isSyllable(c)) out += kWordJoiner;
+        out.append(text, i, length);
+        previous = c;
+        i += length;
+    }
+    return out;
 }
 
 // Three passes of a box blur come close to a gaussian; the images are small.
@@ -153,7 +175,8 @@ PangoLayout* TextImageRenderer::makeLayout(cairo_t* cr, const std::string& text,
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_spacing(layout, static_cast<int>(sizePx * 0.12 * PANGO_SCALE));
     }
-    pango_layout_set_text(layout, text.c_str(), -1);
+    const std::string shown = pangoLanguage_ == "ko" ? keepHangulWordsTogether(text) : text;
+    pango_layout_set_text(layout, shown.c_str(), -1);
     return layout;
 }
 
