@@ -203,12 +203,11 @@ TextImageRenderer::Fit TextImageRenderer::fit(cairo_t* cr, const TextBox& box,
 
 int TextImageRenderer::outputWidth(const TextBox& box, const PangoRectangle& ink) const {
     const int boxWidth = box.widthUnits * kPixelsPerUnit;
-    if (box.style != TextStyle::Logo && box.style != TextStyle::Title &&
-        box.style != TextStyle::Label) {
-        return boxWidth;
-    }
-    // One-line words are trimmed to their width, rounded to whole units.
-    const int trimmed = ink.width + 2 * kPad;
+    if (box.style == TextStyle::Link || box.style == TextStyle::Page) return boxWidth;
+    // One-line words are trimmed to their width, a badge's pill keeps round ends beside them;
+    // widths are rounded to whole units.
+    int trimmed = ink.width + 2 * kPad;
+    if (box.style == TextStyle::Badge) trimmed += (box.heightUnits * kPixelsPerUnit - 2 * kPad) / 2;
     return std::min(boxWidth, (trimmed + kPixelsPerUnit - 1) / kPixelsPerUnit * kPixelsPerUnit);
 }
 
