@@ -14,7 +14,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   # build-time art tools (never linked into the game)
-  libcairo2-dev libpango1.0-dev librsvg2-dev fonts-noto-core
+  libcairo2-dev libpango1.0-dev librsvg2-dev fonts-noto-core fonts-noto-cjk
 )
 
 missing=()

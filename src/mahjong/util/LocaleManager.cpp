@@ -2,9 +2,34 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "mahjong/util/LocaleBundleParser.h"
 #include "platform/runtime/Console.h"
+
+namespace {
+// The number inside a placeholder: "0", "1", ... written without leading zeros.
+std::optional<std::size_t> placeholderIndex(std::string_view digits) {
+    if (digits.empty() || digits.size() > 5) return std::nullopt;
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    if (digits.size() > 1 && digits[0] == '0') return std::nullopt;
+    std::size_t index = 0;
+    for (char c : digits) index = index * 10 + static_cast<std::size_t>(c - '0');
+    return index;
+}
+
+// Language codes and bundle names become parts of a file path: only plain names may.
+bool isPlainName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}
+}  // namespace
 
 #ifndef MAHJONG_DEFAULT_ASSET_DIR
 #define MAHJONG_DEFAULT_ASSET_DIR "assets"
@@ -87,6 +112,11 @@ void LocaleManager::loadFirst() {
         finishFirst(true);
         return;
     }
+    if (!isPlainName(entry.locale) || !isPlainName(entry.bundle)) {
+        log("loadBundle: " + entry.locale + "/" + entry.bundle + " is not a valid bundle name.");
+        finishFirst(false);
+        return;
+    }
     const std::string file = fileOf(entry);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(s.packageDir / file, ec)) {
@@ -155,18 +185,16 @@ std::string LocaleManager::substitute(const std::string& text, const Parameters&
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string::npos;
-        if (close != std::string::npos && close > i + 1) {
-            const std::string digits = text.substr(i + 1, close - i - 1);
-            if (digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 6) {
-                const std::size_t index = std::stoul(digits);
-                if (index < parameters.size()) {
-                    out += parameters[index];
-                    i = close + 1;
-                    continue;
-                }
-            }
+        const auto index =
+            close == std::string::npos
+                ? std::nullopt
+                : placeholderIndex(std::string_view(text).substr(i + 1, close - i - 1));
+        if (index && *index < parameters.size()) {
+            out += parameters[*index];
+            i = close + 1;
+        } else {
+            out += text[i++];
         }
-        out += text[i++];
     }
     return out;
 }

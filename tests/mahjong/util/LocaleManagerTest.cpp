@@ -79,6 +79,19 @@ TEST_F(LocaleManagerTest, MissingFileFailsLaterAndLeavesKeysMarked) {
     EXPECT_EQ(LocaleManager::getString("alert.yes"), "!-alert.yes-!");
 }
 
+TEST_F(LocaleManagerTest, NameThatWouldLeaveTheLocaleFolderIsRefused) {
+    write("en", "k=v");
+    LocaleManager::setBundleName("../en/resources");
+    LocaleManager::addBundle("en", false, recorder());
+    LocaleManager::setBundleName("resources");
+    LocaleManager::addBundle("../locale/en", false, recorder());
+    advance(5);
+    EXPECT_EQ(done, (Lines{"en/../en/resources failed@0", "../locale/en/resources failed@1"}));
+    EXPECT_TRUE(
+        console.contains("[LocaleManager] loadBundle: ../locale/en/resources is not a "
+                         "valid bundle name."));
+}
+
 TEST_F(LocaleManagerTest, EntriesCompleteInOrderOneMillisecondApart) {
     write("en", "k=en");
     write("de", "k=de");
@@ -170,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"EveryOccurrenceAndOrder", "two", {"A", "B"}, "B and A and A"},
         LookupCase{"BeyondTheListStays", "two", {"A"}, "{1} and A and A"},
         LookupCase{"ParameterHoldingAPlaceholderStays", "two", {"{1}", "B"}, "B and {1} and {1}"},
-        LookupCase{"OnlyNumberedPlaceholders", "odd", {"A", "B"}, "{x} {} B {9}"}),
+        LookupCase{"OnlyNumberedPlaceholders", "odd", {"A", "B"}, "{x} {} {01} {9}"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(LocaleManagerTest, UnknownKeyIsMarkedAndLogged) {
