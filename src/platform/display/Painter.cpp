@@ -11,6 +11,9 @@ Painter::Painter(SDL_Renderer* renderer, double pixelsPerUnit)
     : context_(std::make_shared<RenderContext>(RenderContext{renderer})),
       pixelsPerUnit_(pixelsPerUnit),
       white_(TextureSource::solid(1, 1, 0xFFFFFFFF)) {
+    SDL_RendererInfo info;
+    software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vertices_.reserve(4 * 512);
     indices_.reserve(6 * 512);
 }
@@ -54,6 +57,7 @@ void Painter::drawRegion(const RenderState& state, const std::shared_ptr<Texture
     if (!tex) return;
     const float w = static_cast<float>(source->widthPx());
     const float h = static_cast<float>(source->heightPx());
+    if (software_ && copyQuad(state, source.get(), tex, regionPx, box, colors)) return;
     addQuad(state, tex, box, float(regionPx.x) / w, float(regionPx.y) / h,
             float(regionPx.right()) / w, float(regionPx.bottom()) / h, colors);
 }
@@ -74,7 +78,78 @@ void Painter::drawColor(const RenderState& state, const Rectangle& box,
         plain.filter = nullptr;
     }
     SDL_Texture* tex = white_->textureFor(context_, nullptr);
-    if (tex) addQuad(plain, tex, box, 0.5f, 0.5f, 0.5f, 0.5f, colors);
+    if (!tex) return;
+    if (software_ && fillQuad(plain, box, colors)) return;
+    addQuad(plain, tex, box, 0.5f, 0.5f, 0.5f, 0.5f, colors);
+}
+
+namespace {
+
+// The pixel rectangle an axis-aligned box covers, or false when the transform turns it.
+bool axisAligned(const Matrix& m, const Rectangle& box, double ppu, SDL_Rect& out) {
+    if (m.b != 0.0 || m.c != 0.0 || m.a <= 0.0 || m.d <= 0.0) return false;
+    const Point p0 = m.transform({box.x, box.y});
+    const Point p1 = m.transform({box.right(), box.bottom()});
+    const int x0 = int(std::lround(p0.x * ppu));
+    const int y0 = int(std::lround(p0.y * ppu));
+    out = {x0, y0, int(std::lround(p1.x * ppu)) - x0, int(std::lround(p1.y * ppu)) - y0};
+    return true;
+}
+
+bool uniform(const std::uint32_t colors[4]) {
+    return colors[1] == colors[0] && colors[2] == colors[0] && colors[3] == colors[0];
+}
+
+Uint8 alphaByte(double alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0));
+}
+
+}  // namespace
+
+bool Painter::copyQuad(const RenderState& state, TextureSource* source, SDL_Texture* texture,
+                       const Rectangle& regionPx, const Rectangle& box,
+                       const std::uint32_t colors[4]) {
+    // The software renderer blits unscaled, untinted pictures far faster than it scales,
+    // tints or rasterises triangles. Axis-aligned pictures therefore go as copies of a
+    // variant made at their final size and colour; rotated, mirrored or shaded quads still
+    // go through the geometry batch.
+    SDL_Rect dst;
+    if (!uniform(colors) || !axisAligned(state.matrix, box, pixelsPerUnit_, dst)) return false;
+    flush();
+    ++drawCalls_;
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    const SDL_Rect src{int(std::lround(regionPx.x)), int(std::lround(regionPx.y)),
+                       int(std::lround(regionPx.width)), int(std::lround(regionPx.height))};
+    SDL_Texture* variant = nullptr;
+    if (!state.filter && (src.w != dst.w || src.h != dst.h || colors[0] != 0xFFFFFF)) {
+        variant = source->variantFor(context_, regionPx, dst.w, dst.h, colors[0]);
+    }
+    const Uint8 alpha = alphaByte(state.alpha);
+    if (variant) {
+        SDL_SetTextureAlphaMod(variant, alpha);
+        SDL_RenderCopy(renderer(), variant, nullptr, &dst);
+        return true;
+    }
+    SDL_SetTextureColorMod(texture, (colors[0] >> 16) & 0xFF, (colors[0] >> 8) & 0xFF,
+                           colors[0] & 0xFF);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_RenderCopy(renderer(), texture, &src, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+bool Painter::fillQuad(const RenderState& state, const Rectangle& box,
+                       const std::uint32_t colors[4]) {
+    SDL_Rect dst;
+    if (!uniform(colors) || !axisAligned(state.matrix, box, pixelsPerUnit_, dst)) return false;
+    flush();
+    ++drawCalls_;
+    SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer(), (colors[0] >> 16) & 0xFF, (colors[0] >> 8) & 0xFF,
+                           colors[0] & 0xFF, alphaByte(state.alpha));
+    SDL_RenderFillRect(renderer(), &dst);
+    return true;
 }
 
 void Painter::addQuad(const RenderState& state, SDL_Texture* texture, const Rectangle& box,

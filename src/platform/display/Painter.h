@@ -6,8 +6,10 @@
 // the painter turns them into triangles in pixels (`pixelsPerUnit`, 2 on the desktop) and
 // batches consecutive quads of the same texture into one SDL_RenderGeometry call. Plain
 // coloured quads draw with a shared white pixel, so quads and pictures of one atlas still
-// break batches only where the texture really changes. Colour filters pick a filtered copy of
-// the texture (made once per filter) and filter the vertex colours of coloured quads.
+// break batches only where the texture really changes. The software renderer (headless runs)
+// draws axis-aligned pictures as copies instead, which it does far faster. Colour filters pick a
+// filtered copy of the texture (made once per filter) and filter the vertex colours of coloured
+// quads.
 
 #include <SDL.h>
 
@@ -34,6 +36,11 @@ public:
     double pixelsPerUnit() const { return pixelsPerUnit_; }
     void setPixelsPerUnit(double ppu) { pixelsPerUnit_ = ppu; }
 
+    /// Whether axis-aligned quads are drawn as copies (the default on software renderers)
+    /// rather than batched as geometry.
+    bool prefersCopies() const { return software_; }
+    void setPrefersCopies(bool copies) { software_ = copies; }
+
     /// Clears the target with an RGB colour and starts counting draw calls.
     void beginFrame(std::uint32_t clearRgb);
     /// Sends what is still batched.
@@ -57,6 +64,9 @@ public:
 private:
     void addQuad(const RenderState& state, SDL_Texture* texture, const Rectangle& box, float u0,
                  float v0, float u1, float v1, const std::uint32_t colors[4]);
+    bool copyQuad(const RenderState& state, TextureSource* source, SDL_Texture* texture,
+                  const Rectangle& regionPx, const Rectangle& box, const std::uint32_t colors[4]);
+    bool fillQuad(const RenderState& state, const Rectangle& box, const std::uint32_t colors[4]);
     void flush();
     void applyClip();
 
@@ -68,6 +78,7 @@ private:
     std::vector<int> indices_;
     std::vector<Rectangle> clips_;
     int drawCalls_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace display

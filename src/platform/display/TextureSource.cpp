@@ -48,9 +48,11 @@ void TextureSource::forgetTextures() {
     if (!context_.expired()) {
         if (plain_) SDL_DestroyTexture(plain_);
         for (auto& [key, tex] : filtered_) SDL_DestroyTexture(tex);
+        for (auto& [key, tex] : variants_) SDL_DestroyTexture(tex);
     }
     plain_ = nullptr;
     filtered_.clear();
+    variants_.clear();
     context_.reset();
 }
 
@@ -69,6 +71,52 @@ SDL_Texture* TextureSource::textureFor(const std::shared_ptr<RenderContext>& con
     if (it != filtered_.end()) return it->second;
     SDL_Texture* tex = upload(context->renderer, filter);
     filtered_.emplace(filter->matrix(), tex);
+    return tex;
+}
+
+SDL_Texture* TextureSource::variantFor(const std::shared_ptr<RenderContext>& context,
+                                       const Rectangle& regionPx, int widthPx, int heightPx,
+                                       std::uint32_t rgb) {
+    constexpr std::size_t kMaxVariants = 1024;
+    if (!surface_ || !context || widthPx <= 0 || heightPx <= 0) return nullptr;
+    if (context_.lock() != context) {
+        forgetTextures();
+        context_ = context;
+    }
+    SDL_Rect src{int(std::lround(regionPx.x)), int(std::lround(regionPx.y)),
+                 int(std::lround(regionPx.width)), int(std::lround(regionPx.height))};
+    if (src.w <= 0 || src.h <= 0) return nullptr;
+    const VariantKey key{src.x, src.y, src.w, src.h, widthPx, heightPx, rgb & 0xFFFFFF};
+    if (auto it = variants_.find(key); it != variants_.end()) return it->second;
+    if (variants_.size() >= kMaxVariants) {
+        for (auto& [k, tex] : variants_) SDL_DestroyTexture(tex);
+        variants_.clear();
+    }
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    if (src.w == widthPx && src.h == heightPx) {
+        SDL_BlendMode mode;
+        SDL_GetSurfaceBlendMode(surface_, &mode);
+        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(surface_, &src, out, nullptr);
+        SDL_SetSurfaceBlendMode(surface_, mode);
+    } else {
+        SDL_SoftStretchLinear(surface_, &src, out, nullptr);
+    }
+    if ((rgb & 0xFFFFFF) != 0xFFFFFF) {
+        const unsigned mul[3] = {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+        for (int y = 0; y < out->h; ++y) {
+            auto* p = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+            for (int x = 0; x < out->w; ++x, p += 4) {
+                for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>((p[c] * mul[c] + 127) / 255);
+            }
+        }
+    }
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(context->renderer, out);
+    SDL_FreeSurface(out);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    variants_.emplace(key, tex);
     return tex;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <memory>
 
 #include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/Rectangle.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -42,7 +45,20 @@ public:
     SDL_Texture* textureFor(const std::shared_ptr<RenderContext>& context,
                             const ColorMatrixFilter* filter);
 
+    /// For renderers that draw in software: a region already scaled to `widthPx` x `heightPx`
+    /// and multiplied by an RGB colour, so that drawing it is a plain copy. Variants are kept
+    /// (a board shows a few dozen faces at one scale); the cache starts over when it grows
+    /// large, as it does while a pinch changes the scale every frame. Null on failure.
+    SDL_Texture* variantFor(const std::shared_ptr<RenderContext>& context,
+                            const Rectangle& regionPx, int widthPx, int heightPx,
+                            std::uint32_t rgb);
+
 private:
+    struct VariantKey {
+        int x, y, w, h, dw, dh;
+        std::uint32_t rgb;
+        auto operator<=>(const VariantKey&) const = default;
+    };
     SDL_Texture* upload(SDL_Renderer* renderer, const ColorMatrixFilter* filter) const;
     void forgetTextures();
 
@@ -52,6 +68,7 @@ private:
     std::weak_ptr<RenderContext> context_;
     SDL_Texture* plain_ = nullptr;
     std::map<ColorMatrixFilter::Matrix, SDL_Texture*> filtered_;
+    std::map<VariantKey, SDL_Texture*> variants_;
 };
 
 }  // namespace display

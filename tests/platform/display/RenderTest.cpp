@@ -71,6 +71,7 @@ TEST(RenderTest, SmallSceneMatchesItsReference) {
 TEST(RenderTest, OneAtlasDrawsInOneCall) {
     OffscreenCanvas canvas(64, 64);
     Painter painter(canvas.renderer(), 2.0);
+    painter.setPrefersCopies(false);  // batch as a GPU renderer does
     DisplayEngine engine(32, 32);
     auto texture = halves();
     for (int i = 0; i < 50; ++i) {
@@ -83,6 +84,44 @@ TEST(RenderTest, OneAtlasDrawsInOneCall) {
     engine.stage()->addChildAt(std::make_shared<Quad>(4, 4), 25);
     engine.render(painter);
     EXPECT_EQ(painter.drawCalls(), 3);
+}
+
+TEST(RenderTest, CopiesAndGeometryDrawTheSamePictures) {
+    auto draw = [](bool copies, OffscreenCanvas& canvas) {
+        Painter painter(canvas.renderer(), 2.0);
+        painter.setPrefersCopies(copies);
+        DisplayEngine engine(24, 16);
+        auto image = std::make_shared<Image>(halves());
+        image->setColor(0x80FF80);
+        image->setScale(2.5);
+        image->setPosition(2, 2);
+        engine.stage()->addChild(image);
+        auto quad = std::make_shared<Quad>(5, 5, 0x00FFFF);
+        quad->setPosition(16, 2);
+        quad->setAlpha(0.5);
+        engine.stage()->addChild(quad);
+        engine.render(painter);
+    };
+    OffscreenCanvas copied(48, 32);
+    OffscreenCanvas batched(48, 32);
+    draw(true, copied);
+    draw(false, batched);
+    int differing = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            const std::uint32_t a = copied.pixel(x, y);
+            const std::uint32_t b = batched.pixel(x, y);
+            for (int c = 0; c < 32; c += 8) {
+                if (std::abs(int((a >> c) & 0xFF) - int((b >> c) & 0xFF)) > 8) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    // Copies scale linearly, triangles pick the nearest pixel: they differ along the edges
+    // (the picture's two 20-pixel halves meet in one column, each quad has its border).
+    EXPECT_LE(differing, 64);
 }
 
 TEST(RenderTest, HiddenAndTransparentObjectsDrawNothing) {
