@@ -37,11 +37,14 @@ void BM_LoadGameSounds(benchmark::State& state) {
     loadFolder(state, "sounds");
 }
 
-void BM_OpenAndCloseMixer(benchmark::State& state) {
+/// Opening is on the start-up path; closing (which waits for the audio thread) is not timed.
+void BM_OpenMixer(benchmark::State& state) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(sound::Mixer::open());
+        state.PauseTiming();
         sound::Mixer::close();
+        state.ResumeTiming();
     }
 }
 
@@ -49,4 +52,4 @@ void BM_OpenAndCloseMixer(benchmark::State& state) {
 
 BENCHMARK(BM_LoadLobbySounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadGameSounds)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenAndCloseMixer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMixer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
