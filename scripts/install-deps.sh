@@ -15,6 +15,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   # build-time art tools (never linked into the game)
   libcairo2-dev libpango1.0-dev librsvg2-dev fonts-noto-core fonts-noto-cjk
+  # listening to and measuring the generated sounds (not used by the build)
+  sox
 )
 
 missing=()

@@ -64,7 +64,7 @@ SoundBuffer EffectDesigns::ice() {
         double at = 0.04 * k + 0.02 * noise.unit();
         out.mix(Instruments::glass(RATE, midi(note), 0.9), at, 0.35 * (1 - k / 20.0));
     }
-    out.mix(Instruments::sweep(RATE, 3000, 10000, 0.6, noise), 0, 0.6);
+    out.mix(Instruments::sweep(RATE, 4000, 11000, 0.5, noise), 0, 0.22);
     out.fadeIn(0.004);
     return finish(out, 0.35, 0.5);
 }

@@ -163,9 +163,9 @@ SoundBuffer MusicComposer::game() {
         const Chord& chord = *progression[bar % 4];
         double at = bar * BAR_SECONDS;
         bool full = bar >= 4 && bar < 16;
-        s.pad(at, chord, BAR_SECONDS + 1.6, 0.5);
-        s.bass(at, chord.bass, 0.42);
-        if (full) s.bass(at + 4 * kEighth, chord.bass + 12, 0.16);
+        s.pad(at, chord, BAR_SECONDS + 1.6, 0.38);
+        s.bass(at, chord.bass, 0.26);
+        if (full) s.bass(at + 4 * kEighth, chord.bass + 12, 0.12);
         arpeggiate(s, bar, chord, full, 0.2);
         percussion(s, bar, full);
     }
@@ -180,7 +180,7 @@ SoundBuffer MusicComposer::game() {
     for (int p = 0; p < GAME_BARS / 2; ++p) {
         if (slots[p].motif < 0) continue;
         s.phrase(2 * p, motifs[slots[p].motif], slots[p].startDegree, *progression[(2 * p + 1) % 4],
-                 0.5, slots[p].fromOnset);
+                 0.6, slots[p].fromOnset);
     }
     s.out.wrapTail(GAME_SAMPLES);
     master(s.out, true);
@@ -196,8 +196,8 @@ SoundBuffer MusicComposer::lobby() {
     for (int bar = 0; bar < kBars - 1; ++bar) {
         const Chord& chord = *progression[bar];
         double at = bar * BAR_SECONDS;
-        s.pad(at, chord, BAR_SECONDS + 1.6, 0.55);
-        s.bass(at, chord.bass, 0.4);
+        s.pad(at, chord, BAR_SECONDS + 1.6, 0.4);
+        s.bass(at, chord.bass, 0.26);
         arpeggiate(s, bar, chord, bar >= 2 && bar < 10, 0.2);
         if (bar >= 2 && bar < 10) percussion(s, bar, bar >= 4 && bar < 8);
     }
@@ -207,12 +207,12 @@ SoundBuffer MusicComposer::lobby() {
     const int motifOf[] = {0, 1, 0, 2};
     for (int p = 0; p < 4; ++p) {
         int bar = 2 + 2 * p;
-        s.phrase(bar, motifs[motifOf[p]], starts[p], *progression[bar + 1], 0.5);
+        s.phrase(bar, motifs[motifOf[p]], starts[p], *progression[bar + 1], 0.6);
     }
     // The close: a slow strum of the tonic chord under a long high D.
     double end = (kBars - 1) * BAR_SECONDS;
-    s.pad(end, kOne, kRing, 0.55);
-    s.bass(end, kOne.bass, 0.4);
+    s.pad(end, kOne, kRing, 0.4);
+    s.bass(end, kOne.bass, 0.26);
     for (std::size_t k = 0; k < kOne.arpeggio.size(); ++k) {
         s.koto(end + 0.07 * k, kOne.arpeggio[k], kRing - 0.5, 0.25, 0.55);
     }
