@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/di/BeanList.h"
+#include "platform/display/EventDispatcher.h"
 
 /// The beans of the controllers: navigation, keys, sound, cross-promotion and ads.
 class ControllerConfig {
 public:
     di::BeanList beans;
 
-    ControllerConfig();
+    /// `keySource` is where the runtime's hardware key presses arrive (the display engine's
+    /// native stage); without one the keys do nothing.
+    explicit ControllerConfig(display::EventDispatcher* keySource = nullptr);
 };

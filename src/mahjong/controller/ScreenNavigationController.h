@@ -1,10 +1,110 @@
 #pragma once
 
-/// Screen navigation. The process-wide flags tell which screens are up; the time bar and the
-/// ad mediator read them.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mahjong/model/ViewTransitionType.h"
+#include "mahjong/screen/MahjongScreens.h"
+#include "platform/di/Handler.h"
+#include "platform/di/ViewManager.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Event.h"
+#include "platform/display/EventDispatcher.h"
+
+class KeyboardController;
+class MatchConfig;
+class PlayerInfo;
+
+/// Puts the screens on and takes them off. Each navigation request decides which views leave
+/// and which come, moves them with a 0.5 s transition on the tweening library's clock, sets
+/// what the back and menu keys do, and reports the screen to analytics. The process-wide flags
+/// tell which screens are up; the time bar and the ad mediator read them.
 class ScreenNavigationController {
 public:
+    using ScreenList = MahjongScreens::ScreenList;
+
+    static constexpr double transitionDurationInSeconds = 0.5;
+
     static inline bool IN_GAME_SCREENS = false;
     static inline bool IN_PAUSE_SCREENS = false;
     static inline bool IN_ENDGAME_SCREENS = false;
+
+    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<di::ViewManager> viewManager;
+    std::shared_ptr<MatchConfig> matchConfig;
+    std::shared_ptr<KeyboardController> keyboardController;
+    std::shared_ptr<MahjongScreens> mahjongScreens;
+    std::shared_ptr<PlayerInfo> playerInfo;
+
+    static const di::Handlers<ScreenNavigationController>& eventHandlers();
+
+    ScreenNavigationController() = default;
+    ScreenNavigationController(const ScreenNavigationController&) = delete;
+    ScreenNavigationController& operator=(const ScreenNavigationController&) = delete;
+
+    /// A full swap: every listed view leaves with `kind`, then `views` come with `kind`.
+    void navigateToView(const ScreenList& views, const TransitionKind& kind = std::nullopt);
+
+    /// The views navigation added since the last full swap, in order.
+    const ScreenList& viewsAdded() const { return _viewsAdded; }
+
+    void navigateToHome(display::Event& event);
+    void navigateToInfo(display::Event& event);
+    void backToInfo(display::Event& event);
+    void navigateToHelp(display::Event& event);
+    void navigateToGame(display::Event& event);
+    void navigateToDifficultySelection(display::Event& event);
+    void backToDifficultySelection(display::Event& event);
+    void navigateToLevelSelection(display::Event& event);
+    void backToLevelSelection(display::Event& event);
+    void navigateToPopupMenu(display::Event& event);
+    void removePopupMenu(display::Event& event);
+    void navigateToZoomTutorial(display::Event& event);
+    void removeZoomTutorial(display::Event& event);
+    void navigateToPopupWin(display::Event& event);
+    void removePopupWin(display::Event& event);
+    void navigateToPopupShuffle(display::Event& event);
+    void removePopupShuffle(display::Event& event);
+    void navigateToPopupAge(display::Event& event);
+    void removePopupAge(display::Event& event);
+    void navigateToPopupGender(display::Event& event);
+    void removePopupGender(display::Event& event);
+    void navigateToFeedback(display::Event& event);
+    void removeFeedbackScreen(display::Event& event);
+
+private:
+    using View = std::shared_ptr<display::DisplayObject>;
+
+    void addViews(const ScreenList& views, const TransitionKind& kind);
+    void removeViews(const TransitionKind& kind);
+    void removeView(const TransitionKind& kind, const View& view);
+    void transitionIn(const View& view, const std::string& kind);
+    void transitionOut(const View& view, const std::string& kind);
+    void endSingleRemoval(const View& view);
+    void setAnimationInProgress(bool running);
+    /// Runs `fn` on this controller unless it is gone by then.
+    std::function<void()> guarded(std::function<void(ScreenNavigationController&)> fn);
+
+    template <class V>
+    ScreenList listed() const;
+    void hideListedGameViews();
+    void disposeListed(const ScreenList& popups);
+
+    void setGameMapping();
+    void setHomeMapping();
+    void setBackKeySends(const char* type);
+    void setNoKeys();
+    void send(display::Event&& event);
+    void sendNavigation(const char* type);
+
+    void trackScreen(const std::string& name, const std::string& category);
+    void trackLevelSelection();
+    std::string difficultyName() const;
+    std::string difficultyAndLevel() const;
+
+    ScreenList _viewsAdded;
+    // Tween completions, delayed swaps and key actions outlive no controller.
+    std::shared_ptr<char> lifetime_ = std::make_shared<char>(0);
 };

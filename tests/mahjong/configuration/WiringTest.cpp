@@ -18,7 +18,11 @@
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/crosspromotion/CrosspromotionEvent.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
+#include "mahjong/screen/MahjongScreens.h"
+#include "platform/di/ContentLayer.h"
 #include "platform/di/Container.h"
+#include "platform/di/ViewManager.h"
+#include "platform/display/Sprite.h"
 #include "platform/runtime/Timeline.h"
 #include "support/TestSupport.h"
 
@@ -45,6 +49,12 @@ protected:
         beans.append(ModelConfig(stores).beans);
         beans.append(ControllerConfig().beans);
         beans.append(MediatorsConfig().beans);
+        // Registered by the start-up root after the providers' beans.
+        beans.add(std::make_shared<MahjongScreens>())
+            .dispatcher(&MahjongScreens::dispatcher)
+            .postConstruct(&MahjongScreens::postContruct);
+        beans.add(std::make_shared<di::ViewManager>(
+            std::make_shared<di::ContentLayer>(std::make_shared<display::Sprite>())));
         return std::make_unique<di::Container>(root, ContainerPackages::configuration(),
                                                std::move(beans));
     }
