@@ -1,13 +1,19 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "Main.h"
+#include "RootMain.h"
 #include "platform/display/DesktopInput.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Painter.h"
 #include "platform/runtime/DesktopHost.h"
+#include "platform/runtime/NativeAlert.h"
+#include "platform/runtime/Settings.h"
+#include "platform/sound/Mixer.h"
 
 int main(int argc, char** argv) {
     runtime::HostOptions options;
@@ -19,39 +25,73 @@ int main(int argc, char** argv) {
                      error.c_str());
         return 2;
     }
-    std::unique_ptr<display::DisplayEngine> engine;
+    std::unique_ptr<Main> app;
+    // One painter for the stage and the native layer: the textures it makes belong to it.
     std::unique_ptr<display::Painter> painter;
+    double stageScale = 2;
     std::unique_ptr<display::DesktopInput> input;
+    SDL_Renderer* renderer = nullptr;
 
     runtime::HostHooks hooks;
-    hooks.start = [&](SDL_Renderer* renderer) {
+    hooks.start = [&](SDL_Renderer* r) {
+        renderer = r;
+        runtime::Settings::instance().load();
+        sound::Mixer::open();
+        // Headless runs (tests, screenshots) have no one to answer a dialog.
+        if (!options.headless) runtime::NativeAlert::setPresenter(runtime::NativeAlert::sdlMessageBox());
+        app = std::make_unique<Main>();
         int w = options.windowWidth;
         int h = options.windowHeight;
         SDL_GetRendererOutputSize(renderer, &w, &h);
-        const double pixelsPerUnit = h / 320.0;
-        engine = std::make_unique<display::DisplayEngine>(
-            display::DisplayEngine::stageWidthFor(w, h), 320.0);
-        // The stage is empty for now: a calm table-green backdrop.
-        engine->stage()->setColor(0x164A3A);
-        engine->setFrameRate(options.framesPerSecond);
-        painter = std::make_unique<display::Painter>(renderer, pixelsPerUnit);
+        stageScale = h / 320.0;
+        painter = std::make_unique<display::Painter>(renderer, stageScale);
+    };
+    auto ensureInput = [&] {
+        if (input || !app || !app->engine()) return;
+        int w = options.windowWidth;
+        int h = options.windowHeight;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
         int windowW = w;
         int windowH = h;
-        if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
-            SDL_GetWindowSize(window, &windowW, &windowH);
-        }
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer)) SDL_GetWindowSize(window, &windowW, &windowH);
         // Mouse positions arrive in window points, which may differ from pixels on HiDPI.
-        input = std::make_unique<display::DesktopInput>(*engine, pixelsPerUnit * windowH / h,
+        input = std::make_unique<display::DesktopInput>(*app->engine(), (h / 320.0) * windowH / h,
                                                         windowW, windowH);
     };
-    hooks.onEvent = [&](const SDL_Event& event) { return !input || input->handle(event); };
-    hooks.drawFrame = [&](SDL_Renderer*) {
-        if (engine) engine->nextFrame(painter.get());
+    hooks.onEvent = [&](const SDL_Event& event) {
+        ensureInput();
+        return !input || input->handle(event);
     };
-    hooks.framesPerSecond = [&] { return engine ? engine->frameRate() : options.framesPerSecond; };
+    hooks.drawFrame = [&](SDL_Renderer*) {
+        if (!app) return;
+        ensureInput();
+        display::DisplayEngine* engine = app->engine();
+        painter->setPixelsPerUnit(stageScale);
+        if (engine && engine->isStarted()) {
+            engine->nextFrame(painter.get());
+        } else {
+            painter->beginFrame(0x000000);
+            painter->endFrame();
+        }
+        // The native layer (the splash while it shows) lies above the stage, in pixels.
+        if (!std::getenv("NO_NATIVE") && app->nativeLayer()->numChildren() > 0) {
+            painter->setPixelsPerUnit(1.0);
+            display::RenderState state;
+            app->nativeLayer()->render(*painter, state);
+            painter->endFrame();
+        }
+    };
+    hooks.framesPerSecond = [&] { return app ? app->frameRate() : 10; };
+    // Everything that drew with the renderer goes before it.
+    hooks.stop = [&] {
+        input.reset();
+        app.reset();
+        painter.reset();
+    };
     const int code = runtime::runDesktopHost(options, hooks);
     input.reset();
+    app.reset();
     painter.reset();
-    engine.reset();
+    sound::Mixer::close();
     return code;
 }

@@ -7,6 +7,18 @@
 
 namespace display {
 
+namespace {
+
+/// Corners that land within a rounding error of a whole pixel are put on it: a turned quad
+/// then covers exactly the pixels it should, and SDL's software rasterizer, which reads past
+/// its texture for vertices a hair off the pixel grid, stays inside.
+float snap(double px) {
+    const double whole = std::round(px);
+    return static_cast<float>(std::abs(px - whole) < 1e-4 ? whole : px);
+}
+
+}  // namespace
+
 Painter::Painter(SDL_Renderer* renderer, double pixelsPerUnit)
     : context_(std::make_shared<RenderContext>(RenderContext{renderer})),
       pixelsPerUnit_(pixelsPerUnit),
@@ -166,7 +178,7 @@ void Painter::addQuad(const RenderState& state, SDL_Texture* texture, const Rect
     for (int i = 0; i < 4; ++i) {
         const Point p = state.matrix.transform(corners[i]);
         SDL_Vertex v;
-        v.position = {float(p.x * pixelsPerUnit_), float(p.y * pixelsPerUnit_)};
+        v.position = {snap(p.x * pixelsPerUnit_), snap(p.y * pixelsPerUnit_)};
         v.color = {Uint8((colors[i] >> 16) & 0xFF), Uint8((colors[i] >> 8) & 0xFF),
                    Uint8(colors[i] & 0xFF), a};
         v.tex_coord = {uv[i][0], uv[i][1]};

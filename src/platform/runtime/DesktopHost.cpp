@@ -1,5 +1,9 @@
 #include "platform/runtime/DesktopHost.h"
 
+#include <exception>
+
+#include "platform/runtime/NativeAlert.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -114,7 +118,10 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
 
     Timeline& timeline = Timeline::instance();
     RealTimeFeed feed(timeline);
+    // A blocking dialog must not fast-forward the game by the time it stood open.
+    NativeAlert::setAfterModal([&feed] { feed.resync(); });
     bool running = true;
+    int exitCode = 0;
     int frames = 0;
     while (running) {
         const int fps = hooks.framesPerSecond ? hooks.framesPerSecond() : options.framesPerSecond;
@@ -128,9 +135,23 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
             }
             if (hooks.onEvent && !hooks.onEvent(event)) running = false;
         }
-        feed.tick();
-        if (hooks.drawFrame) hooks.drawFrame(renderer);
+        try {
+            if (options.headless) {
+                timeline.frame(1000.0 / std::max(1, fps));
+            } else {
+                feed.tick();
+            }
+            if (hooks.drawFrame) hooks.drawFrame(renderer);
+        } catch (const std::exception& error) {
+            Console::log(std::string("uncaught error: ") + error.what());
+        }
         ++frames;
+        if (hooks.exitCode) {
+            if (auto code = hooks.exitCode()) {
+                exitCode = *code;
+                running = false;
+            }
+        }
         if (options.frames > 0 && frames >= options.frames) running = false;
         if (!running && !options.screenshotPath.empty()) {
             if (!saveScreenshot(renderer, options.screenshotPath)) {
@@ -146,10 +167,12 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
             }
         }
     }
+    NativeAlert::setAfterModal({});
+    if (hooks.stop) hooks.stop();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return exitCode;
 }
 
 }  // namespace runtime

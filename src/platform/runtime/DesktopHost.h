@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <functional>
 #include <string>
 
@@ -34,10 +36,18 @@ struct HostHooks {
     std::function<bool(const SDL_Event&)> onEvent;
     std::function<void(SDL_Renderer*)> drawFrame;
     std::function<int()> framesPerSecond;
+    /// Read every frame: a value ends the loop with that exit code.
+    std::function<std::optional<int>()> exitCode;
+    /// Runs after the last frame, while the renderer still exists.
+    std::function<void()> stop;
 };
 
 int runDesktopHost(const HostOptions& options, const HostHooks& hooks);
 
+/// Headless, every frame moves the game's time by exactly one frame at the frame rate, so a
+/// run of N frames shows the same picture every time; with a window the loop feeds real time.
+/// An error escaping a frame is logged as "uncaught error: " and the loop goes on.
+///
 /// Opens the window and runs the frame loop on the process-wide timeline until the window is
 /// closed (or the frame count is reached). `drawFrame` draws one frame. Returns the exit code.
 int runDesktopHost(const HostOptions& options,

@@ -1,0 +1,3 @@
+#include "AndroidRootMain.h"
+
+AndroidRootMain::AndroidRootMain() = default;
