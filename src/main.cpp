@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
             painter->endFrame();
         }
         // The native layer (the splash while it shows) lies above the stage, in pixels.
-        if (!std::getenv("NO_NATIVE") && app->nativeLayer()->numChildren() > 0) {
+        if (app->nativeLayer()->numChildren() > 0) {
             painter->setPixelsPerUnit(1.0);
             display::RenderState state;
             app->nativeLayer()->render(*painter, state);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "mahjong/assets/GameAssets.h"
 #include "mahjong/controller/KeyboardController.h"
 #include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/controller/SoundController.h"
@@ -20,6 +21,11 @@ ControllerConfig::ControllerConfig(display::EventDispatcher* keySource) {
     beans.add(std::make_shared<KeyboardController>(keySource))
         .dispatcher(&KeyboardController::dispatcher)
         .postConstruct(&KeyboardController::postConstruct);
-    beans.add(std::make_shared<SoundController>())
-        .inject(&SoundController::playerInfo, "playerInfo");
+    auto sound = std::make_shared<SoundController>();
+    // Sounds are found in the asset registry at the moment they play: the effects arrive
+    // after the controller is built, and a registry made anew is picked up.
+    sound->getSound = [](const std::string& name) -> std::shared_ptr<sound::SoundAsset> {
+        return GameAssets::assetManager ? GameAssets::assetManager->getSound(name) : nullptr;
+    };
+    beans.add(sound).inject(&SoundController::playerInfo, "playerInfo");
 }
