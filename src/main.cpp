@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Main.h"
@@ -10,6 +11,7 @@
 #include "platform/display/DesktopInput.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Painter.h"
+#include "platform/runtime/AppExit.h"
 #include "platform/runtime/DesktopHost.h"
 #include "platform/runtime/NativeAlert.h"
 #include "platform/runtime/Settings.h"
@@ -82,6 +84,11 @@ int main(int argc, char** argv) {
         }
     };
     hooks.framesPerSecond = [&] { return app ? app->frameRate() : 10; };
+    // The leave confirmation of the home screen ends the program through the runtime.
+    hooks.exitCode = []() -> std::optional<int> {
+        if (!runtime::AppExit::exitRequested()) return std::nullopt;
+        return runtime::AppExit::exitCode();
+    };
     // Everything that drew with the renderer goes before it.
     hooks.stop = [&] {
         input.reset();
