@@ -75,9 +75,12 @@ std::shared_ptr<display::Sprite> makeBoard(const display::TextureAtlas& atlas) {
     return board;
 }
 
+// `copies` 1: the software renderer's own way (pictures as copies); 0: the geometry batches an
+// accelerated renderer gets, rasterised here in software, to show how few calls the batches need.
 void BM_RenderFullBoardSoftware(benchmark::State& state) {
     display::OffscreenCanvas canvas(1136, 640);
     display::Painter painter(canvas.renderer(), 2.0);
+    painter.setPrefersCopies(state.range(0) != 0);
     display::DisplayEngine engine(568, 320);
     engine.stage()->setColor(0x164A3A);
     auto atlas = makeTileAtlas();
@@ -99,6 +102,9 @@ void BM_RenderFullBoardSoftware(benchmark::State& state) {
     state.counters["draw_calls"] = painter.drawCalls();
 }
 BENCHMARK(BM_RenderFullBoardSoftware)
+    ->ArgName("copies")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
