@@ -1,5 +1,7 @@
 #include "mahjong/view/BaseView.h"
 
+#include "mahjong/assets/GameAssets.h"
+
 namespace {
 
 struct StageSize {
@@ -31,4 +33,18 @@ void BaseView::setStageSize(double width, double height) {
 void BaseView::resetStageSize() {
     size().kept[0] = -1;
     size().kept[1] = -1;
+}
+
+std::shared_ptr<display::Texture> BaseView::gameTexture(const std::string& name) {
+    return GameAssets::assetManager ? GameAssets::assetManager->getTexture(name) : nullptr;
+}
+
+std::shared_ptr<display::Image> BaseView::gameImage(const std::string& name, bool centralize) {
+    auto image = std::make_shared<display::Image>(gameTexture(name));
+    image->setAlpha(0.999);
+    if (centralize) {
+        image->setX((currentStageWidth() - image->width()) / 2);
+        image->setY((currentStageHeight() - image->height()) / 2);
+    }
+    return image;
 }
