@@ -54,7 +54,7 @@ protected:
     testsupport::ConsoleCapture console;
 };
 
-// The lit pixels (some channel above half) of `text` drawn untinted in `font` on black, as a set of positions.
+// Where `text` drawn untinted in `font` on black lights a pixel (some channel above half).
 std::set<std::pair<int, int>> litPixels(const std::string& font, const std::string& text) {
     display::OffscreenCanvas canvas(160, 80);
     display::Painter painter(canvas.renderer(), 2.0);

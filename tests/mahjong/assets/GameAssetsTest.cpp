@@ -169,10 +169,11 @@ struct LoadCase {
     std::function<bool()> broughtItsFolders;
 };
 
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class GameAssetsLoadTest : public GameAssetsTest,
-                           public ::testing::WithParamInterface<LoadCase> {};
+class GameAssetsLoadTest : public GameAssetsTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(GameAssetsLoadTest, CallsBackOnceWithOneWhenItsFoldersAreIn) {
     create();
@@ -211,14 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"SoundEffects",
                  [](GameAssets::OnComplete cb) { GameAssets::createGameSoundFX(std::move(cb)); },
                  [] { return GameAssets::assetManager->getSound("dica") != nullptr; }},
-        LoadCase{"TileSet",
-                 [](GameAssets::OnComplete cb) {
-                     GameAssets::loadTileAtlas("tile2", std::move(cb));
-                 },
-                 [] {
-                     return GameAssets::assetManager->getTextureAtlas("Mahjong_iPhone_Tiles2") &&
-                            GameAssets::assetManager->getTexture("Tiles_Depth");
-                 }}),
+        LoadCase{
+            "TileSet",
+            [](GameAssets::OnComplete cb) { GameAssets::loadTileAtlas("tile2", std::move(cb)); },
+            [] {
+                return GameAssets::assetManager->getTextureAtlas("Mahjong_iPhone_Tiles2") &&
+                       GameAssets::assetManager->getTexture("Tiles_Depth");
+            }}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(GameAssetsTest, ALoadTakesEveryFolderQueuedSoFar) {
@@ -323,7 +323,9 @@ struct BrokenCase {
     const char* missing;
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GameAssetsBrokenFileTest : public GameAssetsTest,
                                  public ::testing::WithParamInterface<BrokenCase> {};

@@ -169,9 +169,8 @@ std::string checkEntry(const Folder& f, const std::string& dir, const std::strin
         found = f.sounds.count(name.substr(6)) > 0;
     } else if (hasPrefix(name, "prefix:")) {
         const std::string prefix = name.substr(7);
-        found = std::count_if(f.textures.begin(), f.textures.end(), [&](const std::string& t) {
-                    return hasPrefix(t, prefix);
-                }) >= 2;
+        found = std::count_if(f.textures.begin(), f.textures.end(),
+                              [&](const std::string& t) { return hasPrefix(t, prefix); }) >= 2;
     } else if (hasPrefix(name, "key:")) {
         const auto text = f.texts.find(name.substr(4));
         if (text == f.texts.end()) return dir + " lacks the key " + name.substr(4);
@@ -218,9 +217,8 @@ TEST_F(ProducedAssets, TextImagesAreLeftToTheLocaleFolders) {
             EXPECT_FALSE(hasPrefix(t, "Txt_")) << dir << " " << t;
     }
     const auto lines = listedLines("asset_names.txt");
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return hasPrefix(l, "txts/* Txt_");
-    }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return hasPrefix(l, "txts/* Txt_"); }));
 }
 
 TEST_F(ProducedAssets, AtlasesHoldTheirSubTexturesOnce) {
