@@ -3,6 +3,7 @@
 #include <deque>
 #include <utility>
 
+#include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
 #include "platform/sound/MixerSoundLoader.h"
 
@@ -41,6 +42,8 @@ void enqueueFolder(const std::string& folder) {
 void GameAssets::create(double scaleFactor, bool useMipmaps) {
     (void)useMipmaps;  // the renderer draws without mipmaps
     assetManager = std::make_shared<display::AssetManager>(scaleFactor);
+    // What the registry loads is worth a console line only while the app is being debugged.
+    assetManager->setVerbose(runtime::Device::facts().debugger);
     assetManager->setSoundLoader(sound::MixerSoundLoader::loader());
     enqueueFolder("textures/lobby");
     enqueueFolder("lobby-sound");

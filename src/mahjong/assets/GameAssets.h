@@ -18,7 +18,8 @@ public:
     /// The registry made by create(); null before.
     static std::shared_ptr<display::AssetManager> assetManager;
 
-    /// A new registry; queues "textures/lobby" and "lobby-sound".
+    /// A new registry, which logs its work only in a debugging runtime; queues
+    /// "textures/lobby" and "lobby-sound".
     static void create(double scaleFactor = 1, bool useMipmaps = false);
     /// Queues "txts/" + language; it loads with the next load of the queue.
     static void createLocalizedTextures(const std::string& language = "en");

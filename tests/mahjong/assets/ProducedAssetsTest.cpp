@@ -1,6 +1,7 @@
-// Checks what the art build produced against the list of every picture the screens name
-// (texture_names.txt beside this file), and the shape of the atlases and fonts the asset
-// registry will read: descriptors that parse, pictures that exist and hold their sub-textures.
+// Checks what the build produced against the list of every picture, font, sound, text image
+// and text key the game names (asset_names.txt beside this file), and the shape of the atlases
+// and fonts the asset registry will read: descriptors that parse, pictures that exist and hold
+// their sub-textures.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,14 +9,32 @@
 #include <fstream>
 #include <map>
 #include <pugixml.hpp>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "mahjong/util/LocaleBundleParser.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+// The languages the game ships, each with its text images and its locale file.
+const std::vector<std::string> kLanguages = {"ar", "cs", "da", "de", "el", "en", "es", "fi",
+                                             "fr", "hr", "hu", "it", "iw", "ja", "ko", "nl",
+                                             "no", "pl", "pt", "ru", "sv", "th", "tr", "zh"};
+
+std::multiset<std::string> placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{[0-9]+\})");
+    std::multiset<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder);
+         it != std::sregex_iterator(); ++it) {
+        found.insert(it->str());
+    }
+    return found;
+}
 
 struct PngSize {
     int width = 0, height = 0;
@@ -58,6 +77,8 @@ struct Folder {
     std::map<std::string, PngSize> sizes;  // in pixels, by texture name
     std::set<std::string> fonts;
     std::set<std::string> atlases;
+    std::set<std::string> sounds;
+    LocaleBundleParser::Table texts;  // of the folder's "resources.txt"
 };
 
 class ProducedAssets : public ::testing::Test {
@@ -74,6 +95,16 @@ protected:
         if (file.extension() == ".png") {
             folder.textures.insert(file.stem().string());
             folder.sizes[file.stem().string()] = pngSize(file);
+            return;
+        }
+        if (file.extension() == ".wav" || file.extension() == ".ogg") {
+            folder.sounds.insert(file.stem().string());
+            return;
+        }
+        if (file.filename() == "resources.txt") {
+            std::ifstream in(file, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+            folder.texts = LocaleBundleParser::parse(bytes, false);
             return;
         }
         if (file.extension() != ".xml") return;
@@ -123,27 +154,57 @@ protected:
     static inline std::vector<Font> fonts_;
 };
 
+// One listed name in one folder; empty when it is there, otherwise what is wrong.
+std::string checkEntry(const Folder& f, const std::string& dir, const std::string& name,
+                       const std::string& englishText) {
+    auto hasPrefix = [](const std::string& text, const std::string& prefix) {
+        return text.rfind(prefix, 0) == 0;
+    };
+    bool found = false;
+    if (hasPrefix(name, "font:")) {
+        found = f.fonts.count(name.substr(5)) > 0;
+    } else if (hasPrefix(name, "atlas:")) {
+        found = f.atlases.count(name.substr(6)) > 0;
+    } else if (hasPrefix(name, "sound:")) {
+        found = f.sounds.count(name.substr(6)) > 0;
+    } else if (hasPrefix(name, "prefix:")) {
+        const std::string prefix = name.substr(7);
+        found = std::count_if(f.textures.begin(), f.textures.end(),
+                              [&](const std::string& t) { return hasPrefix(t, prefix); }) >= 2;
+    } else if (hasPrefix(name, "key:")) {
+        const auto text = f.texts.find(name.substr(4));
+        if (text == f.texts.end()) return dir + " lacks the key " + name.substr(4);
+        if (text->second.empty()) return dir + " has an empty text for " + name.substr(4);
+        if (placeholders(text->second) != placeholders(englishText))
+            return dir + " " + name.substr(4) + " lost its placeholders: " + text->second;
+        if (dir == "locale/en" && text->second != englishText)
+            return "English " + name.substr(4) + " reads \"" + text->second + "\"";
+        return {};
+    } else {
+        found = f.textures.count(name) > 0;
+    }
+    return found ? std::string() : dir + " lacks " + name;
+}
+
 TEST_F(ProducedAssets, EveryListedNameIsInItsFolder) {
     ASSERT_TRUE(fs::is_directory(root_)) << root_;
-    const std::vector<std::string> lines = listedLines("texture_names.txt");
+    const std::vector<std::string> lines = listedLines("asset_names.txt");
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) {
         std::istringstream fields(line);
-        std::string dir, name;
-        fields >> dir >> name;
-        const Folder& f = folder(dir);
-        if (hasPrefix(name, "font:")) {
-            EXPECT_TRUE(f.fonts.count(name.substr(5))) << line;
-        } else if (hasPrefix(name, "atlas:")) {
-            EXPECT_TRUE(f.atlases.count(name.substr(6))) << line;
-        } else if (hasPrefix(name, "prefix:")) {
-            const std::string prefix = name.substr(7);
-            const auto frames =
-                std::count_if(f.textures.begin(), f.textures.end(),
-                              [&](const std::string& t) { return hasPrefix(t, prefix); });
-            EXPECT_GE(frames, 2) << line;
-        } else {
-            EXPECT_TRUE(f.textures.count(name)) << line;
+        std::string dir, name, englishText;
+        fields >> dir >> name >> std::ws;
+        std::getline(fields, englishText);
+        ASSERT_FALSE(name.empty()) << line;
+        std::vector<std::string> dirs{dir};
+        if (dir.ends_with("/*")) {
+            dirs.clear();
+            for (const std::string& language : kLanguages)
+                dirs.push_back(dir.substr(0, dir.size() - 1) + language);
+        }
+        for (const std::string& d : dirs) {
+            ASSERT_TRUE(fs::is_directory(root_ / d)) << d << " was not built";
+            EXPECT_EQ(checkEntry(folder(d), d, name, englishText), "") << line;
         }
     }
 }
@@ -155,7 +216,9 @@ TEST_F(ProducedAssets, TextImagesAreLeftToTheLocaleFolders) {
         for (const std::string& t : f.textures)
             EXPECT_FALSE(hasPrefix(t, "Txt_")) << dir << " " << t;
     }
-    EXPECT_FALSE(listedLines("text_image_names.txt").empty());
+    const auto lines = listedLines("asset_names.txt");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) { return hasPrefix(l, "txts/* Txt_"); }));
 }
 
 TEST_F(ProducedAssets, AtlasesHoldTheirSubTexturesOnce) {

@@ -137,6 +137,13 @@ TEST_F(LocaleManagerTest, InvalidUtf8FailsAndTheQueueGoesOn) {
     EXPECT_TRUE(console.contains("[LocaleManager] Error parsing locale/en/resources.txt"));
 }
 
+TEST_F(LocaleManagerTest, FileWithByteOrderMarkAndCrLfLineEndsReadsLikeAPlainOne) {
+    loadEnglish("\xEF\xBB\xBF#EN\r\n\r\nalert.yes=Yes\r\ngame.ratebox.title=Rate {0}\r\n");
+    EXPECT_EQ(done, Lines{"en/resources ok@0"});
+    EXPECT_EQ(LocaleManager::getString("alert.yes"), "Yes");
+    EXPECT_EQ(LocaleManager::getString("game.ratebox.title", {"X"}), "Rate X");
+}
+
 TEST_F(LocaleManagerTest, InitDropsALoadUnderWay) {
     write("en", "k=v");
     LocaleManager::addBundle("en", false, recorder());
