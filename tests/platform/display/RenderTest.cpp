@@ -68,6 +68,31 @@ TEST(RenderTest, SmallSceneMatchesItsReference) {
               "");
 }
 
+// A portrait picture turned by -90 degrees to fill a landscape stage (the loading screen) puts
+// corners a rounding error off the pixel grid; SDL's software geometry then read past the
+// texture and crashed. The turned picture must draw, and fill the canvas.
+TEST(RenderTest, TurnedFullStagePictureDrawsOnTheSoftwareRenderer) {
+    OffscreenCanvas canvas(1136, 640);
+    Painter painter(canvas.renderer(), 2.0);
+    DisplayEngine engine(568, 320);
+    auto picture = std::make_shared<Image>(
+        std::make_shared<Texture>(TextureSource::solid(640, 1136, 0x2E8B57FF), 2.0));
+    picture->setAlpha(0.999);
+    picture->setWidth(320);
+    picture->setHeight(568);
+    picture->setRotation(-std::numbers::pi / 2);
+    picture->setY(320);
+    engine.stage()->addChild(picture);
+    engine.render(painter);
+    for (auto [x, y] : {std::pair{0, 0}, {1135, 0}, {0, 639}, {1135, 639}, {568, 320}}) {
+        const std::uint32_t c = rgb(canvas.pixel(x, y));
+        for (int shift : {0, 8, 16}) {
+            EXPECT_NEAR(int((c >> shift) & 0xFF), int((0x2E8B57u >> shift) & 0xFF), 2)
+                << x << "," << y;
+        }
+    }
+}
+
 TEST(RenderTest, OneAtlasDrawsInOneCall) {
     OffscreenCanvas canvas(64, 64);
     Painter painter(canvas.renderer(), 2.0);
