@@ -93,13 +93,14 @@ TEST_F(KeyboardControllerTest, UnmappedKeysDoNothing) {
         EXPECT_TRUE(press(KeyboardEvent::MENU)) << c.what;
         EXPECT_EQ(ran, c.runs) << c.what;
     }
-    // Empty stacks (nothing ever mapped) are safe too.
-    KeyboardController fresh(&keySource);
+    // A controller that was never given a mapping has empty stacks: safe as well.
+    display::EventDispatcher otherSource;
+    KeyboardController fresh(&otherSource);
     fresh.postConstruct();
-    ran.clear();
-    keys->setKeyboardMapping({}, {});
-    press(KeyboardEvent::BACK);
-    EXPECT_TRUE(ran.empty());
+    KeyboardEvent back(KeyboardEvent::BACK);
+    otherSource.dispatchEvent(back);
+    EXPECT_TRUE(back.isDefaultPrevented());
+    EXPECT_TRUE(fresh.backFunction.empty());
 }
 
 TEST_F(KeyboardControllerTest, SetReplacesTheStacksAndAddPutsAMappingOnTop) {

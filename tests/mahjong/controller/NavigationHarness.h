@@ -114,7 +114,9 @@ public:
 
         // Listening before the controller does, each event is noted before what it causes.
         std::vector<std::string> types;
-        for (const auto& [name, type] : ScreenNavigationEvent::constants()) types.emplace_back(type);
+        for (const auto& [name, type] : ScreenNavigationEvent::constants()) {
+            types.emplace_back(type);
+        }
         for (const char* type : {GameEvent::GAME_PAUSE, GameEvent::GAME_RESUME,
                                  GameEvent::QUIT_GAME, GameEvent::QUIT_ZOOM_TUTORIAL,
                                  SoundEvent::STOP_MUSIC, PlayerInfoEvent::LEVEL_INFO_UPDATE}) {

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "NavigationHarness.h"
+#include "platform/display/DesktopInput.h"
+#include "platform/display/DisplayEngine.h"
 #include "support/AlertRecorder.h"
 
 namespace {
@@ -482,6 +486,38 @@ TEST_F(ScreenNavigationControllerTest, YesOnTheLeaveAlertLeavesAndNoStays) {
     }
 }
 
+TEST_F(ScreenNavigationControllerTest, EscapeOnTheDesktopHomeScreenAsksToLeave) {
+    for (const int answer : {1, 0}) {  // No, then Yes
+        Harness h;
+        display::DisplayEngine engine{W, H};
+        auto keys = std::make_shared<KeyboardController>(&engine.nativeStage());
+        keys->postConstruct();
+        h.nav->keyboardController = keys;
+        display::DesktopInput input(engine, 2.0, 960, 600);
+        testsupport::AlertRecorder alerts;
+        h.startAtHome();
+
+        SDL_Event escape{};
+        escape.type = SDL_KEYDOWN;
+        escape.key.keysym.sym = SDLK_ESCAPE;
+        input.handle(escape);
+        Harness::frame(1);
+        ASSERT_EQ(alerts.open(), 1u);
+        EXPECT_EQ(alerts.shown[0].buttons, (Names{"Yes", "No"}));
+        alerts.press(answer);
+        EXPECT_EQ(runtime::AppExit::exitRequested(), answer == 0) << answer;
+        if (answer == 0) {
+            EXPECT_EQ(runtime::AppExit::exitCode(), 0);
+        } else {
+            EXPECT_EQ(h.layerNames(), Names{"HomeView"}) << "No stays";
+            input.handle(escape);
+            Harness::frame(1);
+            EXPECT_EQ(alerts.open(), 1u) << "and asks again";
+        }
+        h.nav->keyboardController = h.keys;  // this one listens on the engine, which goes first
+    }
+}
+
 TEST_F(ScreenNavigationControllerTest, AtStartTheHomeScreenIsInPlaceAtOnce) {
     Harness h;
     h.send(Nav::NAVIGATE_TO_HOME, true);
@@ -569,7 +605,7 @@ TEST_F(ScreenNavigationControllerTest, TheLevelListWaitsOnTheFrameClockAndSlides
 
 // ---- the zoom tutorial at the start of a match ----
 
-TEST_F(ScreenNavigationControllerTest, ATutorialRequestedWhileTheBoardComesIsListedBeforeTheTimeBar) {
+TEST_F(ScreenNavigationControllerTest, ATutorialAskedForAsTheBoardComesIsListedBeforeTheTimeBar) {
     Harness h;
     h.startAtHome();
     // The game screen's mediator asks for the tutorial as soon as the board is added.
