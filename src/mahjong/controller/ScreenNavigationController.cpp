@@ -448,6 +448,12 @@ void ScreenNavigationController::navigateToPopupMenu(display::Event&) {
 
 void ScreenNavigationController::removePopupMenu(display::Event&) {
     setGameMapping();
+    // Only a leaving popup shows the board again when it has gone: without one the board
+    // would stay hidden for good.
+    if (listed<MenuView>().empty()) {
+        IN_PAUSE_SCREENS = false;
+        return;
+    }
     for (const auto& view : ScreenList(_viewsAdded)) {
         if (is<GameView>(view)) {
             view->setVisible(false);
@@ -484,6 +490,11 @@ void ScreenNavigationController::navigateToPopupWin(display::Event&) {
 
 void ScreenNavigationController::removePopupWin(display::Event&) {
     setGameMapping();
+    // As for the pause popup: the board is hidden only while a popup is on its way out.
+    if (listed<WinGameView>().empty()) {
+        IN_ENDGAME_SCREENS = false;
+        return;
+    }
     for (const auto& view : ScreenList(_viewsAdded)) {
         if (is<GameView>(view)) {
             view->setVisible(false);

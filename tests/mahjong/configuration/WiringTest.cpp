@@ -22,8 +22,13 @@
 #include "platform/di/ContentLayer.h"
 #include "platform/di/Container.h"
 #include "platform/di/ViewManager.h"
+#include "mahjong/event/ScreenNavigationEvent.h"
+#include "mahjong/view/HomeView.h"
+#include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
+#include "platform/runtime/AppExit.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AlertRecorder.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -47,14 +52,13 @@ protected:
     std::unique_ptr<di::Container> boot(di::BeanList extra = {}) {
         di::BeanList beans = std::move(extra);
         beans.append(ModelConfig(stores).beans);
-        beans.append(ControllerConfig().beans);
+        beans.append(ControllerConfig(&nativeStage).beans);
         beans.append(MediatorsConfig().beans);
         // Registered by the start-up root after the providers' beans.
         beans.add(std::make_shared<MahjongScreens>())
             .dispatcher(&MahjongScreens::dispatcher)
             .postConstruct(&MahjongScreens::postContruct);
-        beans.add(std::make_shared<di::ViewManager>(
-            std::make_shared<di::ContentLayer>(std::make_shared<display::Sprite>())));
+        beans.add(std::make_shared<di::ViewManager>(std::make_shared<di::ContentLayer>(layer)));
         return std::make_unique<di::Container>(root, ContainerPackages::configuration(),
                                                std::move(beans));
     }
@@ -65,6 +69,8 @@ protected:
                                ModelConfig::Stores::singletons().levelProvider,
                                LocalFileSavedGame::makeForTests()};
     display::EventDispatcher root;
+    display::EventDispatcher nativeStage;
+    std::shared_ptr<display::Sprite> layer = std::make_shared<display::Sprite>();
 };
 
 TEST_F(WiringTest, TheMatchControllerGetsItsModelAndTheStoresById) {
@@ -138,6 +144,27 @@ TEST_F(WiringTest, AdAndCrossPromotionHandlersCanBeDeclared) {
     container->dispatcher()->dispatchEventWith(AdEvent::HIDE_ALL);
     root.dispatchEventWith(CrosspromotionEvent::PROMO_CLOSED);
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"hideAll", "promo_closed"}));
+}
+
+TEST_F(WiringTest, TheBackKeyOnTheStartUpHomeScreenAsksToLeave) {
+    runtime::AppExit::reset();
+    auto container = boot();
+    // The start-up root sends on itself.
+    root.dispatchEvent(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME, false, true));
+    ASSERT_EQ(layer->numChildren(), 1);
+    EXPECT_NE(std::dynamic_pointer_cast<HomeView>(layer->getChildAt(0)), nullptr);
+
+    testsupport::AlertRecorder alerts;
+    display::KeyboardEvent back(display::KeyboardEvent::BACK);
+    nativeStage.dispatchEvent(back);
+    EXPECT_TRUE(back.isDefaultPrevented());
+    runtime::Timeline::instance().frame(1);
+    ASSERT_EQ(alerts.open(), 1u);
+    EXPECT_FALSE(runtime::AppExit::exitRequested());
+    alerts.press(0);
+    EXPECT_TRUE(runtime::AppExit::exitRequested());
+    EXPECT_EQ(runtime::AppExit::exitCode(), 0);
+    runtime::AppExit::reset();
 }
 
 TEST_F(WiringTest, TheProgramWiresTheSingleStores) {
