@@ -23,10 +23,14 @@ constexpr double kRightMargin = 10;  // 5 beside the band and 5 at the right edg
 constexpr double kTopMargin = 5;
 constexpr double kButtonGap = 1.5;
 
-double degrees(double d) { return d * std::numbers::pi / 180.0; }
+double degrees(double d) {
+    return d * std::numbers::pi / 180.0;
+}
 
 /// A uniform angle in [-limit, limit) degrees, in radians.
-double randomAngle(double limit) { return degrees(runtime::Random::next() * 2 * limit - limit); }
+double randomAngle(double limit) {
+    return degrees(runtime::Random::next() * 2 * limit - limit);
+}
 
 std::shared_ptr<display::Button> gameButton(const std::string& icon) {
     auto button = std::make_shared<display::Button>(BaseView::gameTexture("Inicial_Bt"));
@@ -109,10 +113,9 @@ void GameView::layoutButtons() {
     const double bw =
         facts.screenWidthPx > 0 ? 320 * (facts.dpi / 160) * W / facts.screenWidthPx : 0;
     const int type = DeviceInfo::deviceType();
-    const bool small = W < 568 && (type == DeviceInfo::IPHONE_NON_RETINA ||
-                                   type == DeviceInfo::IPHONE_RETINA ||
-                                   type == DeviceInfo::IPAD_NON_RETINA ||
-                                   type == DeviceInfo::IPAD_RETINA);
+    const bool small =
+        W < 568 && (type == DeviceInfo::IPHONE_NON_RETINA || type == DeviceInfo::IPHONE_RETINA ||
+                    type == DeviceInfo::IPAD_NON_RETINA || type == DeviceInfo::IPAD_RETINA);
     const double size = small ? 33 : 45;
     const double inner = small ? 39 : 55;  // from the banner to the undo button's left edge
     const double step = small ? 35 : 48;
@@ -216,8 +219,7 @@ void GameView::configLevel(const PieceGrid& levelMap, const PieceList& pieces) {
             }
         }
     }
-    std::weak_ptr<GameView> self =
-        std::static_pointer_cast<GameView>(weak_from_this().lock());
+    std::weak_ptr<GameView> self = std::static_pointer_cast<GameView>(weak_from_this().lock());
     revealStartCall_ = tween::library().delayedCall(
         REVEAL_START_DELAY,
         [self] {
@@ -398,8 +400,8 @@ void GameView::removePieces(const std::shared_ptr<Tile>& firstTileSelected,
         tile->removeFromParent();
         if (depth) depth->removeFromParent();
 
-        auto face = std::make_shared<Tile>(Tile::textureNameFor(tile->value()), tile->id(),
-                                           tile->value());
+        auto face =
+            std::make_shared<Tile>(Tile::textureNameFor(tile->value()), tile->id(), tile->value());
         face->setTexture(tile->texture());
         const display::Point faceAt = onScreen(*tile);
         face->setPosition(faceAt.x, faceAt.y);

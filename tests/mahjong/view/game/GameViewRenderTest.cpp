@@ -79,7 +79,8 @@ protected:
     static MahjongBoard deal(int difficulty, int level, std::uint64_t seed) {
         runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(seed));
         MahjongBoard board;
-        board.setLevelAndGenerateBoard(EmbeddedLevelProvider::instance().getLevel(difficulty, level));
+        board.setLevelAndGenerateBoard(
+            EmbeddedLevelProvider::instance().getLevel(difficulty, level));
         return board;
     }
 

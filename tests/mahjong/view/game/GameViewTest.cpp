@@ -19,7 +19,9 @@ constexpr double kTileH = 52;
 constexpr double kStepX = kTileW / 2 - 4;
 constexpr double kStepY = kTileH / 2 - 4;
 
-double deg(double d) { return d * std::numbers::pi / 180; }
+double deg(double d) {
+    return d * std::numbers::pi / 180;
+}
 
 struct Spec {
     int layer, x, y;
@@ -75,8 +77,8 @@ protected:
         }
         assets.addTexture("Tiles_Depth", display::Texture::solid(80, 104, 0x603010FF));
         assets.addTexture("Inicial_Bt", display::Texture::solid(92, 92, 0xC02020FF));
-        for (const char* icon : {"Ingame_Bt_Pause", "Ingame_Bt_Undo", "Ingame_Bt_Hint",
-                                 "Ingame_Bt_Highlight_On"}) {
+        for (const char* icon :
+             {"Ingame_Bt_Pause", "Ingame_Bt_Undo", "Ingame_Bt_Hint", "Ingame_Bt_Highlight_On"}) {
             assets.addTexture(icon, display::Texture::solid(52, 52, 0xFFFFFFFF));
         }
         view = std::make_shared<GameView>();
@@ -140,8 +142,8 @@ TEST_F(GameViewTest, TintRuleSelectionWinsOverHighlight) {
     for (const auto& c : cases) {
         Tile tile("Tiles_01", 3, 0);
         TileDepth depth;
-        for (TilePicture* picture : {static_cast<TilePicture*>(&tile),
-                                     static_cast<TilePicture*>(&depth)}) {
+        for (TilePicture* picture :
+             {static_cast<TilePicture*>(&tile), static_cast<TilePicture*>(&depth)}) {
             if (c.selectionColor) picture->setSelectionColor(c.selectionColor);
             if (c.highlightColor) picture->setHighlightColor(c.highlightColor);
             picture->setSelected(c.selected);
@@ -416,14 +418,13 @@ TEST_F(GameViewTest, TileAreaShiftsOnlyTheTopAndLeftEdgesByTheirHighestLayer) {
     };
     const Case cases[] = {
         {{{0, 0, 0}}, {0, 0, kTileW, kTileH}},
-        {{{0, 2, 4}, {0, 10, 6}}, {2 * kStepX, 4 * kStepY, 8 * kStepX + kTileW,
-                                   2 * kStepY + kTileH}},
+        {{{0, 2, 4}, {0, 10, 6}},
+         {2 * kStepX, 4 * kStepY, 8 * kStepX + kTileW, 2 * kStepY + kTileH}},
         // Layer 2 holds a piece in the first column and row: both edges shift by 12.
         {{{0, 0, 0}, {2, 0, 0}, {0, 6, 4}},
          {-12, -12, 6 * kStepX + kTileW + 12, 4 * kStepY + kTileH + 12}},
         // Layer 1 only reaches the first row: the top shifts, the left does not.
-        {{{0, 0, 2}, {1, 4, 0}, {0, 8, 2}},
-         {0, -6, 8 * kStepX + kTileW, 2 * kStepY + kTileH + 6}},
+        {{{0, 0, 2}, {1, 4, 0}, {0, 8, 2}}, {0, -6, 8 * kStepX + kTileW, 2 * kStepY + kTileH + 6}},
     };
     for (const auto& c : cases) {
         Board b(c.specs);
@@ -445,11 +446,11 @@ TEST_F(GameViewTest, FitKeepsScaleOneOrLimitsByWidthOrHeightOnEveryStageSize) {
     };
     // Area width = 16 (c - 1) * 2 + 40 = 32 c + 8; height = 44 r + 8.
     const Case cases[] = {
-        {568, 4, 3, 1},                   // small: 136 x 140
-        {568, 20, 3, (568 - 58) / 648.0},  // wide: 648 x 140
-        {568, 4, 9, (320 - 11) / 404.0},   // tall: 136 x 404
+        {568, 4, 3, 1},                     // small: 136 x 140
+        {568, 20, 3, (568 - 58) / 648.0},   // wide: 648 x 140
+        {568, 4, 9, (320 - 11) / 404.0},    // tall: 136 x 404
         {480, 14, 12, (320 - 11) / 536.0},  // both, height wins: 456 x 536
-        {480, 30, 7, (480 - 58) / 968.0},  // both, width wins: 968 x 316
+        {480, 30, 7, (480 - 58) / 968.0},   // both, width wins: 968 x 316
         {1024, 4, 3, 1},
         {426, 15, 6, (426 - 58) / 488.0},
     };
@@ -698,8 +699,8 @@ TEST_F(GameViewPlayTest, AShakenTileEndsWhereItWasAndBlocksTheTilesUnderItMeanwh
     const double x = top->x(), y = top->y();
     const auto centre = onView(*top, {kTileW / 2, kTileH / 2});
     ASSERT_EQ(view->hitTest(centre), top.get());
-    auto random = std::make_shared<runtime::SequenceRandomSource>(
-        std::vector<double>{0.9, 0.1, 0.6, 0.3});
+    auto random =
+        std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.9, 0.1, 0.6, 0.3});
     runtime::Random::setSource(random);
 
     view->shakeTile(top);
@@ -741,8 +742,8 @@ TEST_F(GameViewPlayTest, AShakenTileEndsWhereItWasAndBlocksTheTilesUnderItMeanwh
 TEST_F(GameViewPlayTest, TheDepthPictureFollowsTheShakeOneStepBehind) {
     auto top = view->tileAt(4);
     auto depth = view->depthImage(top.get());
-    runtime::Random::setSource(std::make_shared<runtime::SequenceRandomSource>(
-        std::vector<double>{0.9, 0.1, 0.7, 0.2}));
+    runtime::Random::setSource(
+        std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.9, 0.1, 0.7, 0.2}));
     view->shakeTile(top);
     // A frame of 20 ms ends the first step at 4 degrees (0.9); the second, towards -4
     // degrees (0.1), starts with the depth picture at 4 degrees, where it stays meanwhile.
