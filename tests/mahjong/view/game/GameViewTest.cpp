@@ -23,26 +23,26 @@ double deg(double d) {
     return d * std::numbers::pi / 180;
 }
 
-struct Spec {
+struct Cell {
     int layer, x, y;
     int value = 0;
     int order = 0;
 };
 
-/// A grid with a piece at each spec, ids in the order given.
+/// A grid with a piece at each cell given, ids in the order given.
 struct Board {
     PieceGrid grid;
     PieceList pieces;
 
-    explicit Board(const std::vector<Spec>& specs, int layers = 0, int rows = 0, int columns = 0) {
-        for (const auto& s : specs) {
+    explicit Board(const std::vector<Cell>& cells, int layers = 0, int rows = 0, int columns = 0) {
+        for (const auto& s : cells) {
             layers = std::max(layers, s.layer + 1);
             rows = std::max(rows, s.y + 2);
             columns = std::max(columns, s.x + 2);
         }
         grid.assign(layers, std::vector<std::vector<MahjongPiecePtr>>(
                                 rows, std::vector<MahjongPiecePtr>(columns)));
-        for (const auto& s : specs) {
+        for (const auto& s : cells) {
             auto p = std::make_shared<MahjongPiece>();
             p->layer = s.layer, p->indexX = s.x, p->indexY = s.y;
             p->value = s.value, p->addedToBoardAt = s.order;
@@ -401,9 +401,9 @@ TEST_F(GameViewTest, ConfigLevelPlacesEveryTileAtItsPieceAfterAShuffle) {
 }
 
 TEST_F(GameViewTest, MoreThanFiveHundredPiecesKeepEveryTile) {
-    std::vector<Spec> specs;
-    for (int i = 0; i < 502; ++i) specs.push_back({0, 2 * (i % 30), 2 * (i / 30), 0, i});
-    Board b(specs);
+    std::vector<Cell> cells;
+    for (int i = 0; i < 502; ++i) cells.push_back({0, 2 * (i % 30), 2 * (i / 30), 0, i});
+    Board b(cells);
     view->continueLevel(b.grid, b.pieces);
     EXPECT_EQ(shown().size(), 502u);
     EXPECT_EQ(view->tileAt(501)->id(), 501);
@@ -413,7 +413,7 @@ TEST_F(GameViewTest, MoreThanFiveHundredPiecesKeepEveryTile) {
 
 TEST_F(GameViewTest, TileAreaShiftsOnlyTheTopAndLeftEdgesByTheirHighestLayer) {
     struct Case {
-        std::vector<Spec> specs;
+        std::vector<Cell> cells;
         display::Rectangle expected;
     };
     const Case cases[] = {
@@ -427,7 +427,7 @@ TEST_F(GameViewTest, TileAreaShiftsOnlyTheTopAndLeftEdgesByTheirHighestLayer) {
         {{{0, 0, 2}, {1, 4, 0}, {0, 8, 2}}, {0, -6, 8 * kStepX + kTileW, 2 * kStepY + kTileH + 6}},
     };
     for (const auto& c : cases) {
-        Board b(c.specs);
+        Board b(c.cells);
         const auto area = GameView::tileAreaOf(b.grid, kTileW, kTileH);
         ASSERT_TRUE(area);
         EXPECT_DOUBLE_EQ(area->x, c.expected.x);
@@ -457,11 +457,11 @@ TEST_F(GameViewTest, FitKeepsScaleOneOrLimitsByWidthOrHeightOnEveryStageSize) {
     for (const auto& c : cases) {
         view->dispose();
         setUpWithStage(c.stageWidth, {});
-        std::vector<Spec> specs;
+        std::vector<Cell> cells;
         for (int r = 0; r < c.rows; ++r) {
-            for (int col = 0; col < c.columns; ++col) specs.push_back({0, 2 * col, 2 * r});
+            for (int col = 0; col < c.columns; ++col) cells.push_back({0, 2 * col, 2 * r});
         }
-        Board b(specs);
+        Board b(cells);
         view->continueLevel(b.grid, b.pieces);
         view->resizeAndAdjustPosition(b.grid, false);
         const double w = 32.0 * c.columns + 8, h = 44.0 * c.rows + 8;
@@ -505,9 +505,9 @@ TEST_F(GameViewTest, FitAnimatesOverPointThreeSecondsAndMovesTheAreaCornerToTheO
 }
 
 TEST_F(GameViewTest, AFitRightAfterABuildScalesTheHiddenBoard) {
-    std::vector<Spec> specs;
-    for (int col = 0; col < 20; ++col) specs.push_back({0, 2 * col, 0, 0, col});
-    Board b(specs);
+    std::vector<Cell> cells;
+    for (int col = 0; col < 20; ++col) cells.push_back({0, 2 * col, 0, 0, col});
+    Board b(cells);
     view->configLevel(b.grid, b.pieces);
     view->resizeAndAdjustPosition(b.grid);
     frames(320);
@@ -563,7 +563,7 @@ class GameViewPlayTest : public GameViewTest {
 protected:
     void SetUp() override {
         GameViewTest::SetUp();
-        b = std::make_unique<Board>(std::vector<Spec>{
+        b = std::make_unique<Board>(std::vector<Cell>{
             {0, 0, 0, 4, 0}, {0, 2, 0, 5, 1}, {0, 4, 0, 5, 2}, {0, 8, 2, 4, 3}, {1, 2, 0, 6, 4}});
         view->continueLevel(b->grid, b->pieces);
         view->resizeAndAdjustPosition(b->grid, false);
