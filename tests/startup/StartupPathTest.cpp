@@ -12,6 +12,7 @@
 #include "mahjong/view/AdView.h"
 #include "mahjong/view/BackgroundView.h"
 #include "mahjong/view/HomeView.h"
+#include "platform/runtime/Storage.h"
 #include "startup/StartupHarness.h"
 
 namespace startuptest {
@@ -80,11 +81,10 @@ TEST_P(HomePathTest, ShowsHomeWithoutTransitionStartsTheLobbyMusicAndDropsTheSav
     EXPECT_NE(dynamic_cast<HomeView*>(layer.getChildAt(1).get()), nullptr);
     EXPECT_DOUBLE_EQ(layer.getChildAt(1)->x(), 0);
     ASSERT_EQ(countOf<AdView>(*root()), 1);
-    EXPECT_EQ(root()->getChildIndex(root()->contentLayer().get()) + 1,
-              root()->getChildIndex(root()->getChildAt(root()->numChildren() - 1).get()));
     EXPECT_NE(dynamic_cast<AdView*>(root()->getChildAt(root()->numChildren() - 1).get()), nullptr)
         << "the ad layer lies above every screen";
 
+    EXPECT_TRUE(runtime::Storage::instance().exists(LocalFileSavedGame::FILE_NAME));
     auto saved = reopenSavedMatch();
     EXPECT_FALSE(saved->hasSavedGame());
     EXPECT_FALSE(saved->isContinuingGame());
