@@ -8,6 +8,7 @@
 #include "mahjong/controller/AnalyticsController.h"
 #include "mahjong/util/LocaleManager.h"
 #include "mahjong/util/Utils.h"
+#include "mahjong/view/BaseView.h"
 #include "mobile/util/DeviceInfo.h"
 #include "mobile/util/InstallationAudit.h"
 #include "platform/extensions/KeepAwake.h"
@@ -124,8 +125,11 @@ void App::onOrientationChange(int widthPx, int heightPx) {
 
 void App::localeBundlesLoaded(const std::string&, const std::string&, bool) {
     // Whatever the bundle's fate, start-up goes on: missing texts show their key.
-    engine_ = std::make_unique<display::DisplayEngine>(
-        display::DisplayEngine::stageWidthFor(screenW_, screenH_), 320.0);
+    const double stageWidth = display::DisplayEngine::stageWidthFor(screenW_, screenH_);
+    engine_ = std::make_unique<display::DisplayEngine>(stageWidth, 320.0);
+    // The screens lay themselves out from this size, so it must be the stage's before the
+    // first of them is built.
+    BaseView::setStageSize(stageWidth, 320.0);
     engine_->setFrameRate(nativeFrameRate_);
     root_ = rootClass_();
     root_->setEngine(engine_.get(), screenH_ / 320.0);

@@ -54,13 +54,16 @@ protected:
     void onAppSuspend(display::Event& event);
     void onAppResume(display::Event& event);
 
+    /// Tears the loading screen down and installs the permanent layers and services; a second
+    /// call only logs that it has nothing left to remove.
+    void removeSplash();
+
     /// The beans of this build that come before the providers'.
     di::BeanList beans_;
 
 private:
     void onLoadProgress(double ratio);
     void initClass();
-    void removeSplash();
     void onGameAssetsLoaded(double ratio);
     void onTilesLoaded();
     void announce(display::Event& event, bool added);

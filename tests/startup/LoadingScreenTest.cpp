@@ -1,0 +1,101 @@
+// The splash chosen for the screen, the logical stage it gives and the loading bar.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "ProgressBar.h"
+#include "startup/StartupHarness.h"
+
+namespace startuptest {
+namespace {
+
+struct SplashCase {
+    const char* name;
+    int widthPx;
+    int heightPx;
+    double dpi;
+    bool tall;
+};
+
+class SplashChoiceTest : public StartupTest, public ::testing::WithParamInterface<SplashCase> {};
+
+TEST_P(SplashChoiceTest, TheLongSideInPointsChoosesTheTallOrTheStandardSplash) {
+    const SplashCase& c = GetParam();
+    setScreen(c.widthPx, c.heightPx, c.dpi);
+    makeApp();
+    frame(1);
+    ASSERT_NE(root(), nullptr);
+    ASSERT_NE(root()->loadingImage(), nullptr);
+    // The two pictures are portrait: 640 x 1136 (tall) and 640 x 960 (standard).
+    const auto& source = root()->loadingImage()->texture()->source();
+    EXPECT_EQ(source->heightPx(), c.tall ? 1136 : 960);
+    EXPECT_EQ(App::Splash568h, nullptr) << "the splash pictures are let go once shown";
+    EXPECT_EQ(App::Splash480h, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SplashChoiceTest,
+    ::testing::Values(SplashCase{"Standard480At160Dpi", 480, 320, 160, false},
+                      SplashCase{"Tall800At240Dpi", 800, 480, 240, true},
+                      SplashCase{"UnknownDensityCountsAs160", 480, 320, 0, false},
+                      SplashCase{"PortraitScreenUsesItsLongSide", 320, 480, 160, false},
+                      SplashCase{"Just520PointsIsStandard", 520, 320, 160, false},
+                      SplashCase{"Above520PointsIsTall", 521, 320, 160, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, TheLogicalStageIs320HighAndAsWideAsTheScreenMakesIt) {
+    setScreen(1280, 720, 0);
+    makeApp();
+    frame(1);
+    ASSERT_NE(app->engine(), nullptr);
+    const double width = 320.0 * 1280 / 720;
+    EXPECT_NEAR(width, 568.9, 0.05);
+    EXPECT_DOUBLE_EQ(app->engine()->stage()->stageWidth(), width);
+    EXPECT_DOUBLE_EQ(app->engine()->stage()->stageHeight(), 320);
+    // The loading image, turned from portrait, fills the stage; the bar is centred.
+    ASSERT_NE(root()->loadingImage(), nullptr);
+    EXPECT_NEAR(root()->loadingImage()->width(), width, 1e-6);
+    EXPECT_NEAR(root()->loadingImage()->height(), 320, 1e-6);
+    EXPECT_DOUBLE_EQ(root()->progressBar()->x(), (width - 175) * 0.5);
+
+    runFor(1000);
+    // The screens are laid out from this size too.
+    EXPECT_DOUBLE_EQ(BaseView::currentStageWidth(), width);
+    EXPECT_DOUBLE_EQ(BaseView::currentStageHeight(), 320);
+}
+
+TEST(ProgressBarTest, TheStartUpBarHasAnInsetOfAFifthOfItsHeight) {
+    ProgressBar bar(175, 20);
+    EXPECT_DOUBLE_EQ(bar.inset(), 4);
+    EXPECT_DOUBLE_EQ(bar.bar()->x(), 4);
+    EXPECT_DOUBLE_EQ(bar.bar()->y(), 4);
+    EXPECT_DOUBLE_EQ(bar.ratio(), 0) << "empty when made";
+    bar.setRatio(1);
+    EXPECT_DOUBLE_EQ(bar.bar()->width(), 167);
+    EXPECT_DOUBLE_EQ(bar.bar()->height(), 12);
+    EXPECT_NEAR(bar.background()->width(), 175, 1e-9);
+    EXPECT_NEAR(bar.background()->height(), 20, 1e-9);
+}
+
+TEST(ProgressBarTest, RatioIsClampedToZeroToOne) {
+    const struct {
+        double written;
+        double read;
+    } cases[] = {{0.5, 0.5},
+                 {1.5, 1},
+                 {-0.2, 0},
+                 {1, 1},
+                 {0, 0},
+                 {std::numeric_limits<double>::infinity(), 1},
+                 {std::numeric_limits<double>::quiet_NaN(), 0}};
+    ProgressBar bar(175, 20);
+    for (const auto& c : cases) {
+        bar.setRatio(c.written);
+        EXPECT_DOUBLE_EQ(bar.ratio(), c.read) << "written " << c.written;
+    }
+}
+
+}  // namespace
+}  // namespace startuptest

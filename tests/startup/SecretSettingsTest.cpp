@@ -1,0 +1,62 @@
+// Keys and account ids reach the services that need them and never the log.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/extensions/RecordingInstallAttribution.h"
+#include "platform/extensions/RecordingSessionTracker.h"
+#include "platform/extensions/RecordingSocialNetwork.h"
+#include "startup/StartupHarness.h"
+
+namespace startuptest {
+namespace {
+
+TEST_F(StartupTest, KeysAndAccountIdsAreUsedButNeverLogged) {
+    const std::map<std::string, std::string> settings{
+        {"googleAnalytics", "UA-97531-8"},
+        {"admobBannerTag", "ca-app-pub-1111/2222"},
+        {"admobFullscreenTag", "ca-app-pub-3333/4444"},
+        {"admobInterstitialTag", "ca-app-pub-5555/6666"},
+        {"facebookAppId", "314159265358979"},
+        {"mobileAppTrackerAdvertiserId", "27182"},
+        {"mobileAppTrackerKey", "0123456789abcdef0123456789abcdef"},
+        {"flurryAppKey", "ABCDEFGHIJ0123456789"},
+    };
+    std::map<std::string, std::vector<std::string>> values;
+    for (const auto& [key, value] : settings) values[key] = {value};
+    runtime::Settings::instance().setForTests(values);
+    auto social = std::make_shared<extensions::RecordingSocialNetwork>();
+    auto attribution = std::make_shared<extensions::RecordingInstallAttribution>();
+    auto sessions = std::make_shared<extensions::RecordingSessionTracker>();
+    extensions::ExtensionSlot<extensions::SocialNetworkExtension>::install(social);
+    extensions::ExtensionSlot<extensions::InstallAttribution>::install(attribution);
+    extensions::ExtensionSlot<extensions::SessionTracker>::install(sessions);
+
+    boot();
+    ASSERT_NE(root(), nullptr);
+    app->engine()->nativeStage().dispatchEventWith(display::Event::DEACTIVATE);
+    app->engine()->nativeStage().dispatchEventWith(display::Event::ACTIVATE);
+    runtime::Timeline::instance().advance(300);
+
+    // The services were handed them...
+    EXPECT_EQ(social->calls, (std::vector<std::string>{"initFacebook 314159265358979",
+                                                       "publishInstall 314159265358979"}));
+    EXPECT_EQ(attribution->calls, (std::vector<std::string>{"init 27182 <set>", "measureSession"}));
+    EXPECT_EQ(sessions->calls, (std::vector<std::string>{"endSession", "startSession <set>"}));
+    EXPECT_EQ(App::config.mobileAppTrackerKey, settings.at("mobileAppTrackerKey"));
+    EXPECT_EQ(App::config.flurryAppKey, settings.at("flurryAppKey"));
+    EXPECT_TRUE(console.contains("FB Publish install"));
+    ASSERT_FALSE(console.lines.empty());
+
+    // ...and the log never saw one.
+    for (const auto& line : console.lines) {
+        for (const auto& [key, value] : settings) {
+            EXPECT_EQ(line.find(value), std::string::npos) << key << " in the log: " << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace startuptest
