@@ -108,6 +108,23 @@ bool axisAligned(const Matrix& m, const Rectangle& box, double ppu, SDL_Rect& ou
     return true;
 }
 
+// A box turned by a quarter or three quarters (no mirror): the unturned pixel rectangle that,
+// turned by `angleDegrees` (clockwise on screen) about its centre, covers the box.
+bool quarterTurned(const Matrix& m, const Rectangle& box, double ppu, SDL_Rect& out,
+                   double& angleDegrees) {
+    constexpr double eps = 1e-9;
+    if (std::abs(m.a) > eps || std::abs(m.d) > eps || m.a * m.d - m.b * m.c <= 0) return false;
+    const double w = std::hypot(m.a, m.b) * box.width * ppu;
+    const double h = std::hypot(m.c, m.d) * box.height * ppu;
+    const Point centre = m.transform({box.x + box.width / 2, box.y + box.height / 2});
+    const int iw = int(std::lround(w));
+    const int ih = int(std::lround(h));
+    out = {int(std::lround(centre.x * ppu - iw / 2.0)), int(std::lround(centre.y * ppu - ih / 2.0)),
+           iw, ih};
+    angleDegrees = m.b > 0 ? 90.0 : -90.0;
+    return true;
+}
+
 bool uniform(const std::uint32_t colors[4]) {
     return colors[1] == colors[0] && colors[2] == colors[0] && colors[3] == colors[0];
 }
@@ -125,8 +142,15 @@ bool Painter::copyQuad(const RenderState& state, TextureSource* source, SDL_Text
     // tints or rasterises triangles. Axis-aligned pictures therefore go as copies of a
     // variant made at their final size and colour; rotated, mirrored or shaded quads still
     // go through the geometry batch.
+    // Quarter turns go as turned copies too: SDL's software geometry draws a quad turned by
+    // exactly 90 degrees mirrored, and the loading screen's picture is one.
     SDL_Rect dst;
-    if (!uniform(colors) || !axisAligned(state.matrix, box, pixelsPerUnit_, dst)) return false;
+    double angle = 0;
+    if (!uniform(colors)) return false;
+    if (!axisAligned(state.matrix, box, pixelsPerUnit_, dst) &&
+        !quarterTurned(state.matrix, box, pixelsPerUnit_, dst, angle)) {
+        return false;
+    }
     flush();
     ++drawCalls_;
     if (dst.w <= 0 || dst.h <= 0) return true;
@@ -137,15 +161,22 @@ bool Painter::copyQuad(const RenderState& state, TextureSource* source, SDL_Text
         variant = source->variantFor(context_, regionPx, dst.w, dst.h, colors[0]);
     }
     const Uint8 alpha = alphaByte(state.alpha);
+    auto copy = [&](SDL_Texture* t, const SDL_Rect* from) {
+        if (angle == 0) {
+            SDL_RenderCopy(renderer(), t, from, &dst);
+        } else {
+            SDL_RenderCopyEx(renderer(), t, from, &dst, angle, nullptr, SDL_FLIP_NONE);
+        }
+    };
     if (variant) {
         SDL_SetTextureAlphaMod(variant, alpha);
-        SDL_RenderCopy(renderer(), variant, nullptr, &dst);
+        copy(variant, nullptr);
         return true;
     }
     SDL_SetTextureColorMod(texture, (colors[0] >> 16) & 0xFF, (colors[0] >> 8) & 0xFF,
                            colors[0] & 0xFF);
     SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_RenderCopy(renderer(), texture, &src, &dst);
+    copy(texture, &src);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;

@@ -68,15 +68,18 @@ TEST(RenderTest, SmallSceneMatchesItsReference) {
               "");
 }
 
-// A portrait picture turned by -90 degrees to fill a landscape stage (the loading screen) puts
-// corners a rounding error off the pixel grid; SDL's software geometry then read past the
-// texture and crashed. The turned picture must draw, and fill the canvas.
+// A portrait picture turned by -90 degrees to fill a landscape stage (the loading screen): its
+// corners land a rounding error off the pixel grid, where SDL's software geometry read past the
+// texture and crashed, and on the grid, where it drew the picture mirrored. The picture must
+// fill the canvas with its top turned to the left.
 TEST(RenderTest, TurnedFullStagePictureDrawsOnTheSoftwareRenderer) {
     OffscreenCanvas canvas(1136, 640);
     Painter painter(canvas.renderer(), 2.0);
     DisplayEngine engine(568, 320);
-    auto picture = std::make_shared<Image>(
-        std::make_shared<Texture>(TextureSource::solid(640, 1136, 0x2E8B57FF), 2.0));
+    auto source = TextureSource::solid(640, 1136, 0xFF0000FF);
+    SDL_Rect bottom{0, 568, 640, 568};
+    SDL_FillRect(source->surface(), &bottom, SDL_MapRGBA(source->surface()->format, 0, 0, 255, 255));
+    auto picture = std::make_shared<Image>(std::make_shared<Texture>(source, 2.0));
     picture->setAlpha(0.999);
     picture->setWidth(320);
     picture->setHeight(568);
@@ -84,12 +87,18 @@ TEST(RenderTest, TurnedFullStagePictureDrawsOnTheSoftwareRenderer) {
     picture->setY(320);
     engine.stage()->addChild(picture);
     engine.render(painter);
-    for (auto [x, y] : {std::pair{0, 0}, {1135, 0}, {0, 639}, {1135, 639}, {568, 320}}) {
+    auto near = [&](int x, int y, std::uint32_t want) {
         const std::uint32_t c = rgb(canvas.pixel(x, y));
         for (int shift : {0, 8, 16}) {
-            EXPECT_NEAR(int((c >> shift) & 0xFF), int((0x2E8B57u >> shift) & 0xFF), 2)
-                << x << "," << y;
+            if (std::abs(int((c >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 2) return false;
         }
+        return true;
+    };
+    for (auto [x, y] : {std::pair{0, 0}, {0, 639}, {500, 320}}) {
+        EXPECT_TRUE(near(x, y, 0xFF0000)) << x << "," << y;
+    }
+    for (auto [x, y] : {std::pair{1135, 0}, {1135, 639}, {640, 320}}) {
+        EXPECT_TRUE(near(x, y, 0x0000FF)) << x << "," << y;
     }
 }
 
