@@ -13,6 +13,9 @@
 /// the logical stage size, read once on first use and kept for the run.
 class BaseView : public display::Sprite {
 public:
+    /// Every picture starts just short of opaque.
+    static constexpr double PICTURE_ALPHA = 0.999;
+
     static double currentStageWidth();
     static double currentStageHeight();
     /// Where the sizes are read from; the program sets it once the stage exists.
@@ -46,5 +49,6 @@ protected:
     virtual void collectGarbageIfImminent() {}
 
 private:
+    static void setImageAlpha(display::DisplayObjectContainer& container);
     static void removeListenersBelow(display::DisplayObjectContainer& container);
 };

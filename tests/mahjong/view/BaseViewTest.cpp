@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "mahjong/view/BaseView.h"
@@ -45,6 +46,21 @@ TEST_F(BaseViewTest, ASimpleButtonIsCentredOnRequestAndTriggersWhenTapped) {
     EXPECT_DOUBLE_EQ(button->x(), (568 - 46) / 2.0);
     EXPECT_DOUBLE_EQ(button->y(), (320 - 46) / 2.0);
     EXPECT_TRUE(button->text().empty());
+    int pictures = 0;
+    std::function<void(const display::DisplayObjectContainer&)> visit =
+        [&](const display::DisplayObjectContainer& node) {
+            for (const auto& child : node.children()) {
+                if (std::dynamic_pointer_cast<display::Image>(child)) {
+                    ++pictures;
+                    EXPECT_DOUBLE_EQ(child->alpha(), 0.999);
+                } else if (auto inner =
+                               std::dynamic_pointer_cast<display::DisplayObjectContainer>(child)) {
+                    visit(*inner);
+                }
+            }
+        };
+    visit(*button);
+    EXPECT_GT(pictures, 0);
     stage->addChild(button);
     int triggered = 0;
     button->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; });
@@ -60,6 +76,7 @@ TEST_F(BaseViewTest, ANineSliceImageIsCutInThirdsOfTheTextureWidth) {
     EXPECT_DOUBLE_EQ(grid.y, 0.33 * 113);
     EXPECT_DOUBLE_EQ(grid.width, 0.33 * 113);
     EXPECT_DOUBLE_EQ(grid.height, 0.33 * 113);
+    EXPECT_DOUBLE_EQ(panel->alpha(), 0.999);
     auto missing = BaseView::scale9ImageDivideByThree("No_Such_Picture");
     EXPECT_DOUBLE_EQ(missing->grid().width, 0);
 }

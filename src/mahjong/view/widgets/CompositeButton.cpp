@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mahjong/view/BaseView.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/TouchPhase.h"
@@ -16,9 +17,9 @@ CompositeButton::CompositeButton(std::shared_ptr<display::Texture> backgroundTex
       mContents(std::make_shared<display::Sprite>()),
       mBackground(std::make_shared<display::Image>(mBackgroundTexture)),
       mForeground(std::make_shared<display::Image>(mForegroundTexture)) {
-    mContents->setAlpha(0.999);
-    mBackground->setAlpha(0.999);
-    mForeground->setAlpha(0.999);
+    mContents->setAlpha(BaseView::PICTURE_ALPHA);
+    mBackground->setAlpha(BaseView::PICTURE_ALPHA);
+    mForeground->setAlpha(BaseView::PICTURE_ALPHA);
 
     const double bw = mBackground->width();
     const double bh = mBackground->height();
