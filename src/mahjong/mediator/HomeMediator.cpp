@@ -26,9 +26,9 @@ void HomeMediator::viewRemoved(const std::shared_ptr<HomeView>&) {
 }
 
 void HomeMediator::onTapToPlay(display::Event& e) {
-    auto& event = static_cast<display::TouchEvent&>(e);
-    auto* picture = dynamic_cast<const display::DisplayObject*>(event.currentTarget());
-    if (!picture || !event.getTouch(picture, display::TouchPhase::ENDED)) return;
+    auto* event = dynamic_cast<display::TouchEvent*>(&e);
+    auto* picture = dynamic_cast<const display::DisplayObject*>(e.currentTarget());
+    if (!event || !picture || !event->getTouch(picture, display::TouchPhase::ENDED)) return;
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_DIFFICULTY_SELECTION));
 }
 

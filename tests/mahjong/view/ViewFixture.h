@@ -36,13 +36,13 @@ inline std::vector<FakeTexture> lobbyTextures() {
             {"Options_ToggleOn", 46, 22},
             {"Options_ToggleOff", 46, 22},
             {"Options_ToggleHandler", 26, 28},
-            {"Inicial_BG", 695, 320},
-            {"Ingame_BG01", 695, 320},
-            {"Ingame_BG02", 695, 320},
-            {"Ingame_BG03", 695, 320},
-            {"Ingame_BG04", 695, 320},
-            {"Ingame_BG05", 695, 320},
-            {"Ingame_BG06", 695, 320}};
+            {"Inicial_BG", 100, 60},
+            {"Ingame_BG01", 100, 60},
+            {"Ingame_BG02", 100, 60},
+            {"Ingame_BG03", 100, 60},
+            {"Ingame_BG04", 100, 60},
+            {"Ingame_BG05", 100, 60},
+            {"Ingame_BG06", 100, 60}};
 }
 
 /// A stage of 568 x 320 with a touch processor, a registry of solid pictures, an Android phone
