@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "App.h"
 #include "mahjong/assets/GameAssets.h"
 #include "mahjong/controller/KeyboardController.h"
 #include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/controller/SoundController.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/model/game/PlayerInfo.h"
+#include "mahjong/util/Utils.h"
+#include "mobile/crosspromotion/Crosspromotion.h"
 
 ControllerConfig::ControllerConfig(display::EventDispatcher* keySource) {
     using Navigation = ScreenNavigationController;
@@ -28,4 +31,8 @@ ControllerConfig::ControllerConfig(display::EventDispatcher* keySource) {
         return GameAssets::assetManager ? GameAssets::assetManager->getSound(name) : nullptr;
     };
     beans.add(sound).inject(&SoundController::playerInfo, "playerInfo");
+    beans
+        .add(std::make_shared<Crosspromotion>(App::config.pelorikaAppName,
+                                              Utils::getDeviceLanguage(), false))
+        .dispatcher(&Crosspromotion::dispatcher);
 }

@@ -1,7 +1,32 @@
 #include "mahjong/configuration/MediatorsConfig.h"
 
-// Each mediator is listed here, in screen order, as its screen is built:
-//     beans.add(std::make_shared<HomeMediator>())
-//         .dispatcher(&HomeMediator::dispatcher)
-//         .views(&HomeMediator::viewAdded, &HomeMediator::viewRemoved);
-MediatorsConfig::MediatorsConfig() = default;
+#include <memory>
+
+#include "mahjong/controller/MahjongGame.h"
+#include "mahjong/controller/SoundController.h"
+#include "mahjong/mediator/BackgroundMediator.h"
+#include "mahjong/mediator/HomeMediator.h"
+#include "mahjong/model/game/MatchConfig.h"
+#include "mahjong/model/game/PlayerInfo.h"
+#include "mahjong/model/game/impl/LocalFileSavedGame.h"
+#include "mahjong/view/BackgroundView.h"
+#include "mahjong/view/HomeView.h"
+#include "mobile/crosspromotion/Crosspromotion.h"
+
+// Each mediator is listed here, in screen order, as its screen is built; every one gets the
+// shared dispatcher through BaseMediator::eventDispatcher() and serves exactly one view class.
+MediatorsConfig::MediatorsConfig() {
+    beans.add(std::make_shared<HomeMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&HomeMediator::crosspromotion)
+        .inject(&HomeMediator::mahjongGame)
+        .inject(&HomeMediator::matchConfig)
+        .inject(&HomeMediator::soundController)
+        .inject(&HomeMediator::playerInfo, "playerInfo")
+        .inject(&HomeMediator::savedGame, "savedGame")
+        .views(&HomeMediator::viewAdded, &HomeMediator::viewRemoved);
+    beans.add(std::make_shared<BackgroundMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&BackgroundMediator::playerInfo, "playerInfo")
+        .views(&BackgroundMediator::onViewAdded, &BackgroundMediator::onViewRemoved);
+}

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/controls/Scale9Image.h"
+#include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
@@ -11,6 +13,9 @@
 /// the logical stage size, read once on first use and kept for the run.
 class BaseView : public display::Sprite {
 public:
+    /// Every picture starts just short of opaque.
+    static constexpr double PICTURE_ALPHA = 0.999;
+
     static double currentStageWidth();
     static double currentStageHeight();
     /// Where the sizes are read from; the program sets it once the stage exists.
@@ -24,4 +29,26 @@ public:
     /// on the stage. A missing texture gives an image that draws nothing.
     static std::shared_ptr<display::Image> gameImage(const std::string& name,
                                                      bool centralize = false);
+    /// A plain push button of that texture with an empty label, and `downState` (when not
+    /// empty) as its pressed picture; centred on the stage with `centralize`. It sends
+    /// "triggered" when tapped.
+    static std::shared_ptr<display::Button> simpleButton(const std::string& upState,
+                                                         const std::string& downState = {},
+                                                         bool centralize = false);
+    /// A nine-slice image of that texture cut in thirds: the centre region starts at a third
+    /// of the texture's width on both axes and is a third of the width wide and high.
+    static std::shared_ptr<controls::Scale9Image> scale9ImageDivideByThree(const std::string& name);
+
+    /// Takes the view apart: its own listeners, then the listeners of everything below it,
+    /// then every child (each disposed), then the view itself.
+    void dispose() override;
+
+protected:
+    /// Asks the runtime to finish a garbage collection that is about to start anyway. This
+    /// runtime frees memory as it goes, so there is nothing to ask.
+    virtual void collectGarbageIfImminent() {}
+
+private:
+    static void setImageAlpha(display::DisplayObjectContainer& container);
+    static void removeListenersBelow(display::DisplayObjectContainer& container);
 };

@@ -1,0 +1,47 @@
+#include "mahjong/mediator/HomeMediator.h"
+
+#include "mahjong/controller/SoundController.h"
+#include "mahjong/event/MenuEvent.h"
+#include "mahjong/event/ScreenNavigationEvent.h"
+#include "mahjong/view/HomeView.h"
+#include "mobile/crosspromotion/Crosspromotion.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/display/TouchPhase.h"
+
+void HomeMediator::viewAdded(const std::shared_ptr<HomeView>& view) {
+    view_ = view;
+    if (crosspromotion) crosspromotion->showPromotion();
+    eventMap.mapListener(view->tapToPlayBtn, display::TouchEvent::TOUCH, this,
+                         &HomeMediator::onTapToPlay);
+    eventMap.mapListener(view->gameLogo, display::TouchEvent::TOUCH, this,
+                         &HomeMediator::onTapToPlay);
+    eventMap.mapListener(view->infoBtn, display::Event::TRIGGERED, this, &HomeMediator::onInfo);
+    eventMap.mapListener(view->gameCenterBtn, display::Event::TRIGGERED, this,
+                         &HomeMediator::onGameCenter);
+}
+
+void HomeMediator::viewRemoved(const std::shared_ptr<HomeView>&) {
+    eventMap.unmapListeners();
+    view_.reset();
+}
+
+void HomeMediator::onTapToPlay(display::Event& e) {
+    auto* event = dynamic_cast<display::TouchEvent*>(&e);
+    auto* picture = dynamic_cast<const display::DisplayObject*>(e.currentTarget());
+    if (!event || !picture || !event->getTouch(picture, display::TouchPhase::ENDED)) return;
+    dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_DIFFICULTY_SELECTION));
+}
+
+void HomeMediator::onInfo(display::Event&) {
+    playButtonSound();
+    dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_INFO));
+}
+
+void HomeMediator::onGameCenter(display::Event&) {
+    playButtonSound();
+    dispatch(MenuEvent(MenuEvent::OPEN_GAME_CENTER));
+}
+
+void HomeMediator::playButtonSound() {
+    if (soundController) soundController->play(SoundController::BUTTON);
+}
