@@ -38,7 +38,11 @@ void show(display::TextField& levelText, display::Image& difficulty, int difficu
         difficulty.setScale(PICTURE_SCALE);
     }
     levelText.setText(std::to_string(level));
-    difficulty.setX(levelText.x() - difficulty.width() + PICTURE_END);
+    // Placed from where the number is drawn, so that neither the number's alignment in its
+    // box nor its length makes the two overlap or pushes the picture off the screen.
+    const display::Rectangle drawn = levelText.textBounds();
+    const double numberLeft = levelText.x() + (drawn.width > 0 ? drawn.x : 0);
+    difficulty.setX(numberLeft - PICTURE_GAP - difficulty.width());
 }
 
 }  // namespace LevelIndicator

@@ -15,8 +15,8 @@ constexpr double TEXT_SIZE = 40;
 constexpr double FONT_SIZE = 16;
 constexpr std::uint32_t TEXT_COLOR = 0xFFFFFE;
 constexpr double PICTURE_SCALE = 0.6;
-/// How far right of the level text's x the difficulty picture ends.
-constexpr double PICTURE_END = 60;
+/// The space between the difficulty picture and the level number right of it.
+constexpr double PICTURE_GAP = 4;
 
 /// The level text: 40 x 40, first text "100", scaled down to fit, top-aligned.
 std::shared_ptr<display::TextField> makeLevelText(const char* hAlign);
@@ -26,7 +26,7 @@ std::shared_ptr<display::Image> makeDifficultyPicture();
 std::shared_ptr<const display::ColorMatrixFilter> filter();
 
 /// Difficulty 1, 2 or 3 sets its picture (another value keeps the picture), the level text
-/// shows the level, and the picture is placed from the text.
+/// shows the level, and the picture ends just left of the drawn number.
 void show(display::TextField& levelText, display::Image& difficulty, int difficultyId, int level);
 
 }  // namespace LevelIndicator

@@ -1,5 +1,6 @@
 #include "mahjong/view/MenuView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "mahjong/util/Utils.h"
@@ -55,7 +56,10 @@ MenuView::MenuView() {
     musicToggle_ = std::make_shared<OptionHandler>(true);
     soundToggle_ = std::make_shared<OptionHandler>(true);
     highlightToggle_ = std::make_shared<OptionHandler>(false);
-    const double switchX = rtl ? OPTION_X : rightOf(*rowTitles[0]) + SWITCH_GAP;
+    // Right of the widest title, so that no title runs under its switch.
+    double titlesRight = 0;
+    for (const auto& rowTitle : rowTitles) titlesRight = std::max(titlesRight, rightOf(*rowTitle));
+    const double switchX = rtl ? OPTION_X : titlesRight + SWITCH_GAP;
     musicToggle_->setPosition(switchX, rowTitles[0]->y());
     soundToggle_->setPosition(switchX, rowTitles[1]->y());
     highlightToggle_->setPosition(switchX, rowTitles[2]->y() + HIGHLIGHT_SWITCH_DROP);
