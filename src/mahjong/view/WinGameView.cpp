@@ -99,10 +99,14 @@ WinGameView::WinGameView() : animations_(std::make_shared<int>(0)) {
             picture->setRotation(tilt);
         }
         star->setScale(HIDDEN_STAR_SCALE);
-        // A burst's end leaves it invisible until the next pop.
+        // A burst's end leaves it invisible until the next pop, also when its frames run
+        // out before its fade-in has ended.
         std::weak_ptr<display::MovieClip> weakBurst = burst;
         burst->addEventListener(display::Event::COMPLETE, [weakBurst](display::Event&) {
-            if (auto b = weakBurst.lock()) b->setAlpha(0);
+            if (auto b = weakBurst.lock()) {
+                tween::library().killTweensOf(b);
+                b->setAlpha(0);
+            }
         });
         _emptyStars[j] = empty;
         _explosions[j] = burst;
