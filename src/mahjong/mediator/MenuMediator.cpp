@@ -75,7 +75,9 @@ void MenuMediator::viewRemoved(const std::shared_ptr<MenuView>&) {
     if (mahjong && mahjong->highlight()) dispatch(GameEvent(GameEvent::BLOCK_REVERSE_HIGHLIGHT));
 }
 
-void MenuMediator::onBlockReversingHighligh(display::Event&) { _reverseHighlightBlocked = true; }
+void MenuMediator::onBlockReversingHighligh(display::Event&) {
+    _reverseHighlightBlocked = true;
+}
 
 void MenuMediator::onUnblockReversingHighligh(display::Event&) {
     _reverseHighlightBlocked = false;
@@ -151,8 +153,7 @@ void MenuMediator::onRetry(display::Event&) {
     std::weak_ptr<void> alive = lifetime();
     AlertHelper::sendAlert(
         LocaleManager::getString("alert.title"),
-        LocaleManager::getString("alert.do_you_really_want_to_restart_the_game"),
-        [this, alive] {
+        LocaleManager::getString("alert.do_you_really_want_to_restart_the_game"), [this, alive] {
             if (!alive.lock()) return;
             AnalyticsController::eventTracker("abandon game - retry", difficultyAndLevel());
             dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_POPUP_MENU));
@@ -178,8 +179,7 @@ void MenuMediator::onLevelSelect(display::Event&) {
         LocaleManager::getString("alert.do_you_really_want_to_leave_the_game"), [this, alive] {
             if (!alive.lock()) return;
             dispatch(SoundEvent(SoundEvent::STOP_MUSIC));
-            AnalyticsController::eventTracker("abandon game - level select",
-                                              difficultyAndLevel());
+            AnalyticsController::eventTracker("abandon game - level select", difficultyAndLevel());
             dispatch(ScreenNavigationEvent(ScreenNavigationEvent::BACK_TO_LEVEL_SELECTION, false,
                                            false));
             dispatch(GameEvent(GameEvent::QUIT_GAME));

@@ -8,9 +8,8 @@
 namespace LevelIndicator {
 
 std::shared_ptr<display::TextField> makeLevelText(const char* hAlign) {
-    auto text = std::make_shared<display::TextField>(TEXT_SIZE, TEXT_SIZE, "100",
-                                                     BitmapFonts::DEFAULT_FONT, FONT_SIZE,
-                                                     TEXT_COLOR);
+    auto text = std::make_shared<display::TextField>(
+        TEXT_SIZE, TEXT_SIZE, "100", BitmapFonts::DEFAULT_FONT, FONT_SIZE, TEXT_COLOR);
     text->setAutoScale(true);
     text->setHAlign(hAlign);
     text->setVAlign("top");

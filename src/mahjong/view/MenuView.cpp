@@ -9,10 +9,16 @@
 namespace {
 
 // Hebrew reads from right to left: the switches stand left of their titles.
-bool rightToLeft() { return Utils::getDeviceLanguage() == "iw"; }
+bool rightToLeft() {
+    return Utils::getDeviceLanguage() == "iw";
+}
 
-double bottomOf(const display::DisplayObject& o) { return o.y() + o.height(); }
-double rightOf(const display::DisplayObject& o) { return o.x() + o.width(); }
+double bottomOf(const display::DisplayObject& o) {
+    return o.y() + o.height();
+}
+double rightOf(const display::DisplayObject& o) {
+    return o.x() + o.width();
+}
 
 }  // namespace
 
@@ -112,12 +118,10 @@ MenuView::MenuView() {
     auto autoTitle = gameImage("Txt_OptionsAuto");
     if (rtl) {
         autoToggle_->setPosition(THEMES_X, themesTitle->y() + 2);
-        autoTitle->setPosition(autoToggle_->x() + autoToggle_->width() - 5,
-                               themesTitle->y() + 5);
+        autoTitle->setPosition(autoToggle_->x() + autoToggle_->width() - 5, themesTitle->y() + 5);
     } else {
         autoToggle_->setPosition(themesRight - autoToggle_->width(), themesTitle->y() + 2);
-        autoTitle->setPosition(autoToggle_->x() - autoToggle_->width() - 32,
-                               themesTitle->y() + 5);
+        autoTitle->setPosition(autoToggle_->x() - autoToggle_->width() - 32, themesTitle->y() + 5);
     }
     box_->addChild(autoTitle);
     box_->addChild(autoToggle_);

@@ -11,8 +11,7 @@ ShufflePopupView::ShufflePopupView() {
     addChild(panel_);
 
     title_ = gameImage("Txt_NoMoves");
-    title_->setPosition(panel_->x() + (PANEL_WIDTH - title_->width()) / 2,
-                        panel_->y() + TITLE_TOP);
+    title_->setPosition(panel_->x() + (PANEL_WIDTH - title_->width()) / 2, panel_->y() + TITLE_TOP);
     addChild(title_);
 
     shuffle_ = std::make_shared<controls::Button>();

@@ -45,9 +45,8 @@ protected:
         listen({Nav::REMOVE_POPUP_MENU, Nav::BACK_TO_LEVEL_SELECTION, Nav::NAVIGATE_TO_HOME,
                 GameEvent::GAME_RESUME, GameEvent::GAME_STARTED, GameEvent::QUIT_GAME,
                 GameEvent::REVERSE_HIGHLIGHT_TIME_LOST, GameEvent::BLOCK_REVERSE_HIGHLIGHT,
-                GameEvent::CHANGE_HIGHLIGHT_TILES, GameEvent::THEME_CHANGED,
-                SoundEvent::STOP_MUSIC, SoundEvent::LOBBY_MUSIC,
-                PlayerInfoEvent::TILE_TYPE_CHANGED});
+                GameEvent::CHANGE_HIGHLIGHT_TILES, GameEvent::THEME_CHANGED, SoundEvent::STOP_MUSIC,
+                SoundEvent::LOBBY_MUSIC, PlayerInfoEvent::TILE_TYPE_CHANGED});
     }
 
     /// Pauses, as the pause button does, and waits until the menu has slid in.
@@ -101,8 +100,7 @@ TEST_F(MenuMediatorTest, TheMenuShowsTheStoredOptionsTheLevelAndTheMatchHighligh
     view = open();
     EXPECT_FALSE(view->highlightToggle()->isOn());
     EXPECT_EQ(view->currentLevel()->text(), "40");
-    EXPECT_EQ(view->currentDifficulty()->texture(),
-              BaseView::gameTexture("Txt_DifficultyMedium"));
+    EXPECT_EQ(view->currentDifficulty()->texture(), BaseView::gameTexture("Txt_DifficultyMedium"));
 }
 
 TEST_F(MenuMediatorTest, SwitchingTheHighlightOffGivesItsCostBackOnlyUntilItIsBlocked) {
@@ -144,8 +142,8 @@ TEST_F(MenuMediatorTest, SwitchingTheHighlightOffGivesItsCostBackOnlyUntilItIsBl
     press(view->highlightToggle());
     runFor(0.6);
     tap(view->playBtn());
-    EXPECT_EQ(log, (Log{"sound:botao", "changeHighlightTiles", "sound:botao",
-                        "remove_popup_menu", "gameResume"}));
+    EXPECT_EQ(log, (Log{"sound:botao", "changeHighlightTiles", "sound:botao", "remove_popup_menu",
+                        "gameResume"}));
     runFor(0.6);
     EXPECT_EQ(log.back(), "blockReverseHighlight");
     EXPECT_TRUE(mediator->reverseHighlightBlocked());
@@ -246,14 +244,18 @@ TEST_F(MenuMediatorTest, RestartLevelsAndHomeAskFirstAndDoNothingWhenDeclined) {
         Log analytics;
     };
     const std::vector<Case> cases = {
-        {"restart", [](MenuView& v) { return v.retryBtn(); },
-         "alert.do_you_really_want_to_restart_the_game", {"remove_popup_menu"},
+        {"restart",
+         [](MenuView& v) { return v.retryBtn(); },
+         "alert.do_you_really_want_to_restart_the_game",
+         {"remove_popup_menu"},
          {"analytics:abandon game - retry EASY:3"}},
-        {"levels", [](MenuView& v) { return v.levelSelectBtn(); },
+        {"levels",
+         [](MenuView& v) { return v.levelSelectBtn(); },
          "alert.do_you_really_want_to_leave_the_game",
          {"stopMusic", "back_to_level_selection", "quitGame"},
          {"analytics:abandon game - level select EASY:3"}},
-        {"home", [](MenuView& v) { return v.homeBtn(); },
+        {"home",
+         [](MenuView& v) { return v.homeBtn(); },
          "alert.do_you_really_want_to_leave_the_game",
          {"lobbyMusic", "navigate_to_home", "quitGame"},
          {"analytics:abandon game - home EASY:3"}},

@@ -16,28 +16,50 @@ namespace testsupport {
 
 /// The pictures of the match's popups, at sizes of their art.
 inline std::vector<FakeTexture> popupTextures() {
-    return {{"Popup_9slice", 40, 40},           {"Txt_NoMoves", 140, 24},
-            {"Popup_BtShuffe", 148, 38},        {"Popup_BtShuffe_Down", 148, 38},
-            {"Txt_BtShuffle", 50, 16},          {"Ingame_PintchMobile", 260, 150},
-            {"Ingame_PintchTiles", 150, 80},    {"Ingame_PintchHand01", 60, 60},
-            {"Ingame_PintchHand02", 62, 60},    {"Ingame_PintchHand03", 64, 60},
-            {"Txt_GamePaused", 180, 32},        {"Options_LineVertical", 2, 220},
-            {"Options_LineHorizontal", 204, 2}, {"Txt_OptionsMusic", 40, 16},
-            {"Txt_OptionsSounds", 46, 16},      {"Txt_OptionsHighlight", 60, 16},
-            {"Txt_OptionsTiles", 32, 16},       {"Txt_OptionsThemes", 50, 16},
-            {"Txt_OptionsAuto", 26, 14},        {"Options_Tile01", 64, 48},
-            {"Options_Tile02", 64, 48},         {"Options_Tile03", 64, 48},
-            {"Options_Tile_Selecionado", 14, 14}, {"Options_Theme01", 72, 44},
-            {"Options_Theme02", 72, 44},        {"Options_Theme03", 72, 44},
-            {"Options_Theme04", 72, 44},        {"Options_Theme05", 72, 44},
-            {"Options_Theme06", 72, 44},        {"Options_Theme_Selecionado", 14, 14},
-            {"Options_Bt_Continue", 20, 20},    {"Options_Bt_Reset", 20, 20},
-            {"Options_Bt_Levels", 20, 20},      {"Options_Bt_Home", 20, 20},
-            {"Txt_DifficultyEasy", 50, 20},     {"Txt_DifficultyMedium", 80, 20},
-            {"Txt_DifficultyHard", 55, 20},     {"Txt_LevelCompleated", 190, 30},
-            {"Endgame_StarEmpty", 64, 62},      {"Endgame_Star", 64, 62},
-            {"Endgame_Stars01", 90, 90},        {"Endgame_Stars02", 90, 90},
-            {"Endgame_Stars03", 90, 90},        {"Endgame_Bt_Next", 20, 20}};
+    return {{"Popup_9slice", 40, 40},
+            {"Txt_NoMoves", 140, 24},
+            {"Popup_BtShuffe", 148, 38},
+            {"Popup_BtShuffe_Down", 148, 38},
+            {"Txt_BtShuffle", 50, 16},
+            {"Ingame_PintchMobile", 260, 150},
+            {"Ingame_PintchTiles", 150, 80},
+            {"Ingame_PintchHand01", 60, 60},
+            {"Ingame_PintchHand02", 62, 60},
+            {"Ingame_PintchHand03", 64, 60},
+            {"Txt_GamePaused", 180, 32},
+            {"Options_LineVertical", 2, 220},
+            {"Options_LineHorizontal", 204, 2},
+            {"Txt_OptionsMusic", 40, 16},
+            {"Txt_OptionsSounds", 46, 16},
+            {"Txt_OptionsHighlight", 60, 16},
+            {"Txt_OptionsTiles", 32, 16},
+            {"Txt_OptionsThemes", 50, 16},
+            {"Txt_OptionsAuto", 26, 14},
+            {"Options_Tile01", 64, 48},
+            {"Options_Tile02", 64, 48},
+            {"Options_Tile03", 64, 48},
+            {"Options_Tile_Selecionado", 14, 14},
+            {"Options_Theme01", 72, 44},
+            {"Options_Theme02", 72, 44},
+            {"Options_Theme03", 72, 44},
+            {"Options_Theme04", 72, 44},
+            {"Options_Theme05", 72, 44},
+            {"Options_Theme06", 72, 44},
+            {"Options_Theme_Selecionado", 14, 14},
+            {"Options_Bt_Continue", 20, 20},
+            {"Options_Bt_Reset", 20, 20},
+            {"Options_Bt_Levels", 20, 20},
+            {"Options_Bt_Home", 20, 20},
+            {"Txt_DifficultyEasy", 50, 20},
+            {"Txt_DifficultyMedium", 80, 20},
+            {"Txt_DifficultyHard", 55, 20},
+            {"Txt_LevelCompleated", 190, 30},
+            {"Endgame_StarEmpty", 64, 62},
+            {"Endgame_Star", 64, 62},
+            {"Endgame_Stars01", 90, 90},
+            {"Endgame_Stars02", 90, 90},
+            {"Endgame_Stars03", 90, 90},
+            {"Endgame_Bt_Next", 20, 20}};
 }
 
 /// The program's beans in a real container with the popups' pictures, a recording analytics
@@ -93,8 +115,8 @@ protected:
         container = std::make_unique<di::Container>(root, ContainerPackages::configuration(),
                                                     std::move(beans));
         // As the start-up root does: what enters or leaves the layer is announced.
-        for (const auto& [type, added] : {std::pair{display::Event::ADDED, true},
-                                          std::pair{display::Event::REMOVED, false}}) {
+        for (const auto& [type, added] :
+             {std::pair{display::Event::ADDED, true}, std::pair{display::Event::REMOVED, false}}) {
             layer->addEventListener(type, [this, added = added](display::Event& e) {
                 auto* target = dynamic_cast<display::DisplayObject*>(e.target());
                 if (!target || target == layer.get() || !container) return;

@@ -148,8 +148,7 @@ TEST_F(ZoomTutorialTest, AnyGestureEndsItForGoodWhenItsFingerIsLifted) {
         EXPECT_TRUE(playerInfo->firstTime());
         touches.enqueue(0, display::TouchPhase::ENDED, c.finger0.back().x, c.finger0.back().y);
         if (!c.finger1.empty()) {
-            touches.enqueue(1, display::TouchPhase::ENDED, c.finger1.back().x,
-                            c.finger1.back().y);
+            touches.enqueue(1, display::TouchPhase::ENDED, c.finger1.back().x, c.finger1.back().y);
         }
         touches.advance();
         EXPECT_EQ(log, (Log{"gameResume", "remove_zoom_tutorial"}));

@@ -216,8 +216,8 @@ TEST_F(WinGameMediatorTest, RetryAndLevelsAskForTheMatchStartAdAtTheirOwnTimes) 
     view = winAndLayOut();
     log.clear();
     tap(view->levelSelect());
-    const Log levels{"sound:botao", "stopMusic", "back_to_level_selection",
-                     "ads:hideMediumRect", "ads:matchStart"};
+    const Log levels{"sound:botao", "stopMusic", "back_to_level_selection", "ads:hideMediumRect",
+                     "ads:matchStart"};
     EXPECT_EQ(Log(log.begin(), log.begin() + 5), levels);
 }
 
@@ -236,14 +236,42 @@ TEST_F(WinGameMediatorTest, TheMediumRectangleIsPlacedAndReportedOnlyInItsMode) 
         bool hideAll, showing, roomMade;
     };
     const std::vector<Case> cases = {
-        {"phone, switch off, loaded", false, false, false, true,
-         {"ads:showMediumRect 0.1", "ads:position -4 -15 bottomRight"}, true, true, true},
-        {"iPad, switch off, not loaded", true, false, false, false,
-         {"ads:showMediumRect 0.1", "ads:position -30 0 middleRight"}, false, false, false},
-        {"switch on below the threshold", false, true, true, true,
-         {"ads:showMediumRect 0.1", "ads:position -4 -15 bottomRight"}, true, true, true},
-        {"switch on from the threshold: no mode, a loaded one still shows", false, true, false,
-         true, {"ads:showMediumRect 0.1"}, false, false, true},
+        {"phone, switch off, loaded",
+         false,
+         false,
+         false,
+         true,
+         {"ads:showMediumRect 0.1", "ads:position -4 -15 bottomRight"},
+         true,
+         true,
+         true},
+        {"iPad, switch off, not loaded",
+         true,
+         false,
+         false,
+         false,
+         {"ads:showMediumRect 0.1", "ads:position -30 0 middleRight"},
+         false,
+         false,
+         false},
+        {"switch on below the threshold",
+         false,
+         true,
+         true,
+         true,
+         {"ads:showMediumRect 0.1", "ads:position -4 -15 bottomRight"},
+         true,
+         true,
+         true},
+        {"switch on from the threshold: no mode, a loaded one still shows",
+         false,
+         true,
+         false,
+         true,
+         {"ads:showMediumRect 0.1"},
+         false,
+         false,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,7 +283,8 @@ TEST_F(WinGameMediatorTest, TheMediumRectangleIsPlacedAndReportedOnlyInItsMode) 
         startMatch(1, 5);
         auto view = winAndLayOut();
         Log adsCalls, others;
-        for (const auto& entry : log) (entry.rfind("ads:", 0) == 0 ? adsCalls : others).push_back(entry);
+        for (const auto& entry : log)
+            (entry.rfind("ads:", 0) == 0 ? adsCalls : others).push_back(entry);
         EXPECT_EQ(adsCalls, c.ads);
         EXPECT_EQ(std::count(others.begin(), others.end(), "hideAll"), c.hideAll ? 1 : 0);
         EXPECT_EQ(WinGameMediator::showingMediumRect(), c.showing);
@@ -313,8 +342,7 @@ TEST_F(WinGameMediatorTest, EachPopupIsNewAndShowsItsLevel) {
     startMatch(2, 33);
     auto first = winAndLayOut();
     EXPECT_EQ(first->currentLevel()->text(), "33");
-    EXPECT_EQ(first->currentDifficulty()->texture(),
-              BaseView::gameTexture("Txt_DifficultyMedium"));
+    EXPECT_EQ(first->currentDifficulty()->texture(), BaseView::gameTexture("Txt_DifficultyMedium"));
     tap(first->retryBtn());
     runFor(3);
     auto second = winAndLayOut();

@@ -44,8 +44,7 @@ TEST_F(WinGameViewTest, TheScoreCountsUpByItsStepAndEndsOnTheFinalScore) {
             if (texts.back() != view.score()->text()) texts.push_back(view.score()->text());
         }
         ASSERT_GE(texts.size(), c.start.size());
-        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + c.start.size()),
-                  c.start);
+        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + c.start.size()), c.start);
         EXPECT_EQ(std::vector<std::string>(texts.end() - c.end.size(), texts.end()), c.end);
     }
 }

@@ -136,10 +136,10 @@ TEST_F(PopupsRenderTest, ThePauseMenu) {
     save("pause-menu.png");
 
     // Everything lies on the stage.
-    for (const auto& control : {std::static_pointer_cast<display::DisplayObject>(menu->homeBtn()),
-                                std::static_pointer_cast<display::DisplayObject>(menu->themes()[5]),
-                                std::static_pointer_cast<display::DisplayObject>(
-                                    menu->tileTypes()[2])}) {
+    for (const auto& control :
+         {std::static_pointer_cast<display::DisplayObject>(menu->homeBtn()),
+          std::static_pointer_cast<display::DisplayObject>(menu->themes()[5]),
+          std::static_pointer_cast<display::DisplayObject>(menu->tileTypes()[2])}) {
         const display::Rectangle b = control->getBounds(engine->stage().get());
         EXPECT_GE(b.x, 0);
         EXPECT_LE(b.right(), kW);
