@@ -22,7 +22,9 @@ FeedbackView::FeedbackView() {
     addChild(back);
 
     title = gameImage("Txt_InfoComments");
-    title->setPosition((w - title->width()) / 2, (HEADER_HEIGHT - title->height()) / 2);
+    // The part of the title left uncovered stands in the middle of the bar.
+    const double shownWidth = title->width() - TITLE_COVER_WIDTH;
+    title->setPosition((w - shownWidth) / 2, (HEADER_HEIGHT - title->height()) / 2);
     addChild(title);
 
     titleCover = std::make_shared<display::Quad>(TITLE_COVER_WIDTH, HEADER_HEIGHT, 0x000000);

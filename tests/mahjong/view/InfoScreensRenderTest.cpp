@@ -12,6 +12,7 @@
 #include "mahjong/util/LocaleManager.h"
 #include "mahjong/view/AgePopupView.h"
 #include "mahjong/view/BackgroundView.h"
+#include "mahjong/view/FeedbackView.h"
 #include "mahjong/view/GenderPopupView.h"
 #include "mahjong/view/HelpView.h"
 #include "mahjong/view/InfoView.h"
@@ -55,7 +56,7 @@ protected:
     /// Draws the screen over the home background after `seconds` of animation and saves it.
     void draw(const std::shared_ptr<display::DisplayObject>& screen, const std::string& file,
               double seconds = 0.5) {
-        engine.stage()->addChild(std::make_shared<BackgroundView>());
+        engine.stage()->addChildAt(std::make_shared<BackgroundView>(), 0);
         engine.stage()->addChild(screen);
         runFor(seconds);
         engine.nextFrame(&painter);
@@ -94,6 +95,17 @@ TEST_F(InfoScreensRenderTest, TheInfoScreen) {
              view->musicLabel, view->version}) {
         EXPECT_GT(varied(part), 3);
     }
+}
+
+// Where the platform has no web views, as on the desktop, the page is its header over the
+// info screen.
+TEST_F(InfoScreensRenderTest, TheFeedbackHeaderOverTheInfoScreen) {
+    auto info = std::make_shared<InfoView>();
+    auto feedback = std::make_shared<FeedbackView>();
+    engine.stage()->addChild(info);
+    draw(feedback, "feedback.png");
+    EXPECT_EQ(rgb(300, 2), 0u) << "the bar is black";
+    EXPECT_GT(varied(feedback->title), 10);
 }
 
 TEST_F(InfoScreensRenderTest, TheHelpScreen) {
