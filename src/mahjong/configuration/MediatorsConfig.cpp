@@ -4,13 +4,24 @@
 
 #include "mahjong/controller/MahjongGame.h"
 #include "mahjong/controller/SoundController.h"
+#include "mahjong/mediator/AgePopupMediator.h"
 #include "mahjong/mediator/BackgroundMediator.h"
+#include "mahjong/mediator/FeedbackMediator.h"
+#include "mahjong/mediator/GenderPopupMediator.h"
+#include "mahjong/mediator/HelpMediator.h"
 #include "mahjong/mediator/HomeMediator.h"
+#include "mahjong/mediator/InfoMediator.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
+#include "mahjong/view/AgePopupView.h"
 #include "mahjong/view/BackgroundView.h"
+#include "mahjong/view/FeedbackView.h"
+#include "mahjong/view/GenderPopupView.h"
+#include "mahjong/view/HelpView.h"
 #include "mahjong/view/HomeView.h"
+#include "mahjong/view/InfoView.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
 
 // Each mediator is listed here, in screen order, as its screen is built; every one gets the
@@ -29,4 +40,22 @@ MediatorsConfig::MediatorsConfig() {
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&BackgroundMediator::playerInfo, "playerInfo")
         .views(&BackgroundMediator::onViewAdded, &BackgroundMediator::onViewRemoved);
+    beans.add(std::make_shared<InfoMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&InfoMediator::playerInfo, "playerInfo")
+        .inject(&InfoMediator::soundController)
+        .views(&InfoMediator::viewAdded, &InfoMediator::viewRemoved);
+    beans.add(std::make_shared<HelpMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .views(&HelpMediator::viewAdded, &HelpMediator::viewRemoved);
+    beans.add(std::make_shared<FeedbackMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .views(&FeedbackMediator::viewAdded, &FeedbackMediator::viewRemoved);
+    beans.add(std::make_shared<AgePopupMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .views(&AgePopupMediator::viewAdded, &AgePopupMediator::viewRemoved);
+    beans.add(std::make_shared<GenderPopupMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&GenderPopupMediator::smartAdController)
+        .views(&GenderPopupMediator::viewAdded, &GenderPopupMediator::viewRemoved);
 }
