@@ -4,13 +4,20 @@
 
 #include "mahjong/controller/MahjongGame.h"
 #include "mahjong/controller/SoundController.h"
+#include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/mediator/BackgroundMediator.h"
+#include "mahjong/mediator/DifficultySelectionMediator.h"
 #include "mahjong/mediator/HomeMediator.h"
+#include "mahjong/mediator/LevelListItensContainerMediator.h"
+#include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "mahjong/view/BackgroundView.h"
+#include "mahjong/view/DifficultySelectionView.h"
 #include "mahjong/view/HomeView.h"
+#include "mahjong/view/levelSelector/LevelListItensContainerView.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
 
 // Each mediator is listed here, in screen order, as its screen is built; every one gets the
@@ -29,4 +36,26 @@ MediatorsConfig::MediatorsConfig() {
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&BackgroundMediator::playerInfo, "playerInfo")
         .views(&BackgroundMediator::onViewAdded, &BackgroundMediator::onViewRemoved);
+    beans.add(std::make_shared<DifficultySelectionMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&DifficultySelectionMediator::matchConfig)
+        .inject(&DifficultySelectionMediator::soundController)
+        .inject(&DifficultySelectionMediator::playerInfo, "playerInfo")
+        .inject(&DifficultySelectionMediator::levelProvider, "levelProvider")
+        .views(&DifficultySelectionMediator::onViewAdded,
+               &DifficultySelectionMediator::onViewRemoved);
+    using LevelListMediator = LevelListItensContainerMediator;
+    beans.add(std::make_shared<LevelListMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&LevelListMediator::soundController)
+        .inject(&LevelListMediator::matchConfig)
+        .inject(&LevelListMediator::levelProvider, "levelProvider")
+        .inject(&LevelListMediator::playerInfo, "playerInfo")
+        .inject(&LevelListMediator::smartAdController)
+        .inject(&LevelListMediator::adMediator)
+        .views(&LevelListMediator::viewAdded, &LevelListMediator::viewRemoved);
+    // Stand-in for the ad layer's mediator: the gate of the match fullscreen ads.
+    beans.add(std::make_shared<AdMediatorADX>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&AdMediatorADX::playerInfo, "playerInfo");
 }
