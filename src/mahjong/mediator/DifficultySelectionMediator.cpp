@@ -8,7 +8,8 @@
 #include "mahjong/view/DifficultySelectionView.h"
 #include "platform/runtime/Timeline.h"
 
-void DifficultySelectionMediator::onViewAdded(const std::shared_ptr<DifficultySelectionView>& view) {
+void DifficultySelectionMediator::onViewAdded(
+    const std::shared_ptr<DifficultySelectionView>& view) {
     view_ = view;
     chosen_ = false;
     eventMap.mapListener(view->backBtn, display::Event::TRIGGERED, this,

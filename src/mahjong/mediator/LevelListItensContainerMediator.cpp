@@ -99,9 +99,13 @@ void LevelListItensContainerMediator::pageIndicator_changeHandler(display::Event
     view_->list->scrollToPageIndex(view_->pageIndicator->selectedIndex(), PAGE_SCROLL_DURATION);
 }
 
-void LevelListItensContainerMediator::onPreviousPage(display::Event&) { turnPage(-1); }
+void LevelListItensContainerMediator::onPreviousPage(display::Event&) {
+    turnPage(-1);
+}
 
-void LevelListItensContainerMediator::onNextPage(display::Event&) { turnPage(1); }
+void LevelListItensContainerMediator::onNextPage(display::Event&) {
+    turnPage(1);
+}
 
 void LevelListItensContainerMediator::turnPage(int step) {
     if (!view_) return;

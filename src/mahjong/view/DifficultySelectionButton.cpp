@@ -20,8 +20,8 @@ DifficultySelectionButton::DifficultySelectionButton(const std::string& backgrou
     addChild(label_);
 
     starText_ = std::make_shared<display::TextField>(w - STAR_TEXT_X - 8, STAR_TEXT_HEIGHT, "",
-                                                     BitmapFonts::STAR_NUMBERS_FONT,
-                                                     STAR_TEXT_SIZE, 0xFFFFFF);
+                                                     BitmapFonts::STAR_NUMBERS_FONT, STAR_TEXT_SIZE,
+                                                     0xFFFFFF);
     starText_->setHAlign("left");
     starText_->setPosition(STAR_TEXT_X, STAR_TEXT_Y);
     starText_->setTouchable(false);

@@ -19,8 +19,7 @@ public:
     /// The band along the top edge that the name is centred in.
     static constexpr double LABEL_BAND_HEIGHT = 40;
 
-    DifficultySelectionButton(const std::string& backgroundTexture,
-                              const std::string& labelTexture,
+    DifficultySelectionButton(const std::string& backgroundTexture, const std::string& labelTexture,
                               const std::string& downStateBackgroundTexture);
 
     int userStars() const { return userStars_; }

@@ -54,8 +54,7 @@ DifficultySelectionView::DifficultySelectionView() {
     newHard = marker(hardBtn);
 }
 
-void DifficultySelectionView::setNewFirstSeasonLevelsIndicator(bool easy, bool medium,
-                                                               bool hard) {
+void DifficultySelectionView::setNewFirstSeasonLevelsIndicator(bool easy, bool medium, bool hard) {
     newEasy->setVisible(easy);
     newMedium->setVisible(medium);
     newHard->setVisible(hard);

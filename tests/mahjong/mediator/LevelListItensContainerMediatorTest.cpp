@@ -246,7 +246,8 @@ TEST_F(LevelListMediatorTest, ATapOnTheDotsScrollsToTheChosenPage) {
     open(2);
     // Right of the selected dot: the next page.
     const display::Rectangle dots = view->pageIndicator->getBounds(stage.get());
-    gesture({{dots.right() - 10, dots.y + dots.height / 2}, {dots.right() - 10, dots.y + dots.height / 2}});
+    gesture({{dots.right() - 10, dots.y + dots.height / 2},
+             {dots.right() - 10, dots.y + dots.height / 2}});
     EXPECT_EQ(view->pageIndicator->selectedIndex(), 1);
     runFor(0.6);
     EXPECT_EQ(view->list->horizontalPageIndex(), 1);

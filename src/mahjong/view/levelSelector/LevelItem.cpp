@@ -10,10 +10,14 @@ namespace {
 
 const char* skinOf(int difficulty) {
     switch (difficulty) {
-        case 1: return "Level_BtEasy02";
-        case 2: return "Level_BtMedium02";
-        case 3: return "Level_BtHard02";
-        default: return "Level_BtLocked";
+        case 1:
+            return "Level_BtEasy02";
+        case 2:
+            return "Level_BtMedium02";
+        case 3:
+            return "Level_BtHard02";
+        default:
+            return "Level_BtLocked";
     }
 }
 

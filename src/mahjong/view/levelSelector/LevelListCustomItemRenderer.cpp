@@ -2,8 +2,7 @@
 
 #include "mahjong/view/levelSelector/LevelListItemData.h"
 
-LevelListCustomItemRenderer::LevelListCustomItemRenderer()
-    : item_(std::make_shared<LevelItem>()) {
+LevelListCustomItemRenderer::LevelListCustomItemRenderer() : item_(std::make_shared<LevelItem>()) {
     addChild(item_);
     item_->addEventListener(display::Event::TRIGGERED, [this](display::Event& e) {
         // The tile's own event goes no further: the cell speaks for it.

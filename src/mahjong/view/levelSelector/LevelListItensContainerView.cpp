@@ -11,10 +11,14 @@ namespace {
 
 const char* titleOf(int difficulty) {
     switch (difficulty) {
-        case 1: return "Txt_DifficultyEasy";
-        case 2: return "Txt_DifficultyMedium";
-        case 3: return "Txt_DifficultyHard";
-        default: return nullptr;
+        case 1:
+            return "Txt_DifficultyEasy";
+        case 2:
+            return "Txt_DifficultyMedium";
+        case 3:
+            return "Txt_DifficultyHard";
+        default:
+            return nullptr;
     }
 }
 
@@ -62,7 +66,8 @@ LevelListItensContainerView::LevelListItensContainerView() {
     addChild(backBtn);
 
     // The page buttons stand at the screen's sides, level with the middle of the tile grid.
-    const double gridMiddle = LIST_Y + PADDING_TOP + (LIST_HEIGHT - PADDING_TOP - PADDING_BOTTOM) / 2;
+    const double gridMiddle =
+        LIST_Y + PADDING_TOP + (LIST_HEIGHT - PADDING_TOP - PADDING_BOTTOM) / 2;
     previousPageButton = simpleButton("Level_Bt_Left", "Level_Bt_Left");
     previousPageButton->setPosition(MARGIN, gridMiddle - previousPageButton->height() / 2);
     addChild(previousPageButton);
@@ -92,11 +97,12 @@ LevelListItensContainerView::LevelListItensContainerView() {
 std::shared_ptr<controls::ListItemRenderer> LevelListItensContainerView::makeRenderer() {
     auto renderer = std::make_shared<LevelListCustomItemRenderer>();
     std::weak_ptr<LevelListCustomItemRenderer> weak = renderer;
-    const auto id = renderer->addEventListener(display::Event::TRIGGERED, [this, weak](display::Event& e) {
-        auto cell = weak.lock();
-        if (!cell || e.target() != cell.get()) return;
-        dispatchEventWith(LEVEL_SELECTED, false, cell->item()->level());
-    });
+    const auto id =
+        renderer->addEventListener(display::Event::TRIGGERED, [this, weak](display::Event& e) {
+            auto cell = weak.lock();
+            if (!cell || e.target() != cell.get()) return;
+            dispatchEventWith(LEVEL_SELECTED, false, cell->item()->level());
+        });
     rendererListeners_.push_back({renderer, id});
     return renderer;
 }
