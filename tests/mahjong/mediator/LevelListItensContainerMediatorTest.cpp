@@ -317,6 +317,26 @@ TEST_F(LevelListMediatorTest, ASwipeAcrossHalfAPageTurnsItAndTheDotsFollow) {
     EXPECT_TRUE(nextShown());
 }
 
+TEST_F(LevelListMediatorTest, WhileTheFingerHoldsTheListPastHalfAPageItStaysUnderTheFinger) {
+    open(1);
+    const double y = 150;
+    touches.enqueue(0, display::TouchPhase::BEGAN, 500, y);
+    touches.advance();
+    touches.enqueue(0, display::TouchPhase::MOVED, 490, y);  // the list takes the drag here
+    touches.advance();
+    touches.enqueue(0, display::TouchPhase::MOVED, 190, y);
+    touches.advance();
+    ASSERT_DOUBLE_EQ(view->list->horizontalScrollPosition(), 300);
+    EXPECT_EQ(view->pageIndicator->selectedIndex(), 1) << "the dots follow the list";
+    runFor(0.3);
+    EXPECT_DOUBLE_EQ(view->list->horizontalScrollPosition(), 300)
+        << "the dots following the list do not send it anywhere";
+    touches.enqueue(0, display::TouchPhase::ENDED, 190, y);
+    touches.advance();
+    runFor(0.6);
+    EXPECT_DOUBLE_EQ(view->list->horizontalScrollPosition(), view->list->listWidth());
+}
+
 TEST_F(LevelListMediatorTest, TheBackButtonPlaysTheSoundAndGoesBackToTheDifficulties) {
     open(1);
     log.clear();
