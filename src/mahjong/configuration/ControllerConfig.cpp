@@ -36,5 +36,6 @@ ControllerConfig::ControllerConfig(display::EventDispatcher* keySource) {
         .add(std::make_shared<Crosspromotion>(App::config.pelorikaAppName,
                                               Utils::getDeviceLanguage(), false))
         .dispatcher(&Crosspromotion::dispatcher);
+    // Stand-in for the ad placement controller: without the ads extension nothing shows.
     beans.add(std::make_shared<SmartAdController>());
 }

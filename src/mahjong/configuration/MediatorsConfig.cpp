@@ -4,23 +4,29 @@
 
 #include "mahjong/controller/MahjongGame.h"
 #include "mahjong/controller/SoundController.h"
+#include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/mediator/AgePopupMediator.h"
 #include "mahjong/mediator/BackgroundMediator.h"
+#include "mahjong/mediator/DifficultySelectionMediator.h"
 #include "mahjong/mediator/FeedbackMediator.h"
 #include "mahjong/mediator/GenderPopupMediator.h"
 #include "mahjong/mediator/HelpMediator.h"
 #include "mahjong/mediator/HomeMediator.h"
 #include "mahjong/mediator/InfoMediator.h"
+#include "mahjong/mediator/LevelListItensContainerMediator.h"
+#include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "mahjong/view/AgePopupView.h"
 #include "mahjong/view/BackgroundView.h"
+#include "mahjong/view/DifficultySelectionView.h"
 #include "mahjong/view/FeedbackView.h"
 #include "mahjong/view/GenderPopupView.h"
 #include "mahjong/view/HelpView.h"
 #include "mahjong/view/HomeView.h"
 #include "mahjong/view/InfoView.h"
+#include "mahjong/view/levelSelector/LevelListItensContainerView.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
 
@@ -58,4 +64,26 @@ MediatorsConfig::MediatorsConfig() {
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&GenderPopupMediator::smartAdController)
         .views(&GenderPopupMediator::viewAdded, &GenderPopupMediator::viewRemoved);
+    beans.add(std::make_shared<DifficultySelectionMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&DifficultySelectionMediator::matchConfig)
+        .inject(&DifficultySelectionMediator::soundController)
+        .inject(&DifficultySelectionMediator::playerInfo, "playerInfo")
+        .inject(&DifficultySelectionMediator::levelProvider, "levelProvider")
+        .views(&DifficultySelectionMediator::onViewAdded,
+               &DifficultySelectionMediator::onViewRemoved);
+    using LevelListMediator = LevelListItensContainerMediator;
+    beans.add(std::make_shared<LevelListMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&LevelListMediator::soundController)
+        .inject(&LevelListMediator::matchConfig)
+        .inject(&LevelListMediator::levelProvider, "levelProvider")
+        .inject(&LevelListMediator::playerInfo, "playerInfo")
+        .inject(&LevelListMediator::smartAdController)
+        .inject(&LevelListMediator::adMediator)
+        .views(&LevelListMediator::viewAdded, &LevelListMediator::viewRemoved);
+    // Stand-in for the ad layer's mediator: the gate of the match fullscreen ads.
+    beans.add(std::make_shared<AdMediatorADX>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&AdMediatorADX::playerInfo, "playerInfo");
 }

@@ -4,16 +4,20 @@
 
 #include "mobile/ads/ane/SmartBanner.h"
 
-/// The ad placement controller, as far as the questions of the end-of-match popup need it:
-/// the banner (none until a configuration with a banner placement is applied) and the
-/// player's targeting answers. Until the ads are wired in, the answers are kept for the run
-/// only and reach no extension.
+/// The ad placement controller, as far as the level list and the questions of the
+/// end-of-match popup need it: the banner (none until a configuration with a banner placement
+/// is applied), the match-start fullscreen ad and the player's targeting answers. Until the
+/// ads are wired in, the answers are kept for the run only and reach no extension, and a show
+/// request does nothing.
 class SmartAdController {
 public:
     /// No answer given yet.
     static constexpr int UNANSWERED = -1;
 
     virtual ~SmartAdController() = default;
+
+    /// May show the match-start fullscreen ad, by its probability.
+    virtual void showStartMatchFullbannerSP() {}
 
     /// The in-game banner, or null.
     std::shared_ptr<SmartBanner> banner() const { return _banner; }
