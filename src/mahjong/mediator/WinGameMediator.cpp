@@ -8,12 +8,14 @@
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/event/SoundEvent.h"
 #include "mahjong/mediator/AdMediatorADX.h"
+#include "mahjong/mediator/AgePopupMediator.h"
+#include "mahjong/mediator/GenderPopupMediator.h"
 #include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/MahjongDifficulty.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/view/WinGameView.h"
-#include "mobile/ads/SmartAdController.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/util/DeviceInfo.h"
 #include "platform/runtime/Timeline.h"
@@ -45,11 +47,13 @@ void WinGameMediator::viewAdded(const std::shared_ptr<WinGameView>& view) {
     const int level = matchConfig ? matchConfig->level : -1;
     if (difficulty == LAST_DIFFICULTY && isLastLevel(difficulty, level)) view->hideNextBtn();
 
-    if (won >= LEVELS_TO_SHOW_AGE_POPUP && !SmartAdController::isAgeAvailable()) {
+    const int ageAfter = AgePopupMediator::LEVELS_TO_SHOW_AGE_POPUP;
+    const int genderAfter = ageAfter + GenderPopupMediator::LEVELS_TO_SHOW_GENDER_POPUP;
+    if (won >= ageAfter && !SmartAdController::isAgeAvailable()) {
         willShowQuestionPopup_ = true;
         dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_POPUP_AGE));
-    } else if (won >= LEVELS_TO_SHOW_AGE_POPUP + LEVELS_TO_SHOW_GENDER_POPUP &&
-               SmartAdController::isAgeAvailable() && !SmartAdController::isGenderAvailable()) {
+    } else if (won >= genderAfter && SmartAdController::isAgeAvailable() &&
+               !SmartAdController::isGenderAvailable()) {
         willShowQuestionPopup_ = true;
         dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_POPUP_GENDER));
     } else {

@@ -35,9 +35,6 @@ public:
     static constexpr double STARS_SECONDS = 2;
     /// The count-up reaches the final score in about this many steps.
     static constexpr int COUNT_UP_STEPS = 200;
-    /// Won matches before the age question, and further wins before the gender question.
-    static constexpr int LEVELS_TO_SHOW_AGE_POPUP = 8;
-    static constexpr int LEVELS_TO_SHOW_GENDER_POPUP = 6;
     static constexpr int LAST_DIFFICULTY = 3;
 
     std::shared_ptr<PlayerInfo> playerInfo;        // "playerInfo"

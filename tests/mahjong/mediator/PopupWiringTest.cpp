@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/mediator/MenuMediator.h"
 #include "mahjong/mediator/PopupFixture.h"
 #include "mahjong/mediator/ShufflePopupMediator.h"
@@ -12,6 +13,7 @@
 #include "mahjong/view/ShufflePopupView.h"
 #include "mahjong/view/WinGameView.h"
 #include "mahjong/view/ZoomTutorialView.h"
+#include "mobile/ads/controller/SmartAdController.h"
 
 namespace {
 
@@ -34,6 +36,10 @@ TEST_F(PopupWiringTest, ThePopupMediatorsGetTheirBeansAndServeOnlyTheirViews) {
     EXPECT_EQ(win->soundController, sound);
     EXPECT_EQ(win->playerInfo.get(), player);
     EXPECT_EQ(win->levelProvider, container->getBean<LevelProvider>("levelProvider"));
+    EXPECT_EQ(win->smartAdController, container->getBean<SmartAdController>());
+    EXPECT_NE(win->smartAdController, nullptr);
+    EXPECT_EQ(win->adMediator, container->getBean<AdMediatorADX>());
+    EXPECT_NE(win->adMediator, nullptr);
     EXPECT_EQ(shuffle->mahjong, mahjong);
     EXPECT_EQ(shuffle->soundController, sound);
     EXPECT_EQ(zoom->playerInfo.get(), player);

@@ -13,7 +13,7 @@
 #include "mahjong/mediator/PopupFixture.h"
 #include "mahjong/mediator/WinGameMediator.h"
 #include "mahjong/view/WinGameView.h"
-#include "mobile/ads/SmartAdController.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 
 namespace {
@@ -45,8 +45,8 @@ private:
 
 class ScriptedAdMediator : public AdMediatorADX {
 public:
-    bool fullscreenIsDisabled() override { return fullscreenDisabled; }
-    bool startAndEndAndMediumIsEnabled() override { return matchFullscreens; }
+    bool fullscreenIsDisabled() const override { return fullscreenDisabled; }
+    bool startAndEndAndMediumIsEnabled() const override { return matchFullscreens; }
     bool fullscreenDisabled = false;
     bool matchFullscreens = false;
 };
@@ -57,6 +57,7 @@ protected:
         PopupFixture::SetUp();
         WinGameMediator::resetShowingMediumRect();
         AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
+        SmartAdController::resetAnswers();
         mediator = container->getBean<WinGameMediator>();
         ASSERT_NE(mediator, nullptr);
         mediator->soundController = std::make_shared<RecordingSound>(log);
@@ -69,6 +70,7 @@ protected:
                 MenuEvent::OPEN_GAME_CENTER, AdEvent::HIDE_ALL});
     }
     void TearDown() override {
+        SmartAdController::resetAnswers();
         WinGameMediator::resetShowingMediumRect();
         AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
         PopupFixture::TearDown();
@@ -314,9 +316,41 @@ TEST_F(WinGameMediatorTest, TheAgeQuestionComesOverThePopupOnAnIpadAfterEightWin
     EXPECT_EQ(playerInfo->totalMatchesWon(), 8);
     EXPECT_TRUE(mediator->willShowQuestionPopup());
     EXPECT_EQ(std::count(log.begin(), log.end(), "navigate_to_popup_age"), 1);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "hideAll"), 0);
+    // Only the question hides the ads as it comes up; the popup sends nothing of its own.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "hideAll"), 1);
     EXPECT_FALSE(WinGameMediator::showingMediumRect()) << "left as it was";
     EXPECT_TRUE(view->mediumRectBg()->visible()) << "laid out by what the ad controller said";
+}
+
+TEST_F(WinGameMediatorTest, TheGenderQuestionFollowsSixWinsLaterOnceTheAgeIsKnown) {
+    setDevice("Apple iOS", 2048, 1536, 264);
+    struct Case {
+        int wonBefore;
+        bool ageKnown, genderKnown;
+        const char* question;  // none: nullptr
+    };
+    const std::vector<Case> cases = {
+        {12, true, false, nullptr},
+        {13, true, false, "navigate_to_popup_gender"},
+        {13, false, false, "navigate_to_popup_age"},
+        {13, true, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wonBefore);
+        SmartAdController::resetAnswers();
+        if (c.ageKnown) SmartAdController::setAge(31);
+        if (c.genderKnown) SmartAdController::setGender(0);
+        playerInfo->setTotalMatchesWon(c.wonBefore);
+        log.clear();
+        auto view = winAndLayOut();
+        EXPECT_EQ(mediator->willShowQuestionPopup(), c.question != nullptr);
+        for (const char* question : {"navigate_to_popup_age", "navigate_to_popup_gender"}) {
+            const bool asked = c.question && std::string(c.question) == question;
+            EXPECT_EQ(std::count(log.begin(), log.end(), question), asked ? 1 : 0) << question;
+        }
+        tap(view->retryBtn());
+        runFor(3);
+    }
 }
 
 TEST_F(WinGameMediatorTest, ElsewhereTheWinsAreNotCountedAndNoQuestionComes) {
