@@ -4,13 +4,16 @@
 
 #include "mahjong/controller/MahjongGame.h"
 #include "mahjong/controller/SoundController.h"
+#include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/mediator/BackgroundMediator.h"
 #include "mahjong/mediator/HomeMediator.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
+#include "mahjong/view/AdView.h"
 #include "mahjong/view/BackgroundView.h"
 #include "mahjong/view/HomeView.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
 
 // Each mediator is listed here, in screen order, as its screen is built; every one gets the
@@ -29,4 +32,9 @@ MediatorsConfig::MediatorsConfig() {
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&BackgroundMediator::playerInfo, "playerInfo")
         .views(&BackgroundMediator::onViewAdded, &BackgroundMediator::onViewRemoved);
+    beans.add(std::make_shared<AdMediatorADX>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&AdMediatorADX::ruderAriController)
+        .inject(&AdMediatorADX::playerInfo, "playerInfo")
+        .views(&AdMediatorADX::viewAdded, &AdMediatorADX::viewRemoved);
 }

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "mobile/ads/ane/RuderAri.h"
+#include "mobile/ads/model/AgeRange.h"
+#include "mobile/ads/model/Gender.h"
+#include "mobile/ads/service/RuderArIervice.h"
+#include "mobile/ads/service/SmartAdModel.h"
+#include "platform/codec/AmfValue.h"
+#include "platform/di/Handler.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/display/Rectangle.h"
+#include "platform/runtime/Timer.h"
+
+/// Makes a fullscreen placement of the kind a size text names; none for an unknown size.
+class SmartAdFactory {
+public:
+    static std::shared_ptr<IFullscreenAd> createTimeFullBanner(const AdUnits& tags,
+                                                               int timeInMiliseconds,
+                                                               const std::string& size,
+                                                               const std::string& identifier);
+    static std::shared_ptr<IFullscreenAd> createEventFullBanner(const AdUnits& tags,
+                                                                int numEventsToTrigger,
+                                                                const std::string& size,
+                                                                const std::string& identifier);
+    static std::shared_ptr<IFullscreenAd> createFullBanner(const AdUnits& tags, bool eventBased,
+                                                           int value, const std::string& size,
+                                                           const std::string& identifier = "");
+};
+
+/// The banner sizes in logical stage units, worked out once per run.
+class BannerUtils {
+public:
+    static int getBannerWidth();
+    static int getBannerHeight();
+    static int getIabBannerWidth();
+    static int getIabBannerHeight();
+    static int getIabLeaderboardWidth();
+    static int getIabLeaderboardHeight();
+    /// The largest size strictly narrower than the stage.
+    static std::string resolveBannerSize();
+    static display::Rectangle getCurrentBannerSize();
+    /// Forgets the sizes worked out (tests that change the screen).
+    static void reset();
+};
+
+/// The game's advertising policy: it asks for the remote configuration (falling back to the
+/// built-in model), creates the placements the configuration switches on and decides when each
+/// fullscreen ad is presented. Besides, it keeps the fat-finger countdown of the in-game
+/// fullscreen, the medium rectangle of the end-of-match popup and the player's targeting
+/// answers ("adconf.bin").
+///
+/// It is an event source of its own: "complete" is sent once a configuration is in force.
+class SmartAdController : public display::EventDispatcher {
+public:
+    static constexpr const char* VERSION = "a153";
+    static constexpr const char* TAG = "SmartAdController";
+    static constexpr const char* FILE_NAME = "adconf.bin";
+    /// Event counts of placements that only show when asked to.
+    static constexpr int NEVER_BY_EVENTS = 2147483647;
+    static constexpr int FAT_FINGER_EVENT_COUNT = 9999999;
+
+    /// Switches native ad logging on in production too; nothing in the game sets it.
+    static inline bool forceLogEnabled = false;
+
+    SmartAdController(const std::string& applicationName,
+                      std::shared_ptr<SmartAdModel> fallbackBanners, std::string bannerSize,
+                      std::string bannerPosition,
+                      std::string mRectPosition = BannerPosition::MIDDLE_CENTER);
+    ~SmartAdController() override;
+    SmartAdController(const SmartAdController&) = delete;
+    SmartAdController& operator=(const SmartAdController&) = delete;
+
+    static const di::Handlers<SmartAdController>& eventHandlers();
+
+    // Placements and show rules.
+    void registerEventAndTryToShow();
+    void showStartMatchFullbannerSP();
+    void showEndMatchFullbannerSP();
+    void showStartMatchFullbannerMP();
+    void showEndMatchFullbannerMP();
+    void showFullbanner();
+    bool fullbannerEnabled() const { return _fullbannerEnabled; }
+    void setFullbannerEnabled(bool value);
+    void setPosition(int horizontalOffset, int verticalOffset,
+                     const std::string& bannerPosition = "");
+    void setVisibility(bool visibility);
+    void pause();
+    void resume();
+    void destroy();
+    display::Rectangle getBannerSize() const { return BannerUtils::getCurrentBannerSize(); }
+    void onCrossPromotionShowed(display::Event& e);
+    void onCrossPromotionClosed(display::Event& e);
+
+    // The medium rectangle.
+    void preloadMediumRect(bool forceLoad = false);
+    bool showMediumRect(double delay = 0);
+    void hideMediumRect();
+    void setMediumRectPosition(int horizontalOffset, int verticalOffset,
+                               const std::string& bannerPosition = "");
+    bool mediumRectAvailable() const { return _mediumRectAvailable; }
+
+    // The player's targeting answers, kept in "adconf.bin".
+    static void setAge(int ageRange);
+    static void setGender(int gender);
+    static bool isAgeAvailable();
+    static bool isGenderAvailable();
+    /// The record in memory (tests); null before it was read or made.
+    static amf::ObjectPtr& info() { return _info; }
+
+    // Read access.
+    const std::shared_ptr<SmartBanner>& banner() const { return _banner; }
+    const std::shared_ptr<IFullscreenAd>& fullbanner() const { return _fullbanner; }
+    const std::shared_ptr<IFullscreenAd>& matchStartFullbanner() const {
+        return _matchStartFullbannerSP;
+    }
+    const std::shared_ptr<IFullscreenAd>& matchEndFullbanner() const {
+        return _matchEndFullbannerSP;
+    }
+    const std::shared_ptr<IFullscreenAd>& matchStartFullbannerMP() const {
+        return _matchStartFullbannerMP;
+    }
+    const std::shared_ptr<IFullscreenAd>& matchEndFullbannerMP() const {
+        return _matchEndFullbannerMP;
+    }
+    const std::shared_ptr<MediumRectAd>& mediumRect() const { return _mediumRect; }
+    const std::shared_ptr<SmartAdModel>& adModel() const { return _adModel; }
+    bool initialized() const { return _initialized; }
+    bool isSupported() const { return _isSupported; }
+    bool fatFingerEnabled() const { return _fatFingerEnabled; }
+    int fatFingerProbability() const { return _fatFingerProbability; }
+    /// The fat-finger state (tests and the log).
+    bool fullscreenTimerRunning() const { return _fullscreenTimer && _fullscreenTimer->running(); }
+    bool fullscreenDue() const { return _fullscreenTimerComplete; }
+    bool showingFullscreen() const { return _showingFullscreen; }
+    bool mediumRectIsLoading() const { return _mediumRectIsLoading; }
+
+    /// Applies the configuration a "tag_recieved_event" carries (a model or none).
+    void onTagReceived(const std::shared_ptr<SmartAdModel>& model);
+
+private:
+    void createBanner();
+    void createFullbanner();
+    void createMatchPlacement(std::shared_ptr<IFullscreenAd>& slot, const AdUnits& tags,
+                              const std::optional<std::string>& size, const char* identifier);
+    void createMediumRect();
+    void listenToFullscreen(IFullscreenAd& ad, const std::string& label);
+    void showMatch(const std::shared_ptr<IFullscreenAd>& slot, const char* name, int probability);
+
+    // Fat-finger countdown.
+    double interval() const;
+    void armFullscreenTimer();
+    void dropFullscreenTimer();
+    void onFullscreenTimer();
+    void onFullscreenPresent();
+    void onFullscreenDismiss();
+    void onDeactivate();
+    void onActivate();
+    void restartTimer(double delayMs);
+
+    // "adconf.bin".
+    static void readInfo();
+    static void writeInfo();
+    static void ensureInfo();
+
+    std::shared_ptr<SmartBanner> _banner;
+    std::shared_ptr<IFullscreenAd> _fullbanner;
+    std::shared_ptr<IFullscreenAd> _matchStartFullbannerSP;
+    std::shared_ptr<IFullscreenAd> _matchEndFullbannerSP;
+    std::shared_ptr<IFullscreenAd> _matchStartFullbannerMP;
+    std::shared_ptr<IFullscreenAd> _matchEndFullbannerMP;
+    std::shared_ptr<MediumRectAd> _mediumRect;
+    bool _isSupported = false;
+    std::unique_ptr<RuderArIervice> _adService;
+    display::ListenerId _serviceListener = 0;
+    std::string _bannerSize;
+    std::string _bannerPosition;
+    int _horizontalOffset = 0;
+    int _verticalOffset = 0;
+    std::string _mRectPosition;
+    int _mRectHorizontalOffset = 0;
+    int _mRectVerticalOffset = 0;
+    std::shared_ptr<SmartAdModel> _fallbackBanners;
+    std::shared_ptr<SmartAdModel> _adModel;
+    bool _fatFingerEnabled = false;
+    int _fatFingerProbability = 0;
+    std::unique_ptr<runtime::Timer> _fullscreenTimer;
+    bool _fullscreenTimerComplete = false;
+    bool _showingFullscreen = false;
+    double _timerLastSchedulement = 0;
+    double _timeRemainingForExhibition = 0;
+    bool _fullbannerEnabled = true;
+    bool _initialized = false;
+    bool _destroyed = false;
+    bool _mediumRectAvailable = false;
+    bool _mediumRectIsLoading = false;
+    display::ListenerId _activateListener = 0;
+    display::ListenerId _deactivateListener = 0;
+    display::EventDispatcher* _application = nullptr;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    static inline amf::ObjectPtr _info;
+};
