@@ -107,6 +107,7 @@ display::EventDispatcher& RuderAri::application() {
 
 void RuderAri::resetForTests() {
     instanceSlot().reset();
+    applicationSlot() = nullptr;
     Logger::setExtensionContext(nullptr);
 }
 

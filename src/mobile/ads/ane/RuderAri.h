@@ -167,10 +167,12 @@ public:
 
     static RuderAri& getInstance();
     /// Where the application's "activate" and "deactivate" notifications arrive (the native
-    /// stage). Set before the first getInstance(); without one, an own dispatcher stands in.
+    /// stage), which must outlive every use. Set before the first getInstance(); without one,
+    /// an own dispatcher stands in. Only touched while the extension is there.
     static void setApplication(display::EventDispatcher* application);
     static display::EventDispatcher& application();
-    /// Forgets the instance (tests): its listeners go, the next getInstance() opens anew.
+    /// Forgets the instance and the application (tests): its listeners go, the next
+    /// getInstance() opens anew.
     static void resetForTests();
 
     /// Raises "This is a singleton..." when an instance exists; use getInstance().

@@ -188,15 +188,15 @@ SmartAdController::SmartAdController(const std::string& applicationName,
         ensureInfo();
     }
 
-    // The countdown pauses while the app is away and behind every presented fullscreen ad.
-    _application = &RuderAri::application();
-    _deactivateListener = _application->addEventListener(
-        display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
-    _activateListener = _application->addEventListener(
-        display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
-
     Logger::d(TAG, "init");
     if (_isSupported) {
+        // The countdown pauses while the app is away and behind every presented fullscreen
+        // ad. Without the extension there is no countdown to pause.
+        _application = &RuderAri::application();
+        _deactivateListener = _application->addEventListener(
+            display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
+        _activateListener = _application->addEventListener(
+            display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
         _adService = std::make_unique<RuderArIervice>(applicationName, version);
         _serviceListener = _adService->addEventListener(
             RuderArIerviceEvent::TAG_RECEIVED, [this](display::Event& e) {
