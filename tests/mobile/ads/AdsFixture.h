@@ -50,6 +50,12 @@ protected:
         RuderAri::resetForTests();
         savedArchitecture_ = RuderAri::cpuArchitecture;
         RuderAri::cpuArchitecture = "ARM";
+        // Fresh stand-ins, so a test may run its cases through TearDown and SetUp again.
+        extension = std::make_shared<ads::RecordingAdsExtension>();
+        transport = std::make_shared<ScriptedTransport>();
+        application.removeEventListeners();
+        notifications.clear();
+        seen_ = 0;
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
         RuderAri::setApplication(&application);
@@ -95,10 +101,11 @@ protected:
 
     ads::RecordingAdsContext& ext() { return *extension->context; }
 
-    /// The calls made since the last look, by name.
+    /// The calls made since the last look, by name; log lines left out.
     std::vector<std::string> newCalls() {
         std::vector<std::string> out;
-        for (std::size_t i = seen_; i < ext().calls.size(); ++i) out.push_back(ext().calls[i].function);
+        for (std::size_t i = seen_; i < ext().calls.size(); ++i)
+            if (ext().calls[i].function != "logPrint") out.push_back(ext().calls[i].function);
         seen_ = ext().calls.size();
         return out;
     }

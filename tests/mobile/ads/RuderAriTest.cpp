@@ -31,7 +31,7 @@ TEST_F(RuderAriTest, OpensTheExtensionOnceAndSetsItsLogSwitch) {
     ads();
     EXPECT_EQ(extension->openedIds, std::vector<std::string>{"com.nuvaro.mobile.ane.RuderAri"});
     EXPECT_TRUE(ads().isSupported());
-    EXPECT_EQ(newCalls(), (std::vector<std::string>{"logPrint", "setLogEnabled"}));
+    EXPECT_EQ(newCalls(), std::vector<std::string>{"setLogEnabled"});
     EXPECT_FALSE(arg<bool>(ext().callsOf("setLogEnabled")[0], 0));
     EXPECT_EQ(arg<std::string>(ext().callsOf("logPrint")[0], 2), "version 1.2.26");
     EXPECT_THROW({ RuderAri second; }, std::logic_error);
