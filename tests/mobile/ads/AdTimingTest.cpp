@@ -145,6 +145,20 @@ TEST_F(AdTimingTest, TheRemainderSurvivesDeactivationAndTheRun) {
     (void)next;
 }
 
+TEST_F(AdTimingTest, LeavingTheAppWhileTheAdShowsStoresNothingLeft) {
+    auto& ctl = fatFinger(100);
+    draws({0.5});
+    advanceSeconds(60);
+    ctl.registerEventAndTryToShow();
+    status("fullscreenAd", "onPresentScreen", 0, "SINGLE_PLAYER_FULL_INGAME");
+    application.dispatchEventWith(display::Event::DEACTIVATE);  // the app goes away
+    EXPECT_DOUBLE_EQ(storedRemainder(), 0);
+    application.dispatchEventWith(display::Event::ACTIVATE);
+    EXPECT_FALSE(ctl.fullscreenTimerRunning()) << "nothing until the ad is closed";
+    status("fullscreenAd", "onDismissScreen", 0, "SINGLE_PLAYER_FULL_INGAME");
+    EXPECT_TRUE(ctl.fullscreenTimerRunning());
+}
+
 TEST_F(AdTimingTest, AStoredRemainderOfZeroOrLessWaitsTheFullInterval) {
     for (double remainder : {0.0, -5000.0}) {
         TearDown();
