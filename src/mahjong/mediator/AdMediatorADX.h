@@ -40,11 +40,11 @@ public:
     void viewRemoved(const std::shared_ptr<AdView>& view);
 
     /// One player event for the in-game fullscreen.
-    void registerEventAndTryToShow();
+    virtual void registerEventAndTryToShow();
     /// The player has not opened enough levels for the fullscreen ads yet.
-    bool fullscreenIsDisabled() const;
+    virtual bool fullscreenIsDisabled() const;
     /// The gate of every match-start and match-end fullscreen request.
-    bool startAndEndAndMediumIsEnabled() const;
+    virtual bool startAndEndAndMediumIsEnabled() const;
     /// The open levels of the three difficulties together, read afresh.
     int levelSum() const;
 

@@ -66,6 +66,8 @@ public:
     /// Switches native ad logging on in production too; nothing in the game sets it.
     static inline bool forceLogEnabled = false;
 
+    /// A controller without a fallback model, for the phone banner at the foot of the screen.
+    SmartAdController() : SmartAdController("", nullptr, "banner", "bottomCenter") {}
     SmartAdController(const std::string& applicationName,
                       std::shared_ptr<SmartAdModel> fallbackBanners, std::string bannerSize,
                       std::string bannerPosition,
@@ -77,17 +79,17 @@ public:
     static const di::Handlers<SmartAdController>& eventHandlers();
 
     // Placements and show rules.
-    void registerEventAndTryToShow();
-    void showStartMatchFullbannerSP();
-    void showEndMatchFullbannerSP();
+    virtual void registerEventAndTryToShow();
+    virtual void showStartMatchFullbannerSP();
+    virtual void showEndMatchFullbannerSP();
     void showStartMatchFullbannerMP();
     void showEndMatchFullbannerMP();
     void showFullbanner();
     bool fullbannerEnabled() const { return _fullbannerEnabled; }
-    void setFullbannerEnabled(bool value);
+    virtual void setFullbannerEnabled(bool value);
     void setPosition(int horizontalOffset, int verticalOffset,
                      const std::string& bannerPosition = "");
-    void setVisibility(bool visibility);
+    virtual void setVisibility(bool visibility);
     void pause();
     void resume();
     void destroy();
@@ -96,11 +98,11 @@ public:
     void onCrossPromotionClosed(display::Event& e);
 
     // The medium rectangle.
-    void preloadMediumRect(bool forceLoad = false);
-    bool showMediumRect(double delay = 0);
-    void hideMediumRect();
-    void setMediumRectPosition(int horizontalOffset, int verticalOffset,
-                               const std::string& bannerPosition = "");
+    virtual void preloadMediumRect(bool forceLoad = false);
+    virtual bool showMediumRect(double delay = 0);
+    virtual void hideMediumRect();
+    virtual void setMediumRectPosition(int horizontalOffset, int verticalOffset,
+                                       const std::string& bannerPosition = "");
     bool mediumRectAvailable() const { return _mediumRectAvailable; }
 
     // The player's targeting answers, kept in "adconf.bin".
@@ -141,6 +143,9 @@ public:
     /// Applies the configuration a "tag_recieved_event" carries (a model or none).
     void onTagReceived(const std::shared_ptr<SmartAdModel>& model);
 
+protected:
+    std::shared_ptr<SmartBanner> _banner;
+
 private:
     void createBanner();
     void createFullbanner();
@@ -166,7 +171,6 @@ private:
     static void writeInfo();
     static void ensureInfo();
 
-    std::shared_ptr<SmartBanner> _banner;
     std::shared_ptr<IFullscreenAd> _fullbanner;
     std::shared_ptr<IFullscreenAd> _matchStartFullbannerSP;
     std::shared_ptr<IFullscreenAd> _matchEndFullbannerSP;
