@@ -31,8 +31,8 @@ int leadingInt(const std::string& text) {
         ++i;
     }
     if (!any) return 0;
-    return static_cast<int>(static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(negative ? -value : value)));
+    return static_cast<int>(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -value : value)));
 }
 
 const SmartAdEvent* status(const display::Event& e) {
@@ -42,7 +42,8 @@ const SmartAdEvent* status(const display::Event& e) {
 }  // namespace
 
 AdMediatorADX::~AdMediatorADX() {
-    if (auto stage = _stage.lock()) stage->removeEventListener(display::TouchEvent::TOUCH, _touchListener);
+    if (auto stage = _stage.lock())
+        stage->removeEventListener(display::TouchEvent::TOUCH, _touchListener);
     if (ruderAriController && _completeListener)
         ruderAriController->removeEventListener(display::Event::COMPLETE, _completeListener);
 }
@@ -153,10 +154,12 @@ void AdMediatorADX::listenToPlacements() {
         banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
     }
     auto impression = [](display::Event& e) {
-        if (const auto* s = status(e)) AnalyticsController::eventTracker("IMPRESSION", s->identifier, 0, "");
+        if (const auto* s = status(e))
+            AnalyticsController::eventTracker("IMPRESSION", s->identifier, 0, "");
     };
     auto click = [](display::Event& e) {
-        if (const auto* s = status(e)) AnalyticsController::eventTracker("CLICK", s->identifier, 0, "");
+        if (const auto* s = status(e))
+            AnalyticsController::eventTracker("CLICK", s->identifier, 0, "");
     };
     if (const auto& rect = c.mediumRect()) {
         rect->addEventListener(SmartAdEvent::RECEIVED_AD, impression);
@@ -169,10 +172,11 @@ void AdMediatorADX::listenToPlacements() {
         // A 300 x 250 ad counts its impression when it has loaded, an interstitial when it
         // is presented.
         if (!interstitial) handle.addEventListener(SmartAdEvent::RECEIVED_AD, impression);
-        handle.addEventListener(SmartAdEvent::PRESENT_SCREEN, [this, interstitial, impression](display::Event& e) {
-            dispatch(GameEvent(GameEvent::GAME_PAUSE));
-            if (interstitial) impression(e);
-        });
+        handle.addEventListener(SmartAdEvent::PRESENT_SCREEN,
+                                [this, interstitial, impression](display::Event& e) {
+                                    dispatch(GameEvent(GameEvent::GAME_PAUSE));
+                                    if (interstitial) impression(e);
+                                });
         handle.addEventListener(SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) {
             dispatch(GameEvent(GameEvent::GAME_RESUME));
         });
@@ -192,7 +196,9 @@ void AdMediatorADX::onStageTouch(display::Event& e) {
     }
 }
 
-bool AdMediatorADX::onStage() const { return _view && _view->stage() != nullptr; }
+bool AdMediatorADX::onStage() const {
+    return _view && _view->stage() != nullptr;
+}
 
 void AdMediatorADX::setLayerVisible(bool visible) {
     if (onStage()) _view->setVisible(visible);
@@ -232,7 +238,9 @@ void AdMediatorADX::onGameResume(display::Event&) {
     hideBehindEndPopupMediumRect();
 }
 
-void AdMediatorADX::onRecreatedContext(display::Event&) { hideBehindEndPopupMediumRect(); }
+void AdMediatorADX::onRecreatedContext(display::Event&) {
+    hideBehindEndPopupMediumRect();
+}
 
 void AdMediatorADX::onGameFinished(display::Event&) {
     Logger::d("AdMediator", "game finished");

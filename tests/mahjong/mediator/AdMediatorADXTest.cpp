@@ -89,7 +89,8 @@ protected:
         m->mediumRectTags = {"m"};
         m->parameters.bannerAttributeConfig.emplace();
         if (!levels.empty())
-            m->parameters.bannerAttributeConfig->push_back({levels, "levels_to_enable_fullscreen", ""});
+            m->parameters.bannerAttributeConfig->push_back(
+                {levels, "levels_to_enable_fullscreen", ""});
         if (!enableSwitch.empty())
             m->parameters.bannerAttributeConfig->push_back(
                 {enableSwitch, "enable_fullscreen_and_disable_medium_rect", ""});

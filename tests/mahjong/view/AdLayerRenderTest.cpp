@@ -44,8 +44,8 @@ TEST_F(AdLayerRenderTest, TheBannerFrameOverAGameBackground) {
     engine.stage()->addChild(background);
     engine.stage()->addChild(layer);
     const auto& frame = *layer->bannerBackground;
-    auto banner = std::make_shared<display::Quad>(AdView::BANNER_WIDTH, AdView::BANNER_HEIGHT,
-                                                  0xF2F2F2);
+    auto banner =
+        std::make_shared<display::Quad>(AdView::BANNER_WIDTH, AdView::BANNER_HEIGHT, 0xF2F2F2);
     banner->setX(frame.x() + (frame.width() - AdView::BANNER_WIDTH) / 2);
     banner->setY(frame.y() + (frame.height() - AdView::BANNER_HEIGHT) / 2);
     engine.stage()->addChild(banner);

@@ -15,8 +15,8 @@ using testsupport::AdsFixture;
 class AdTimingTest : public AdsFixture {
 protected:
     SmartAdController& make(std::shared_ptr<SmartAdModel> model) {
-        controller = std::make_unique<SmartAdController>("APP", std::move(model), "banner",
-                                                         "bottomCenter");
+        controller =
+            std::make_unique<SmartAdController>("APP", std::move(model), "banner", "bottomCenter");
         runtime::Timeline::instance().advance(1);
         return *controller;
     }

@@ -62,10 +62,12 @@ protected:
         SmartAdController::info().reset();
         SmartAdController::forceLogEnabled = false;
         runtime::Settings::instance().setForTests({});
-        application.addEventListener(display::Event::DEACTIVATE,
-                                     [this](display::Event&) { notifications.push_back("deactivate"); });
-        application.addEventListener(display::Event::ACTIVATE,
-                                     [this](display::Event&) { notifications.push_back("activate"); });
+        application.addEventListener(display::Event::DEACTIVATE, [this](display::Event&) {
+            notifications.push_back("deactivate");
+        });
+        application.addEventListener(display::Event::ACTIVATE, [this](display::Event&) {
+            notifications.push_back("activate");
+        });
     }
     void TearDown() override {
         RuderAri::resetForTests();
@@ -96,7 +98,8 @@ protected:
     }
 
     static void draws(std::vector<double> values) {
-        runtime::Random::setSource(std::make_shared<runtime::SequenceRandomSource>(std::move(values)));
+        runtime::Random::setSource(
+            std::make_shared<runtime::SequenceRandomSource>(std::move(values)));
     }
 
     ads::RecordingAdsContext& ext() { return *extension->context; }

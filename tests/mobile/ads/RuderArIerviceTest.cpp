@@ -66,8 +66,8 @@ TEST_F(RuderArIerviceTest, AUsableAnswerIsAnnouncedAndCached) {
 TEST_F(RuderArIerviceTest, AnUnusableAnswerFallsBackToTheCacheAndWritesItBack) {
     SmartAdModel model;
     model.version = 9;
-    model.parameters.bannerAttributeConfig = std::vector<BannerAttributeConfig>{
-        {"10", "levels_to_enable_fullscreen", "d"}};
+    model.parameters.bannerAttributeConfig =
+        std::vector<BannerAttributeConfig>{{"10", "levels_to_enable_fullscreen", "d"}};
     RuderArIervice::writeCache(model);
     start();
     transport->answer("");
@@ -76,7 +76,8 @@ TEST_F(RuderArIerviceTest, AnUnusableAnswerFallsBackToTheCacheAndWritesItBack) {
     EXPECT_EQ(announced[0]->version, 9);
     EXPECT_EQ(announced[0]->attribute("levels_to_enable_fullscreen"),
               std::optional<std::string>("10"));
-    EXPECT_TRUE(console.contains("Failed to load tags from URL, trying to load from shared object"));
+    EXPECT_TRUE(
+        console.contains("Failed to load tags from URL, trying to load from shared object"));
     EXPECT_TRUE(console.contains("Updating shared object: "));
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "mobile/ads/ane/RuderAri.h"
 #include "mobile/ads/AdsFixture.h"
+#include "mobile/ads/ane/RuderAri.h"
 #include "mobile/util/Logger.h"
 
 namespace {
@@ -38,8 +38,9 @@ TEST_F(RuderAriTest, OpensTheExtensionOnceAndSetsItsLogSwitch) {
     try {
         RuderAri second;
     } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(),
-                     "This is a singleton, use getInstance(), do not call the constructor directly.");
+        EXPECT_STREQ(
+            e.what(),
+            "This is a singleton, use getInstance(), do not call the constructor directly.");
     }
 }
 
@@ -64,15 +65,16 @@ TEST_F(RuderAriTest, EachKindIsNumberedFromZeroAndStatusesReachOnlyTheirKind) {
     status("mediumRectAd", "onNoFill", 0);
     status("banner", "onLeaveApplication", 0);
     status("whatever", "onReceivedAd", 0);
-    EXPECT_EQ(received, (std::vector<std::string>{"interstitial:receivedAd", "rect:noFill",
-                                                  "banner:leaveApplication",
-                                                  "fullscreen:receivedAd"}));
+    EXPECT_EQ(received,
+              (std::vector<std::string>{"interstitial:receivedAd", "rect:noFill",
+                                        "banner:leaveApplication", "fullscreen:receivedAd"}));
 }
 
 TEST_F(RuderAriTest, CreateCallsCarryTheirArgumentsAndBannersAreEnabledAtOnce) {
     ads();
     newCalls();
-    auto banner = ads().createBanner({"u1", "u2"}, AdSize::IAB_LEADERBOARD, 60000, "BANNER_INGAME_SP");
+    auto banner =
+        ads().createBanner({"u1", "u2"}, AdSize::IAB_LEADERBOARD, 60000, "BANNER_INGAME_SP");
     EXPECT_EQ(newCalls(), (std::vector<std::string>{"createBanner", "setBannerEnabled"}));
     const auto create = ext().callsOf("createBanner")[0];
     EXPECT_EQ(arg<AdUnits>(create, 0), (AdUnits{"u1", "u2"}));
@@ -101,7 +103,6 @@ TEST_F(RuderAriTest, AnswerThatIsNoNumberGivesIdZero) {
     EXPECT_EQ(second->id(), 0);
     EXPECT_EQ(ads().mediumRectAds().size(), 2u);
 }
-
 
 TEST_F(RuderAriTest, DecodesTheFieldsOfAStatus) {
     auto banner = ads().createBanner({"b"}, AdSize::BANNER, 1000);
@@ -177,9 +178,10 @@ TEST_F(RuderAriTest, HandleCallsPassTheIdFirst) {
     rect->setOffset(-4, -15);
     rect->setEnabled(true);
     rect->setEnabled(true);
-    EXPECT_EQ(newCalls(), (std::vector<std::string>{"refreshMediumRect", "setPositionForMediumRect",
-                                                    "setOffsetForMediumRect", "setMediumRectEnabled",
-                                                    "setMediumRectEnabled"}));
+    EXPECT_EQ(newCalls(),
+              (std::vector<std::string>{"refreshMediumRect", "setPositionForMediumRect",
+                                        "setOffsetForMediumRect", "setMediumRectEnabled",
+                                        "setMediumRectEnabled"}));
     const auto offset = ext().callsOf("setOffsetForMediumRect")[0];
     EXPECT_EQ(arg<int>(offset, 0), 1);
     EXPECT_EQ(arg<int>(offset, 1), -4);

@@ -17,8 +17,8 @@ protected:
     /// A controller whose configuration is `model` (delivered as the fallback, since no server
     /// is set), applied after the first step of the timeline.
     SmartAdController& make(std::shared_ptr<SmartAdModel> model, bool apply = true) {
-        controller = std::make_unique<SmartAdController>("APP", std::move(model), "banner",
-                                                         "bottomCenter");
+        controller =
+            std::make_unique<SmartAdController>("APP", std::move(model), "banner", "bottomCenter");
         controller->addEventListener(display::Event::COMPLETE,
                                      [this](display::Event&) { ++completes; });
         if (apply) runtime::Timeline::instance().advance(1);
@@ -142,8 +142,8 @@ TEST_F(SmartAdControllerTest, ShowRuleDrawsAgainstTheProbability) {
         int probability;
         double draw;
         bool shown;
-    } cases[] = {{100, 0.99, true}, {0, 0.0, true}, {0, 0.001, false}, {-1, 0.0, false},
-                 {35, 0.35, true}, {35, 0.36, false}};
+    } cases[] = {{100, 0.99, true}, {0, 0.0, true},   {0, 0.001, false},
+                 {-1, 0.0, false},  {35, 0.35, true}, {35, 0.36, false}};
     for (const auto& c : cases) {
         TearDown();
         SetUp();
@@ -248,8 +248,8 @@ TEST_F(SmartAdControllerTest, DestroyEndsEveryPlacement) {
     m->mediumRectTags = {"m"};
     auto& c = make(m);
     c.destroy();
-    for (const char* call : {"destroyBanner", "destroyFullscreenAd", "destroyInterstitial",
-                             "destroyMediumRect"})
+    for (const char* call :
+         {"destroyBanner", "destroyFullscreenAd", "destroyInterstitial", "destroyMediumRect"})
         EXPECT_EQ(ext().count(call), 1u) << call;
     EXPECT_FALSE(c.banner() || c.fullbanner() || c.matchStartFullbanner() || c.mediumRect());
     EXPECT_FALSE(c.fullscreenTimerRunning());

@@ -54,9 +54,12 @@ TEST_F(SmartAdModelParserTest, TheActiveRule) {
     struct Case {
         std::string value;
         bool active;
-    } cases[] = {{R"("active":false)", false}, {R"("active":0)", false},
-                 {R"("active":null)", false},  {R"("active":"")", false},
-                 {R"("active":"false","tags":[])", true}, {R"("active":1,"tags":[])", true},
+    } cases[] = {{R"("active":false)", false},
+                 {R"("active":0)", false},
+                 {R"("active":null)", false},
+                 {R"("active":"")", false},
+                 {R"("active":"false","tags":[])", true},
+                 {R"("active":1,"tags":[])", true},
                  {R"("tags":[])", true}};
     for (const auto& c : cases) {
         auto m = SmartAdModelParser::toSmartAdModel(doc(standard(c.value)));
@@ -70,8 +73,11 @@ TEST_F(SmartAdModelParserTest, BannerTimesUnitsAndNetworks) {
     struct Case {
         std::string criteria;
         int seconds;
-    } cases[] = {{R"("criteriaValue":0,)", 1}, {"", 1}, {R"("criteriaValue":"30",)", 30},
-                 {R"("criteriaValue":45.7,)", 45}, {R"("criteriaValue":true,)", 1}};
+    } cases[] = {{R"("criteriaValue":0,)", 1},
+                 {"", 1},
+                 {R"("criteriaValue":"30",)", 30},
+                 {R"("criteriaValue":45.7,)", 45},
+                 {R"("criteriaValue":true,)", 1}};
     for (const auto& c : cases) {
         auto m = SmartAdModelParser::toSmartAdModel(doc(standard(
             R"("active":true,"tags":[{)" + c.criteria +
@@ -111,7 +117,8 @@ TEST_F(SmartAdModelParserTest, InGameFullscreenTypeSizeAndValue) {
          "SIZE_300_x_250", 45},
     };
     for (const auto& c : cases) {
-        auto m = SmartAdModelParser::toSmartAdModel(doc(single("SINGLE_PLAYER_FULL_INGAME", c.tag)));
+        auto m =
+            SmartAdModelParser::toSmartAdModel(doc(single("SINGLE_PLAYER_FULL_INGAME", c.tag)));
         ASSERT_TRUE(m) << c.tag;
         EXPECT_EQ(m->fullBannerType, c.type) << c.tag;
         EXPECT_EQ(m->fullBannerSize, std::optional<std::string>(c.size)) << c.tag;
@@ -123,8 +130,10 @@ TEST_F(SmartAdModelParserTest, MatchPlacementsAndMediumRectProbabilities) {
     struct Case {
         std::string probability;
         int percent;
-    } cases[] = {{R"("displayProbability":"35.9")", 35}, {R"("displayProbability":35.9)", 35},
-                 {R"("displayProbability":" -5x")", -5}, {R"("displayProbability":"abc")", 0},
+    } cases[] = {{R"("displayProbability":"35.9")", 35},
+                 {R"("displayProbability":35.9)", 35},
+                 {R"("displayProbability":" -5x")", -5},
+                 {R"("displayProbability":"abc")", 0},
                  {R"("blockingTime":1)", 0}};
     for (const auto& c : cases) {
         auto m = SmartAdModelParser::toSmartAdModel(doc(single(
@@ -156,14 +165,16 @@ TEST_F(SmartAdModelParserTest, ParametersAndAttributes) {
     EXPECT_TRUE(none->parameters.bannerAttributeConfig->empty());
     EXPECT_EQ(none->parameters.countryISO2, std::optional<std::string>("BR"));
     auto two = SmartAdModelParser::toSmartAdModel(doc(
-        "", R"(,"parameters":[{"bannerAttributeConfig":[{"attribute":"fullscreen_fat_finger","value":1},{"attribute":"fullscreen_fat_finger","value":"0","description":"d"}]}])"));
+        "",
+        R"(,"parameters":[{"bannerAttributeConfig":[{"attribute":"fullscreen_fat_finger","value":1},{"attribute":"fullscreen_fat_finger","value":"0","description":"d"}]}])"));
     ASSERT_TRUE(two);
     EXPECT_EQ(two->attribute("fullscreen_fat_finger"), std::optional<std::string>("0"));
     EXPECT_EQ(two->parameters.bannerAttributeConfig->at(0).value, "1");
 }
 
 TEST_F(SmartAdModelParserTest, QaEnvironment) {
-    auto m = SmartAdModelParser::toSmartAdModel(R"({"environment":"QA","s3MobileBannerConfiguration":{}})");
+    auto m = SmartAdModelParser::toSmartAdModel(
+        R"({"environment":"QA","s3MobileBannerConfiguration":{}})");
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->intranetEnvironmentIsQA);
     EXPECT_EQ(m->version, 0);

@@ -181,8 +181,8 @@ std::shared_ptr<SmartBanner> RuderAri::createBanner(const AdUnits& adUnits,
 std::shared_ptr<SmartInterstitial> RuderAri::createEventBasedInterstitial(
     const AdUnits& adUnits, int numEventsToTrigger, const std::string& identifier) {
     if (!isSupported()) return nullptr;
-    const int id = createCall("createInterstitial", {adUnits, std::string("eventCount"),
-                                                     numEventsToTrigger, identifier});
+    const int id = createCall("createInterstitial",
+                              {adUnits, std::string("eventCount"), numEventsToTrigger, identifier});
     auto ad = std::make_shared<SmartInterstitial>(id, _context);
     _interstitials.push_back(ad);
     return ad;
@@ -228,7 +228,9 @@ std::shared_ptr<MediumRectAd> RuderAri::createMediumRect(const AdUnits& adUnits,
     return ad;
 }
 
-void RuderAri::setLogEnabled(bool isEnabled) { call("setLogEnabled", {isEnabled}); }
+void RuderAri::setLogEnabled(bool isEnabled) {
+    call("setLogEnabled", {isEnabled});
+}
 
 int RuderAri::currentYear() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -237,11 +239,17 @@ int RuderAri::currentYear() {
     return local.tm_year + 1900;
 }
 
-void RuderAri::setAge(int ageRange) { call("setBirthYear", {currentYear() - ageRange}); }
+void RuderAri::setAge(int ageRange) {
+    call("setBirthYear", {currentYear() - ageRange});
+}
 
-void RuderAri::setGender(int gender) { call("setGender", {gender}); }
+void RuderAri::setGender(int gender) {
+    call("setGender", {gender});
+}
 
-void RuderAri::setUILocked(bool locked) { call("setUILocked", {locked}); }
+void RuderAri::setUILocked(bool locked) {
+    call("setUILocked", {locked});
+}
 
 void RuderAri::onActivate() {
     if (isSupported()) call("resume", {});

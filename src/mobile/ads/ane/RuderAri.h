@@ -24,10 +24,10 @@ struct BannerPosition {
 
 /// Banner sizes the extension knows.
 struct AdSize {
-    static constexpr const char* BANNER = "banner";                    // 320 x 50 dp
-    static constexpr const char* IAB_BANNER = "iabBanner";             // 468 x 60 dp
-    static constexpr const char* IAB_LEADERBOARD = "iabLeaderboard";   // 728 x 90 dp
-    static constexpr const char* IAB_MRECT = "iabMrect";               // 300 x 250 dp
+    static constexpr const char* BANNER = "banner";                   // 320 x 50 dp
+    static constexpr const char* IAB_BANNER = "iabBanner";            // 468 x 60 dp
+    static constexpr const char* IAB_LEADERBOARD = "iabLeaderboard";  // 728 x 90 dp
+    static constexpr const char* IAB_MRECT = "iabMrect";              // 300 x 250 dp
     static constexpr const char* SMART_BANNER_PORTRAIT = "smartBannerPortrait";
     static constexpr const char* SMART_BANNER_LANDSCAPE = "smartBannerLandscape";
 };

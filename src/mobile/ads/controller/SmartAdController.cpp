@@ -29,7 +29,9 @@ constexpr const char* MATCHSTART_MP_ID = "MULTI_PLAYER_FULL_MATCHSTART";
 constexpr const char* MATCHEND_MP_ID = "MULTI_PLAYER_FULL_MATCHEND";
 constexpr const char* MEDIUM_RECT_ID = "MEDIUM_RECT";
 
-std::string boolText(bool b) { return b ? "true" : "false"; }
+std::string boolText(bool b) {
+    return b ? "true" : "false";
+}
 
 /// The integer at the start of a text; 0 when there is none.
 int leadingInt(const std::string& text) {
@@ -45,8 +47,8 @@ int leadingInt(const std::string& text) {
         ++i;
     }
     if (!any) return 0;
-    return static_cast<int>(static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(negative ? -value : value)));
+    return static_cast<int>(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -value : value)));
 }
 
 std::string numberText(double d) {
@@ -69,7 +71,6 @@ std::string statusTail(const display::Event& e) {
            ", id: " + std::to_string(s.id);
 }
 
-
 }  // namespace
 
 // ---- SmartAdFactory ------------------------------------------------------------------------
@@ -88,10 +89,9 @@ std::shared_ptr<IFullscreenAd> SmartAdFactory::createTimeFullBanner(const AdUnit
     return nullptr;
 }
 
-std::shared_ptr<IFullscreenAd> SmartAdFactory::createEventFullBanner(const AdUnits& tags,
-                                                                     int numEventsToTrigger,
-                                                                     const std::string& size,
-                                                                     const std::string& identifier) {
+std::shared_ptr<IFullscreenAd> SmartAdFactory::createEventFullBanner(
+    const AdUnits& tags, int numEventsToTrigger, const std::string& size,
+    const std::string& identifier) {
     auto& ads = RuderAri::getInstance();
     if (size == FullbannerSize::INTERSTITIAL)
         return ads.createEventBasedInterstitial(tags, numEventsToTrigger, identifier);
@@ -131,8 +131,7 @@ double stageUnits(int kind, bool width) {
         const double dpi = facts.dpi;
         const double px = (width ? DP_W[kind] : DP_H[kind]) * dpi / 160.0;
         const double screen = width ? facts.screenWidthPx : facts.screenHeightPx;
-        const double stage =
-            width ? BaseView::currentStageWidth() : BaseView::currentStageHeight();
+        const double stage = width ? BaseView::currentStageWidth() : BaseView::currentStageHeight();
         slot = screen > 0 ? px / screen * stage : 0.0;
     }
     return *slot;
@@ -140,12 +139,24 @@ double stageUnits(int kind, bool width) {
 
 }  // namespace
 
-int BannerUtils::getBannerWidth() { return static_cast<int>(stageUnits(0, true)); }
-int BannerUtils::getBannerHeight() { return static_cast<int>(stageUnits(0, false)); }
-int BannerUtils::getIabBannerWidth() { return static_cast<int>(stageUnits(1, true)); }
-int BannerUtils::getIabBannerHeight() { return static_cast<int>(stageUnits(1, false)); }
-int BannerUtils::getIabLeaderboardWidth() { return static_cast<int>(stageUnits(2, true)); }
-int BannerUtils::getIabLeaderboardHeight() { return static_cast<int>(stageUnits(2, false)); }
+int BannerUtils::getBannerWidth() {
+    return static_cast<int>(stageUnits(0, true));
+}
+int BannerUtils::getBannerHeight() {
+    return static_cast<int>(stageUnits(0, false));
+}
+int BannerUtils::getIabBannerWidth() {
+    return static_cast<int>(stageUnits(1, true));
+}
+int BannerUtils::getIabBannerHeight() {
+    return static_cast<int>(stageUnits(1, false));
+}
+int BannerUtils::getIabLeaderboardWidth() {
+    return static_cast<int>(stageUnits(2, true));
+}
+int BannerUtils::getIabLeaderboardHeight() {
+    return static_cast<int>(stageUnits(2, false));
+}
 
 std::string BannerUtils::resolveBannerSize() {
     const int w = static_cast<int>(BaseView::currentStageWidth());
@@ -163,7 +174,9 @@ display::Rectangle BannerUtils::getCurrentBannerSize() {
     return {0, 0, double(getBannerWidth()), double(getBannerHeight())};
 }
 
-void BannerUtils::reset() { bannerSizes() = {}; }
+void BannerUtils::reset() {
+    bannerSizes() = {};
+}
 
 // ---- SmartAdController: construction and configuration --------------------------------------
 
@@ -270,11 +283,11 @@ void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& recei
     if (!m.fullBannerTags.empty() && m.fullBannerActive) {
         const std::string size = m.fullBannerSize.value_or("null");
         if (m.fullBannerType == FullbannerType::TIME_IN_SECONDS) {
-            Logger::d(TAG, "FULL INGAME SP - type: " + m.fullBannerType + ", size: " + size +
-                               ", exhibition interval: " + std::to_string(m.fullBannerValue) +
-                               ", fat finger: " + boolText(_fatFingerEnabled) +
-                               ", fat finger probability: " +
-                               std::to_string(_fatFingerProbability));
+            Logger::d(TAG,
+                      "FULL INGAME SP - type: " + m.fullBannerType + ", size: " + size +
+                          ", exhibition interval: " + std::to_string(m.fullBannerValue) +
+                          ", fat finger: " + boolText(_fatFingerEnabled) +
+                          ", fat finger probability: " + std::to_string(_fatFingerProbability));
         } else {
             Logger::d(TAG, "FULL INGAME SP - type: " + m.fullBannerType + ", size: " + size +
                                ", event count: " + std::to_string(m.fullBannerValue));
@@ -340,9 +353,9 @@ void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& recei
 void SmartAdController::createBanner() {
     if (!_isSupported || _banner) return;
     try {
-        auto banner = RuderAri::getInstance().createBanner(
-            _adModel->bannerTagsInGameSP, _bannerSize, _adModel->bannerTimeInGameSP * 1000,
-            BANNER_ID);
+        auto banner =
+            RuderAri::getInstance().createBanner(_adModel->bannerTagsInGameSP, _bannerSize,
+                                                 _adModel->bannerTimeInGameSP * 1000, BANNER_ID);
         if (!banner) return;
         banner->setPosition(_bannerPosition);
         banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
@@ -356,8 +369,8 @@ void SmartAdController::createBanner() {
             Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
         });
         banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
-            Logger::d(TAG, "BANNER INGAME SP - Leaving application - banner touched " +
-                               statusTail(e));
+            Logger::d(TAG,
+                      "BANNER INGAME SP - Leaving application - banner touched " + statusTail(e));
         });
         _banner = banner;
     } catch (const std::exception& e) {
@@ -370,15 +383,13 @@ void SmartAdController::listenToFullscreen(IFullscreenAd& ad, const std::string&
     handle.addEventListener(SmartAdEvent::PRESENT_SCREEN, [label](display::Event&) {
         Logger::d(TAG, "onPresentScreen: " + label);
     });
-    handle.addEventListener(SmartAdEvent::NO_FILL, [label](display::Event&) {
-        Logger::d(TAG, "onNoFill: " + label);
-    });
+    handle.addEventListener(SmartAdEvent::NO_FILL,
+                            [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); });
     handle.addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [label](display::Event&) {
         Logger::d(TAG, "onFailedToReceiveAd: " + label);
     });
-    handle.addEventListener(SmartAdEvent::RECEIVED_AD, [label](display::Event&) {
-        Logger::d(TAG, "onReceivedAd: " + label);
-    });
+    handle.addEventListener(SmartAdEvent::RECEIVED_AD,
+                            [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
 }
 
 void SmartAdController::createFullbanner() {
@@ -411,8 +422,8 @@ void SmartAdController::createMatchPlacement(std::shared_ptr<IFullscreenAd>& slo
                                              const std::optional<std::string>& size,
                                              const char* identifier) {
     if (!_isSupported || slot) return;
-    auto ad = SmartAdFactory::createEventFullBanner(tags, NEVER_BY_EVENTS, size.value_or(""),
-                                                    identifier);
+    auto ad =
+        SmartAdFactory::createEventFullBanner(tags, NEVER_BY_EVENTS, size.value_or(""), identifier);
     if (!ad) return;
     listenToFullscreen(*ad, identifier);
     slot = ad;
@@ -421,8 +432,8 @@ void SmartAdController::createMatchPlacement(std::shared_ptr<IFullscreenAd>& slo
 void SmartAdController::createMediumRect() {
     if (!_isSupported || _mediumRect) return;
     try {
-        auto rect = RuderAri::getInstance().createMediumRect(_adModel->mediumRectTags,
-                                                              MEDIUM_RECT_ID);
+        auto rect =
+            RuderAri::getInstance().createMediumRect(_adModel->mediumRectTags, MEDIUM_RECT_ID);
         if (!rect) return;
         rect->setPosition(_mRectPosition);
         rect->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
@@ -556,7 +567,8 @@ void SmartAdController::destroy() {
     _banner.reset();
     if (_mediumRect) _mediumRect->destroy();
     _mediumRect.reset();
-    if (_adService) _adService->removeEventListener(RuderArIerviceEvent::TAG_RECEIVED, _serviceListener);
+    if (_adService)
+        _adService->removeEventListener(RuderArIerviceEvent::TAG_RECEIVED, _serviceListener);
     _destroyed = true;
 }
 
@@ -609,7 +621,9 @@ void SmartAdController::onFullscreenTimer() {
     }
 }
 
-void SmartAdController::onFullscreenPresent() { _showingFullscreen = true; }
+void SmartAdController::onFullscreenPresent() {
+    _showingFullscreen = true;
+}
 
 void SmartAdController::onFullscreenDismiss() {
     _showingFullscreen = false;
@@ -631,8 +645,8 @@ void SmartAdController::onDeactivate() {
     const double now = runtime::Timeline::instance().nowMs();
     const double R = _showingFullscreen ? 0 : interval() - (now - _timerLastSchedulement);
     _timeRemainingForExhibition = R;
-    Logger::d(TAG, "onLostContext - Fullscreen remaining time: " + numberText(R) +
-                       " (with fat finger)");
+    Logger::d(TAG,
+              "onLostContext - Fullscreen remaining time: " + numberText(R) + " (with fat finger)");
     ensureInfo();
     _info->set("fs_remaining", amf::Value(R));
     writeInfo();
@@ -751,13 +765,15 @@ void SmartAdController::ensureInfo() {
 
 namespace {
 
-bool numeric(const amf::Value* v) { return v && v->isNumber() && !std::isnan(v->asNumber()); }
+bool numeric(const amf::Value* v) {
+    return v && v->isNumber() && !std::isnan(v->asNumber());
+}
 
 int asInt(const amf::Value& v) {
     const double d = v.asNumber();
     if (!std::isfinite(d)) return 0;
-    return static_cast<int>(static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(static_cast<long long>(std::trunc(std::fmod(d, 4294967296.0))))));
+    return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(
+        static_cast<long long>(std::trunc(std::fmod(d, 4294967296.0))))));
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ void replaceOnce(std::string& text, const std::string& what, const std::string& 
 RuderArIervice::RuderArIervice(std::string applicationName, std::string appVersion)
     : applicationName_(std::move(applicationName)), appVersion_(std::move(appVersion)) {}
 
-RuderArIervice::~RuderArIervice() { *alive_ = false; }
+RuderArIervice::~RuderArIervice() {
+    *alive_ = false;
+}
 
 std::string RuderArIervice::country() {
     const auto locales = runtime::PreferredLocales::list();

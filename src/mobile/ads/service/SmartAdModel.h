@@ -40,8 +40,8 @@ struct FullbannerSize {
     static constexpr const char* SIZE_300x250_STRETCHED = "SIZE_300_x_250_STRETCHED";
     /// The value when it is one of the three exactly, else the stretched 300 x 250.
     static std::string validate(const std::optional<std::string>& value) {
-        if (value && (*value == INTERSTITIAL || *value == SIZE_300x250 ||
-                      *value == SIZE_300x250_STRETCHED))
+        if (value &&
+            (*value == INTERSTITIAL || *value == SIZE_300x250 || *value == SIZE_300x250_STRETCHED))
             return *value;
         return SIZE_300x250_STRETCHED;
     }

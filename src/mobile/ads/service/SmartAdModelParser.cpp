@@ -1,9 +1,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "mobile/ads/service/SmartAdModel.h"
 #include "mobile/util/Logger.h"
@@ -286,12 +285,12 @@ std::shared_ptr<SmartAdModel> parse(const std::string& text) {
                        m->matchStartInterstitialBlockingTimeSP, m->matchStartInterstitialActiveSP},
                       "SP_FULL_MATCHSTART");
         } else if (*type == "SINGLE_PLAYER_FULL_MATCHEND") {
-            readMatch(banner,
-                      {m->matchEndInterstitialTagsSP, m->matchEndInterstitialSizeSP,
-                       m->matchEndInterstitialProbabilitySP,
-                       m->matchEndInterstitialBlockingProbabilitySP,
-                       m->matchEndInterstitialBlockingTimeSP, m->matchEndInterstitialActiveSP},
-                      "SP_FULL_MATCHEND");
+            readMatch(
+                banner,
+                {m->matchEndInterstitialTagsSP, m->matchEndInterstitialSizeSP,
+                 m->matchEndInterstitialProbabilitySP, m->matchEndInterstitialBlockingProbabilitySP,
+                 m->matchEndInterstitialBlockingTimeSP, m->matchEndInterstitialActiveSP},
+                "SP_FULL_MATCHEND");
         } else if (*type == "MULTI_PLAYER_FULL_MATCHSTART") {
             readMatch(banner,
                       {m->matchStartInterstitialTagsMP, m->matchStartInterstitialSizeMP,
@@ -300,12 +299,12 @@ std::shared_ptr<SmartAdModel> parse(const std::string& text) {
                        m->matchStartInterstitialBlockingTimeMP, m->matchStartInterstitialActiveMP},
                       "MP_FULL_MATCHSTART");
         } else if (*type == "MULTI_PLAYER_FULL_MATCHEND") {
-            readMatch(banner,
-                      {m->matchEndInterstitialTagsMP, m->matchEndInterstitialSizeMP,
-                       m->matchEndInterstitialProbabilityMP,
-                       m->matchEndInterstitialBlockingProbabilityMP,
-                       m->matchEndInterstitialBlockingTimeMP, m->matchEndInterstitialActiveMP},
-                      "MP_FULL_MATCHEND");
+            readMatch(
+                banner,
+                {m->matchEndInterstitialTagsMP, m->matchEndInterstitialSizeMP,
+                 m->matchEndInterstitialProbabilityMP, m->matchEndInterstitialBlockingProbabilityMP,
+                 m->matchEndInterstitialBlockingTimeMP, m->matchEndInterstitialActiveMP},
+                "MP_FULL_MATCHEND");
         } else if (*type == "MEDIUM_RECTANGLE") {
             readMediumRect(banner, *m);
         }
@@ -331,20 +330,18 @@ std::shared_ptr<SmartAdModel> SmartAdModelParser::toSmartAdModel(const std::stri
 
 std::string SmartAdModel::toString() const {
     auto b = [](bool v) { return std::string(v ? "true" : "false"); };
-    return "[SmartAdModel version=" + std::to_string(version) + ", qa=" +
-           b(intranetEnvironmentIsQA) + ", bannerInGameSP=" + b(bannerActiveInGameSP) + "/" +
-           std::to_string(bannerTimeInGameSP) + "s" + list(bannerTagsInGameSP) +
+    return "[SmartAdModel version=" + std::to_string(version) +
+           ", qa=" + b(intranetEnvironmentIsQA) + ", bannerInGameSP=" + b(bannerActiveInGameSP) +
+           "/" + std::to_string(bannerTimeInGameSP) + "s" + list(bannerTagsInGameSP) +
            ", fullIngame=" + b(fullBannerActive) + "/" + fullBannerType + "/" +
            std::to_string(fullBannerValue) + "/" + fullBannerSize.value_or("null") +
            list(fullBannerTags) + ", matchStartSP=" + b(matchStartInterstitialActiveSP) + "/" +
            std::to_string(matchStartInterstitialProbabilitySP) + "%" +
-           list(matchStartInterstitialTagsSP) + ", matchEndSP=" +
-           b(matchEndInterstitialActiveSP) + "/" +
-           std::to_string(matchEndInterstitialProbabilitySP) + "%" +
+           list(matchStartInterstitialTagsSP) + ", matchEndSP=" + b(matchEndInterstitialActiveSP) +
+           "/" + std::to_string(matchEndInterstitialProbabilitySP) + "%" +
            list(matchEndInterstitialTagsSP) + ", mediumRect=" + b(mediumRectActive) + "/" +
            std::to_string(mediumRectProbability) + "%" + list(mediumRectTags) + ", attributes=" +
-           std::to_string(parameters.bannerAttributeConfig
-                              ? parameters.bannerAttributeConfig->size()
-                              : 0) +
+           std::to_string(
+               parameters.bannerAttributeConfig ? parameters.bannerAttributeConfig->size() : 0) +
            "]";
 }
