@@ -274,6 +274,10 @@ TEST_F(AdTimingTest, AnswersAreStoredAndSent) {
     EXPECT_TRUE(SmartAdController::isGenderAvailable());
     EXPECT_EQ(stored()->get("gender")->asInteger(), 0);
     EXPECT_EQ(arg<int>(ext().callsOf("setGender").at(0), 0), 0);
+    EXPECT_EQ(SmartAdController::storedAge(), 31);
+    EXPECT_EQ(SmartAdController::storedGender(), 0);
+    SmartAdController::resetAnswers();
+    EXPECT_EQ(SmartAdController::storedAge(), 31) << "the file keeps them";
 }
 
 TEST_F(AdTimingTest, MissingOrOddAnswersBecomeUnanswered) {

@@ -110,6 +110,12 @@ public:
     static void setGender(int gender);
     static bool isAgeAvailable();
     static bool isGenderAvailable();
+    /// The stored answers (-1 while unanswered), read afresh.
+    static int storedAge();
+    static int storedGender();
+    /// Forgets the record in memory (tests: a fresh storage directory holds no file, and a
+    /// missing file leaves the record in memory as it was).
+    static void resetAnswers() { _info.reset(); }
     /// The record in memory (tests); null before it was read or made.
     static amf::ObjectPtr& info() { return _info; }
 
