@@ -1,5 +1,7 @@
 #include "mobile/ads/service/RuderArIervice.h"
 
+#include "mobile/ads/service/CurlAdConfigTransport.h"
+
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "mobile/util/Logger.h"
 #include "platform/runtime/PreferredLocales.h"
@@ -8,9 +10,10 @@
 
 namespace ads {
 
-void AdConfigTransport::get(const std::string&, OnAnswer, OnError onError) {
-    runtime::Timeline::instance().runtimeClock().delayedCallMs(
-        0, [onError = std::move(onError)] { onError("unsupported"); });
+void AdConfigTransport::get(const std::string& url, OnAnswer onAnswer, OnError onError) {
+    // The program's own transport, made on first use; tests install their own in the slot.
+    static CurlAdConfigTransport curl;
+    curl.get(url, std::move(onAnswer), std::move(onError));
 }
 
 }  // namespace ads

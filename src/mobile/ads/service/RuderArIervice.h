@@ -20,8 +20,8 @@ public:
 namespace ads {
 
 /// How the configuration request travels. Either callback runs once, later, on the UI thread
-/// (between frames), never inside get(). The desktop has no transport of its own: every
-/// request fails with "unsupported"; tests install a scripted one.
+/// (between frames), never inside get(). The program's own goes over HTTP with libcurl
+/// (CurlAdConfigTransport); tests install a scripted one.
 class AdConfigTransport {
 public:
     using OnAnswer = std::function<void(const std::string& body)>;
