@@ -12,6 +12,7 @@
 #include "mahjong/util/Utils.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
+#include "mobile/util/DeviceInfo.h"
 
 ControllerConfig::ControllerConfig(display::EventDispatcher* keySource) {
     using Navigation = ScreenNavigationController;
@@ -36,6 +37,30 @@ ControllerConfig::ControllerConfig(display::EventDispatcher* keySource) {
         .add(std::make_shared<Crosspromotion>(App::config.pelorikaAppName,
                                               Utils::getDeviceLanguage(), false))
         .dispatcher(&Crosspromotion::dispatcher);
-    // Stand-in for the ad placement controller: without the ads extension nothing shows.
-    beans.add(std::make_shared<SmartAdController>());
+
+    // The ads: the activate and deactivate notifications arrive where the keys do.
+    if (keySource) RuderAri::setApplication(keySource);
+    const bool bigScreen = DeviceInfo::isTablet() || DeviceInfo::isIpad();
+    beans.add(std::make_shared<SmartAdController>(
+        App::config.pelorikaAppName, fallbackAdModel(),
+        bigScreen ? AdSize::IAB_LEADERBOARD : AdSize::BANNER, BannerPosition::BOTTOM_CENTER));
+}
+
+std::shared_ptr<SmartAdModel> ControllerConfig::fallbackAdModel() {
+    const Config& config = App::config;
+    auto model = std::make_shared<SmartAdModel>();
+    model->bannerTagsInGameSP = config.admobBannerTags;
+    model->setBannerTimeInGameSP(60);
+    const bool iOS = DeviceInfo::isIOS();
+    const char* size = iOS ? FullbannerSize::SIZE_300x250_STRETCHED : FullbannerSize::INTERSTITIAL;
+    const auto& tags = iOS ? config.admobFullscreenTags : config.admobInterstitialTags;
+    model->matchStartInterstitialSizeSP = size;
+    model->matchStartInterstitialTagsSP = tags;
+    model->matchEndInterstitialSizeSP = size;
+    model->matchEndInterstitialTagsSP = tags;
+    model->matchStartInterstitialBlockingProbabilitySP = 0;
+    model->matchStartInterstitialBlockingTimeSP = 0;
+    model->matchEndInterstitialBlockingProbabilitySP = 0;
+    model->matchEndInterstitialBlockingTimeSP = 0;
+    return model;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/di/BeanList.h"
 #include "platform/display/EventDispatcher.h"
 
@@ -11,4 +13,7 @@ public:
     /// `keySource` is where the runtime's hardware key presses arrive (the display engine's
     /// native stage); without one the keys do nothing.
     explicit ControllerConfig(display::EventDispatcher* keySource = nullptr);
+
+    /// The ad configuration that applies when the remote one cannot be had.
+    static std::shared_ptr<struct SmartAdModel> fallbackAdModel();
 };

@@ -23,6 +23,7 @@
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "mahjong/view/AgePopupView.h"
+#include "mahjong/view/AdView.h"
 #include "mahjong/view/BackgroundView.h"
 #include "mahjong/view/DifficultySelectionView.h"
 #include "mahjong/view/FeedbackView.h"
@@ -90,10 +91,11 @@ MediatorsConfig::MediatorsConfig() {
         .inject(&LevelListMediator::smartAdController)
         .inject(&LevelListMediator::adMediator)
         .views(&LevelListMediator::viewAdded, &LevelListMediator::viewRemoved);
-    // Stand-in for the ad layer's mediator: the gate of the match fullscreen ads.
     beans.add(std::make_shared<AdMediatorADX>())
         .dispatcher(BaseMediator::eventDispatcher())
-        .inject(&AdMediatorADX::playerInfo, "playerInfo");
+        .inject(&AdMediatorADX::ruderAriController)
+        .inject(&AdMediatorADX::playerInfo, "playerInfo")
+        .views(&AdMediatorADX::viewAdded, &AdMediatorADX::viewRemoved);
     beans.add(std::make_shared<MenuMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&MenuMediator::mahjong)

@@ -1,32 +1,87 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
-#include "mahjong/model/game/PlayerInfo.h"
+#include "platform/di/Handler.h"
+#include "platform/display/Event.h"
 
-/// The ad layer's mediator, as far as the level list and the end-of-match popup need it: the
-/// gates of the fullscreen requests and of the medium rectangle.
+class AdView;
+class PlayerInfo;
+class SmartAdController;
+namespace display {
+class DisplayObject;
+}
+
+/// The game's side of advertising: it ties the fullscreen ads to the player's progress (the
+/// remote threshold "levels_to_enable_fullscreen" against the open levels of the three
+/// difficulties), turns the game's events into banner behaviour (on Android the banner goes
+/// away while a match is played), passes player events on to the placement controller, pauses
+/// the game around presented fullscreen ads and reports ad impressions and clicks.
 class AdMediatorADX : public BaseMediator {
 public:
-    /// The remote thresholds; they keep these values until a remote configuration sets them.
+    /// From the attribute "levels_to_enable_fullscreen".
     static inline int levelsToEnableFullscreen = 0;
+    /// From the attribute "enable_fullscreen_and_disable_medium_rect".
     static inline bool enableFullscreenAndDisableMediumRect = false;
+    /// Whether the end-of-match popup shows its medium rectangle now (that popup's own
+    /// static). The wiring points it there; until then no popup shows one.
+    static inline std::function<bool()> endPopupShowsMediumRect = [] { return false; };
 
+    std::shared_ptr<SmartAdController> ruderAriController;
     std::shared_ptr<PlayerInfo> playerInfo;  // "playerInfo"
 
+    ~AdMediatorADX() override;
+
+    static const di::Handlers<AdMediatorADX>& eventHandlers();
+
+    void viewAdded(const std::shared_ptr<AdView>& view);
+    void viewRemoved(const std::shared_ptr<AdView>& view);
+
+    /// One player event for the in-game fullscreen.
+    virtual void registerEventAndTryToShow();
+    /// The player has not opened enough levels for the fullscreen ads yet.
+    virtual bool fullscreenIsDisabled() const;
+    /// The gate of every match-start and match-end fullscreen request.
+    virtual bool startAndEndAndMediumIsEnabled() const;
     /// The open levels of the three difficulties together, read afresh.
-    int levelSum() const {
-        if (!playerInfo) return 0;
-        return playerInfo->getLastUnlockedLevel(1) + playerInfo->getLastUnlockedLevel(2) +
-               playerInfo->getLastUnlockedLevel(3);
-    }
+    int levelSum() const;
 
-    /// Whether the player's open levels are still too few for the fullscreen ads.
-    virtual bool fullscreenIsDisabled() const { return levelSum() < levelsToEnableFullscreen; }
+    bool inGame() const { return _inGame; }
+    bool bannerReceived() const { return _bannerReceived; }
+    bool hasBannerToShow() const { return _hasBannerToShow; }
+    bool configured() const { return _configured; }
+    const std::shared_ptr<AdView>& view() const { return _view; }
 
-    /// Whether match-start and match-end fullscreen ads may be asked for.
-    virtual bool startAndEndAndMediumIsEnabled() const {
-        return levelSum() >= levelsToEnableFullscreen || !enableFullscreenAndDisableMediumRect;
-    }
+    // Bus handlers.
+    void onGameStarted(display::Event& e);
+    void onGamePause(display::Event& e);
+    void onGameResume(display::Event& e);
+    void onRecreatedContext(display::Event& e);
+    void onGameFinished(display::Event& e);
+    void onBannerHidden(display::Event& e);
+    void onShowAll(display::Event& e);
+    void onHideAll(display::Event& e);
+    void onBannerVisible(display::Event& e);
+    void onQuitGame(display::Event& e);
+    void onPlayingAdBehaviourDisabled(display::Event& e);
+    void onPlayingAdBehaviourEnabled(display::Event& e);
+
+private:
+    void configure();
+    void listenToPlacements();
+    void onStageTouch(display::Event& e);
+    void setLayerVisible(bool visible);
+    bool onStage() const;
+    void hideBehindEndPopupMediumRect();
+
+    std::shared_ptr<AdView> _view;
+    bool _inGame = false;
+    bool _bannerReceived = false;
+    bool _hasBannerToShow = false;
+    bool _configured = false;
+    display::ListenerId _completeListener = 0;
+    std::weak_ptr<display::DisplayObject> _stage;
+    display::ListenerId _touchListener = 0;
 };

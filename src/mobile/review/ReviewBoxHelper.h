@@ -14,4 +14,7 @@ public:
         (void)callback;
     }
     static inline std::optional<ReviewBoxConfig> lastConfig;
+    /// Counts one launch of the app (the ad layer's configuration step calls it).
+    static void onLaunch() { ++launches; }
+    static inline int launches = 0;
 };

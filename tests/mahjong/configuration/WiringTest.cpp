@@ -15,6 +15,8 @@
 #include "mahjong/model/game/GameCombo.h"
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/MatchConfig.h"
+#include "mahjong/mediator/AdMediatorADX.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/crosspromotion/CrosspromotionEvent.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
@@ -172,6 +174,21 @@ TEST_F(WiringTest, TheProgramWiresTheSingleStores) {
     EXPECT_EQ(singletons.playerInfo.get(), &LocalFilePlayerInfo::instance());
     EXPECT_EQ(singletons.levelProvider.get(), &EmbeddedLevelProvider::instance());
     EXPECT_EQ(singletons.savedGame, LocalFileSavedGame::instance());
+}
+
+TEST_F(WiringTest, TheAdMediatorGetsThePlacementControllerAndThePlayerStore) {
+    auto container = boot();
+    auto controller = container->getBean<SmartAdController>();
+    ASSERT_NE(controller, nullptr);
+    auto mediator = container->getBean<AdMediatorADX>();
+    ASSERT_NE(mediator, nullptr);
+    EXPECT_EQ(mediator->ruderAriController, controller);
+    EXPECT_EQ(mediator->playerInfo, container->getBean<PlayerInfo>("playerInfo"));
+    // Without the ads extension the controller asks for nothing and applies nothing.
+    EXPECT_FALSE(controller->isSupported());
+    runtime::Timeline::instance().advance(1000);
+    EXPECT_FALSE(controller->initialized());
+    root.dispatchEventWith(CrosspromotionEvent::PROMO_SHOWED);  // reaches its handler quietly
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // navigation: each mediator receives its view when navigation puts it on and answers it.
 #include <gtest/gtest.h>
 
+#include "support/AdAnswers.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ class InfoScreensWiringTest : public testsupport::MediatorFixture {
 protected:
     void SetUp() override {
         MediatorFixture::SetUp();
-        SmartAdController::resetAnswers();
+        testsupport::forgetAdAnswers();
         extensions::ExtensionSlot<extensions::WebViews>::install(webViews);
         bootAnnouncing();
         record({AdEvent::HIDE_ALL, AdEvent::SHOW_ALL, ScreenNavigationEvent::REMOVE_POPUP_AGE,
@@ -38,7 +40,7 @@ protected:
     }
     void TearDown() override {
         extensions::ExtensionSlot<extensions::WebViews>::install(nullptr);
-        SmartAdController::resetAnswers();
+        testsupport::forgetAdAnswers();
         MediatorFixture::TearDown();
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/AdAnswers.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,7 +30,7 @@ class QuestionPopupMediatorTest : public testsupport::InfoScreensFixture {
 protected:
     void SetUp() override {
         InfoScreensFixture::SetUp();
-        SmartAdController::resetAnswers();
+        testsupport::forgetAdAnswers();
         for (const char* type :
              {AdEvent::HIDE_ALL, AdEvent::SHOW_ALL, ScreenNavigationEvent::REMOVE_POPUP_AGE,
               ScreenNavigationEvent::REMOVE_POPUP_GENDER}) {
@@ -41,7 +43,7 @@ protected:
         }
     }
     void TearDown() override {
-        SmartAdController::resetAnswers();
+        testsupport::forgetAdAnswers();
         InfoScreensFixture::TearDown();
     }
 
@@ -64,7 +66,7 @@ TEST_F(QuestionPopupMediatorTest, EachAgeButtonStoresItsRangeAndAsksForTheRemova
         {[](AgePopupView& v) { return v.age65toMORE; }, 65},
     };
     for (const auto& c : cases) {
-        SmartAdController::resetAnswers();
+        testsupport::forgetAdAnswers();
         log.clear();
         AgePopupMediator mediator;
         mediator.setEventDispatcher(bus);
@@ -94,7 +96,7 @@ TEST_F(QuestionPopupMediatorTest, BothGenderAnswersBringTheAdsBackBeforeStoring)
         {[](GenderPopupView& v) { return v.maleBtn; }, 0},
     };
     for (const auto& c : cases) {
-        SmartAdController::resetAnswers();
+        testsupport::forgetAdAnswers();
         log.clear();
         GenderPopupMediator mediator;
         mediator.setEventDispatcher(bus);
@@ -113,7 +115,8 @@ TEST_F(QuestionPopupMediatorTest, BothGenderAnswersBringTheAdsBackBeforeStoring)
 
 TEST_F(QuestionPopupMediatorTest, AfterTheGenderPopupLeavesAnExistingBannerIsEnabled) {
     auto controller = std::make_shared<ControllerWithBanner>();
-    auto banner = std::make_shared<SmartBanner>();
+    // A banner with no extension behind it: it keeps its state and sends nothing.
+    auto banner = std::make_shared<SmartBanner>(0, nullptr);
     banner->setEnabled(false);
     controller->giveBanner(banner);
     GenderPopupMediator mediator;

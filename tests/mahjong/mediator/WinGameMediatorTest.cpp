@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/AdAnswers.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -57,7 +59,7 @@ protected:
         PopupFixture::SetUp();
         WinGameMediator::resetShowingMediumRect();
         AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        SmartAdController::resetAnswers();
+        testsupport::forgetAdAnswers();
         mediator = container->getBean<WinGameMediator>();
         ASSERT_NE(mediator, nullptr);
         mediator->soundController = std::make_shared<RecordingSound>(log);
@@ -70,7 +72,7 @@ protected:
                 MenuEvent::OPEN_GAME_CENTER, AdEvent::HIDE_ALL});
     }
     void TearDown() override {
-        SmartAdController::resetAnswers();
+        testsupport::forgetAdAnswers();
         WinGameMediator::resetShowingMediumRect();
         AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
         PopupFixture::TearDown();
@@ -337,7 +339,7 @@ TEST_F(WinGameMediatorTest, TheGenderQuestionFollowsSixWinsLaterOnceTheAgeIsKnow
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wonBefore);
-        SmartAdController::resetAnswers();
+        testsupport::forgetAdAnswers();
         if (c.ageKnown) SmartAdController::setAge(31);
         if (c.genderKnown) SmartAdController::setGender(0);
         playerInfo->setTotalMatchesWon(c.wonBefore);

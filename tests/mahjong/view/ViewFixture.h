@@ -16,6 +16,7 @@
 #include "platform/display/TouchProcessor.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
+#include "support/TestSupport.h"
 
 namespace testsupport {
 
@@ -49,6 +50,9 @@ inline std::vector<FakeTexture> lobbyTextures() {
 /// as the device and a timeline that only the test moves.
 class ViewFixture : public ::testing::Test {
 protected:
+    // Whatever a view or mediator stores goes to a fresh folder, never the player's own.
+    TempStorage storage;
+
     void SetUp() override {
         runtime::Timeline::instance().reset();
         BaseView::resetStageSize();

@@ -1,65 +1,216 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "mobile/ads/ane/SmartBanner.h"
+#include "mobile/ads/ane/RuderAri.h"
+#include "mobile/ads/model/AgeRange.h"
+#include "mobile/ads/model/Gender.h"
+#include "mobile/ads/service/RuderArIervice.h"
+#include "mobile/ads/service/SmartAdModel.h"
+#include "platform/codec/AmfValue.h"
+#include "platform/di/Handler.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/display/Rectangle.h"
+#include "platform/runtime/Timer.h"
 
-/// The ad placement controller, as far as the level list and the end-of-match popup with its
-/// questions need it: the banner (none until a configuration with a banner placement
-/// is applied), the match-start fullscreen ad and the player's targeting answers. Until the
-/// ads are wired in, the answers are kept for the run only and reach no extension, and a show
-/// request does nothing.
-class SmartAdController {
+/// Makes a fullscreen placement of the kind a size text names; none for an unknown size.
+class SmartAdFactory {
 public:
-    /// No answer given yet.
-    static constexpr int UNANSWERED = -1;
+    static std::shared_ptr<IFullscreenAd> createTimeFullBanner(const AdUnits& tags,
+                                                               int timeInMiliseconds,
+                                                               const std::string& size,
+                                                               const std::string& identifier);
+    static std::shared_ptr<IFullscreenAd> createEventFullBanner(const AdUnits& tags,
+                                                                int numEventsToTrigger,
+                                                                const std::string& size,
+                                                                const std::string& identifier);
+    static std::shared_ptr<IFullscreenAd> createFullBanner(const AdUnits& tags, bool eventBased,
+                                                           int value, const std::string& size,
+                                                           const std::string& identifier = "");
+};
 
-    virtual ~SmartAdController() = default;
+/// The banner sizes in logical stage units, worked out once per run.
+class BannerUtils {
+public:
+    static int getBannerWidth();
+    static int getBannerHeight();
+    static int getIabBannerWidth();
+    static int getIabBannerHeight();
+    static int getIabLeaderboardWidth();
+    static int getIabLeaderboardHeight();
+    /// The largest size strictly narrower than the stage.
+    static std::string resolveBannerSize();
+    static display::Rectangle getCurrentBannerSize();
+    /// Forgets the sizes worked out (tests that change the screen).
+    static void reset();
+};
 
-    /// May show the match-start fullscreen ad, by its probability.
-    virtual void showStartMatchFullbannerSP() {}
-    /// May show the match-end fullscreen ad, by its probability.
-    virtual void showEndMatchFullbannerSP() {}
+/// The game's advertising policy: it asks for the remote configuration (falling back to the
+/// built-in model), creates the placements the configuration switches on and decides when each
+/// fullscreen ad is presented. Besides, it keeps the fat-finger countdown of the in-game
+/// fullscreen, the medium rectangle of the end-of-match popup and the player's targeting
+/// answers ("adconf.bin").
+///
+/// It is an event source of its own: "complete" is sent once a configuration is in force.
+class SmartAdController : public display::EventDispatcher {
+public:
+    static constexpr const char* VERSION = "a153";
+    static constexpr const char* TAG = "SmartAdController";
+    static constexpr const char* FILE_NAME = "adconf.bin";
+    /// Event counts of placements that only show when asked to.
+    static constexpr int NEVER_BY_EVENTS = 2147483647;
+    static constexpr int FAT_FINGER_EVENT_COUNT = 9999999;
 
-    /// True when a loaded medium rectangle will show `delay` seconds from now; none ever
-    /// loads until the ads are wired in.
-    virtual bool showMediumRect(double delay = 0) {
-        (void)delay;
-        return false;
-    }
-    virtual void hideMediumRect() {}
-    /// Where the medium rectangle stands: offsets from a named place of the screen.
+    /// Switches native ad logging on in production too; nothing in the game sets it.
+    static inline bool forceLogEnabled = false;
+
+    /// A controller without a fallback model, for the phone banner at the foot of the screen.
+    SmartAdController() : SmartAdController("", nullptr, "banner", "bottomCenter") {}
+    SmartAdController(const std::string& applicationName,
+                      std::shared_ptr<SmartAdModel> fallbackBanners, std::string bannerSize,
+                      std::string bannerPosition,
+                      std::string mRectPosition = BannerPosition::MIDDLE_CENTER);
+    ~SmartAdController() override;
+    SmartAdController(const SmartAdController&) = delete;
+    SmartAdController& operator=(const SmartAdController&) = delete;
+
+    static const di::Handlers<SmartAdController>& eventHandlers();
+
+    // Placements and show rules.
+    virtual void registerEventAndTryToShow();
+    virtual void showStartMatchFullbannerSP();
+    virtual void showEndMatchFullbannerSP();
+    void showStartMatchFullbannerMP();
+    void showEndMatchFullbannerMP();
+    void showFullbanner();
+    bool fullbannerEnabled() const { return _fullbannerEnabled; }
+    virtual void setFullbannerEnabled(bool value);
+    void setPosition(int horizontalOffset, int verticalOffset,
+                     const std::string& bannerPosition = "");
+    virtual void setVisibility(bool visibility);
+    void pause();
+    void resume();
+    void destroy();
+    display::Rectangle getBannerSize() const { return BannerUtils::getCurrentBannerSize(); }
+    void onCrossPromotionShowed(display::Event& e);
+    void onCrossPromotionClosed(display::Event& e);
+
+    // The medium rectangle.
+    virtual void preloadMediumRect(bool forceLoad = false);
+    virtual bool showMediumRect(double delay = 0);
+    virtual void hideMediumRect();
     virtual void setMediumRectPosition(int horizontalOffset, int verticalOffset,
-                                       const std::string& bannerPosition = "") {
-        (void)horizontalOffset, (void)verticalOffset, (void)bannerPosition;
+                                       const std::string& bannerPosition = "");
+    bool mediumRectAvailable() const { return _mediumRectAvailable; }
+
+    // The player's targeting answers, kept in "adconf.bin".
+    static void setAge(int ageRange);
+    static void setGender(int gender);
+    static bool isAgeAvailable();
+    static bool isGenderAvailable();
+    /// The stored answers (-1 while unanswered), read afresh.
+    static int storedAge();
+    static int storedGender();
+    /// Forgets the record in memory (tests: a fresh storage directory holds no file, and a
+    /// missing file leaves the record in memory as it was).
+    static void resetAnswers() { _info.reset(); }
+    /// The record in memory (tests); null before it was read or made.
+    static amf::ObjectPtr& info() { return _info; }
+
+    // Read access.
+    const std::shared_ptr<SmartBanner>& banner() const { return _banner; }
+    const std::shared_ptr<IFullscreenAd>& fullbanner() const { return _fullbanner; }
+    const std::shared_ptr<IFullscreenAd>& matchStartFullbanner() const {
+        return _matchStartFullbannerSP;
     }
+    const std::shared_ptr<IFullscreenAd>& matchEndFullbanner() const {
+        return _matchEndFullbannerSP;
+    }
+    const std::shared_ptr<IFullscreenAd>& matchStartFullbannerMP() const {
+        return _matchStartFullbannerMP;
+    }
+    const std::shared_ptr<IFullscreenAd>& matchEndFullbannerMP() const {
+        return _matchEndFullbannerMP;
+    }
+    const std::shared_ptr<MediumRectAd>& mediumRect() const { return _mediumRect; }
+    const std::shared_ptr<SmartAdModel>& adModel() const { return _adModel; }
+    bool initialized() const { return _initialized; }
+    bool isSupported() const { return _isSupported; }
+    bool fatFingerEnabled() const { return _fatFingerEnabled; }
+    int fatFingerProbability() const { return _fatFingerProbability; }
+    /// The fat-finger state (tests and the log).
+    bool fullscreenTimerRunning() const { return _fullscreenTimer && _fullscreenTimer->running(); }
+    bool fullscreenDue() const { return _fullscreenTimerComplete; }
+    bool showingFullscreen() const { return _showingFullscreen; }
+    bool mediumRectIsLoading() const { return _mediumRectIsLoading; }
 
-    /// The in-game banner, or null.
-    std::shared_ptr<SmartBanner> banner() const { return _banner; }
-
-    /// Stores the answer of the age question (an AgeRange value).
-    static void setAge(int ageRange) { answers().age = ageRange; }
-    /// Stores the answer of the gender question (a Gender value).
-    static void setGender(int gender) { answers().gender = gender; }
-    static bool isAgeAvailable() { return answers().age != UNANSWERED; }
-    /// A stored MALE (0) counts as an answer.
-    static bool isGenderAvailable() { return answers().gender != UNANSWERED; }
-    static int storedAge() { return answers().age; }
-    static int storedGender() { return answers().gender; }
-    /// Forgets both answers (tests).
-    static void resetAnswers() { answers() = {}; }
+    /// Applies the configuration a "tag_recieved_event" carries (a model or none).
+    void onTagReceived(const std::shared_ptr<SmartAdModel>& model);
 
 protected:
     std::shared_ptr<SmartBanner> _banner;
 
 private:
-    struct Answers {
-        int age = UNANSWERED;
-        int gender = UNANSWERED;
-    };
-    static Answers& answers() {
-        static Answers stored;
-        return stored;
-    }
+    void createBanner();
+    void createFullbanner();
+    void createMatchPlacement(std::shared_ptr<IFullscreenAd>& slot, const AdUnits& tags,
+                              const std::optional<std::string>& size, const char* identifier);
+    void createMediumRect();
+    void listenToFullscreen(IFullscreenAd& ad, const std::string& label);
+    void showMatch(const std::shared_ptr<IFullscreenAd>& slot, const char* name, int probability);
+
+    // Fat-finger countdown.
+    double interval() const;
+    void armFullscreenTimer();
+    void dropFullscreenTimer();
+    void onFullscreenTimer();
+    void onFullscreenPresent();
+    void onFullscreenDismiss();
+    void onDeactivate();
+    void onActivate();
+    void restartTimer(double delayMs);
+
+    // "adconf.bin".
+    static void readInfo();
+    static void writeInfo();
+    static void ensureInfo();
+
+    std::shared_ptr<IFullscreenAd> _fullbanner;
+    std::shared_ptr<IFullscreenAd> _matchStartFullbannerSP;
+    std::shared_ptr<IFullscreenAd> _matchEndFullbannerSP;
+    std::shared_ptr<IFullscreenAd> _matchStartFullbannerMP;
+    std::shared_ptr<IFullscreenAd> _matchEndFullbannerMP;
+    std::shared_ptr<MediumRectAd> _mediumRect;
+    bool _isSupported = false;
+    std::unique_ptr<RuderArIervice> _adService;
+    display::ListenerId _serviceListener = 0;
+    std::string _bannerSize;
+    std::string _bannerPosition;
+    int _horizontalOffset = 0;
+    int _verticalOffset = 0;
+    std::string _mRectPosition;
+    int _mRectHorizontalOffset = 0;
+    int _mRectVerticalOffset = 0;
+    std::shared_ptr<SmartAdModel> _fallbackBanners;
+    std::shared_ptr<SmartAdModel> _adModel;
+    bool _fatFingerEnabled = false;
+    int _fatFingerProbability = 0;
+    std::unique_ptr<runtime::Timer> _fullscreenTimer;
+    bool _fullscreenTimerComplete = false;
+    bool _showingFullscreen = false;
+    double _timerLastSchedulement = 0;
+    double _timeRemainingForExhibition = 0;
+    bool _fullbannerEnabled = true;
+    bool _initialized = false;
+    bool _destroyed = false;
+    bool _mediumRectAvailable = false;
+    bool _mediumRectIsLoading = false;
+    display::ListenerId _activateListener = 0;
+    display::ListenerId _deactivateListener = 0;
+    display::EventDispatcher* _application = nullptr;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    static inline amf::ObjectPtr _info;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "mobile/ads/ane/RuderAri.h"
+
 /// The answers of the age question: each value stands for its range.
-class AgeRange {
-public:
+struct AgeRange {
     static constexpr int RANGE_UNTIL_17 = 17;
     static constexpr int RANGE_18_24 = 22;
     static constexpr int RANGE_25_34 = 31;
@@ -10,4 +11,6 @@ public:
     static constexpr int RANGE_45_54 = 51;
     static constexpr int RANGE_55_64 = 61;
     static constexpr int RANGE_65_MORE = 65;
+    /// This year of the local calendar minus the range's value.
+    static int birthYear(int ageRange) { return RuderAri::currentYear() - ageRange; }
 };

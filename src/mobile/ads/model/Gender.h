@@ -1,8 +1,7 @@
 #pragma once
 
 /// The answers of the gender question.
-class Gender {
-public:
+struct Gender {
     static constexpr int MALE = 0;
     static constexpr int FEMALE = 1;
 };

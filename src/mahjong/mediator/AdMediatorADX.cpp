@@ -1,0 +1,304 @@
+#include "mahjong/mediator/AdMediatorADX.h"
+
+#include "mahjong/controller/AnalyticsController.h"
+#include "mahjong/controller/ScreenNavigationController.h"
+#include "mahjong/event/GameEvent.h"
+#include "mahjong/model/game/PlayerInfo.h"
+#include "mahjong/view/AdView.h"
+#include "mobile/ads/controller/SmartAdController.h"
+#include "mobile/ads/events/AdEvent.h"
+#include "mobile/review/ReviewBoxHelper.h"
+#include "mobile/util/DeviceInfo.h"
+#include "mobile/util/Logger.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/display/TouchPhase.h"
+#include "platform/runtime/Device.h"
+
+namespace {
+
+/// The integer at the start of a text; 0 when there is none.
+int leadingInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    long long value = 0;
+    bool any = false;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        any = true;
+        if (value < 10'000'000'000LL) value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (!any) return 0;
+    return static_cast<int>(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -value : value)));
+}
+
+const SmartAdEvent* status(const display::Event& e) {
+    return dynamic_cast<const SmartAdEvent*>(&e);
+}
+
+}  // namespace
+
+AdMediatorADX::~AdMediatorADX() {
+    if (auto stage = _stage.lock())
+        stage->removeEventListener(display::TouchEvent::TOUCH, _touchListener);
+    if (ruderAriController && _completeListener)
+        ruderAriController->removeEventListener(display::Event::COMPLETE, _completeListener);
+}
+
+const di::Handlers<AdMediatorADX>& AdMediatorADX::eventHandlers() {
+    static const di::Handlers<AdMediatorADX> handlers{
+        {"GameEvent.GAME_STARTED", &AdMediatorADX::onGameStarted},
+        {"GameEvent.GAME_PAUSE", &AdMediatorADX::onGamePause},
+        {"GameEvent.GAME_RESUME", &AdMediatorADX::onGameResume},
+        {"ScreenNavigationEvent.HANDLE_RECREATED_CONTEXT", &AdMediatorADX::onRecreatedContext},
+        {"GameEvent.GAME_FINISHED", &AdMediatorADX::onGameFinished},
+        {"AdEvent.BANNER_HIDDEN", &AdMediatorADX::onBannerHidden},
+        {"AdEvent.SHOW_ALL", &AdMediatorADX::onShowAll},
+        {"AdEvent.HIDE_ALL", &AdMediatorADX::onHideAll},
+        {"AdEvent.BANNER_VISIBLE", &AdMediatorADX::onBannerVisible},
+        {"GameEvent.QUIT_GAME", &AdMediatorADX::onQuitGame},
+        {"AdEvent.PLAYING_AD_BEHAVIOUR_DISABLED", &AdMediatorADX::onPlayingAdBehaviourDisabled},
+        {"AdEvent.PLAYING_AD_BEHAVIOUR_ENABLED", &AdMediatorADX::onPlayingAdBehaviourEnabled},
+    };
+    return handlers;
+}
+
+int AdMediatorADX::levelSum() const {
+    if (!playerInfo) return 0;
+    return playerInfo->getLastUnlockedLevel(1) + playerInfo->getLastUnlockedLevel(2) +
+           playerInfo->getLastUnlockedLevel(3);
+}
+
+bool AdMediatorADX::fullscreenIsDisabled() const {
+    return levelSum() < levelsToEnableFullscreen;
+}
+
+bool AdMediatorADX::startAndEndAndMediumIsEnabled() const {
+    return levelSum() >= levelsToEnableFullscreen || !enableFullscreenAndDisableMediumRect;
+}
+
+void AdMediatorADX::registerEventAndTryToShow() {
+    if (ruderAriController) ruderAriController->registerEventAndTryToShow();
+}
+
+void AdMediatorADX::viewAdded(const std::shared_ptr<AdView>& view) {
+    _view = view;
+    if (!ruderAriController || !ruderAriController->isSupported()) return;
+    if (ruderAriController->initialized()) {
+        configure();
+    } else if (!_completeListener) {
+        _completeListener = ruderAriController->addEventListener(
+            display::Event::COMPLETE, [this](display::Event&) { configure(); });
+    }
+    if (runtime::Device::facts().debugger) RuderAri::getInstance().setLogEnabled(true);
+}
+
+void AdMediatorADX::viewRemoved(const std::shared_ptr<AdView>&) {
+    _view.reset();
+    if (ruderAriController) ruderAriController->destroy();
+}
+
+void AdMediatorADX::configure() {
+    if (_configured || !ruderAriController) return;
+    _configured = true;
+    if (_completeListener) {
+        ruderAriController->removeEventListener(display::Event::COMPLETE, _completeListener);
+        _completeListener = 0;
+    }
+    if (const auto& model = ruderAriController->adModel();
+        model && model->parameters.bannerAttributeConfig) {
+        for (const auto& entry : *model->parameters.bannerAttributeConfig) {
+            if (entry.attribute == "levels_to_enable_fullscreen") {
+                levelsToEnableFullscreen = leadingInt(entry.value);
+            } else if (entry.attribute == "enable_fullscreen_and_disable_medium_rect") {
+                enableFullscreenAndDisableMediumRect = leadingInt(entry.value) == 1;
+            }
+        }
+    }
+    Logger::d("Admediator",
+              "Minimum levels to show fullscreen: " + std::to_string(levelsToEnableFullscreen));
+
+    if (fullscreenIsDisabled()) {
+        Logger::d("AdMediatorADX", "**** disabling ingame fullscreen");
+        ruderAriController->setFullbannerEnabled(false);
+    } else if (const auto& rect = ruderAriController->mediumRect()) {
+        rect->destroy();
+    }
+
+    listenToPlacements();
+
+    if (_view) {
+        if (auto* stage = _view->stage()) {
+            auto shared = stage->shared_from_this();
+            _stage = shared;
+            _touchListener = shared->addEventListener(
+                display::TouchEvent::TOUCH, [this](display::Event& e) { onStageTouch(e); });
+        }
+    }
+
+    ReviewBoxHelper::onLaunch();
+}
+
+void AdMediatorADX::listenToPlacements() {
+    auto& c = *ruderAriController;
+    if (const auto& banner = c.banner()) {
+        banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
+            _bannerReceived = true;
+            dispatch(AdEvent(_inGame ? AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED
+                                     : AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
+            dispatch(AdEvent(AdEvent::BANNER_VISIBLE));
+        });
+        banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
+    }
+    auto impression = [](display::Event& e) {
+        if (const auto* s = status(e))
+            AnalyticsController::eventTracker("IMPRESSION", s->identifier, 0, "");
+    };
+    auto click = [](display::Event& e) {
+        if (const auto* s = status(e))
+            AnalyticsController::eventTracker("CLICK", s->identifier, 0, "");
+    };
+    if (const auto& rect = c.mediumRect()) {
+        rect->addEventListener(SmartAdEvent::RECEIVED_AD, impression);
+        rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
+    }
+    for (const auto* slot : {&c.fullbanner(), &c.matchStartFullbanner(), &c.matchEndFullbanner()}) {
+        if (!*slot) continue;
+        auto& handle = (*slot)->handle();
+        const bool interstitial = dynamic_cast<SmartInterstitial*>(&handle) != nullptr;
+        // A 300 x 250 ad counts its impression when it has loaded, an interstitial when it
+        // is presented.
+        if (!interstitial) handle.addEventListener(SmartAdEvent::RECEIVED_AD, impression);
+        handle.addEventListener(SmartAdEvent::PRESENT_SCREEN,
+                                [this, interstitial, impression](display::Event& e) {
+                                    dispatch(GameEvent(GameEvent::GAME_PAUSE));
+                                    if (interstitial) impression(e);
+                                });
+        handle.addEventListener(SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) {
+            dispatch(GameEvent(GameEvent::GAME_RESUME));
+        });
+        handle.addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
+    }
+}
+
+void AdMediatorADX::onStageTouch(display::Event& e) {
+    if (_inGame) return;
+    auto* touch = dynamic_cast<display::TouchEvent*>(&e);
+    if (!touch) return;
+    for (const auto& t : touch->touches()) {
+        if (t && t->phase() == display::TouchPhase::BEGAN) {
+            if (ruderAriController) ruderAriController->registerEventAndTryToShow();
+            return;
+        }
+    }
+}
+
+bool AdMediatorADX::onStage() const {
+    return _view && _view->stage() != nullptr;
+}
+
+void AdMediatorADX::setLayerVisible(bool visible) {
+    if (onStage()) _view->setVisible(visible);
+}
+
+void AdMediatorADX::hideBehindEndPopupMediumRect() {
+    if (onStage() && ScreenNavigationController::IN_ENDGAME_SCREENS && endPopupShowsMediumRect())
+        setLayerVisible(false);
+}
+
+void AdMediatorADX::onGameStarted(display::Event&) {
+    Logger::d("AdMediator", "gameStarted");
+    if (!_bannerReceived) return;
+    setLayerVisible(true);
+    _inGame = true;
+    dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED));
+}
+
+void AdMediatorADX::onGamePause(display::Event&) {
+    Logger::d("AdMediator", "gamePause");
+    if (!_bannerReceived) return;
+    setLayerVisible(true);
+    _inGame = false;
+    dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
+}
+
+void AdMediatorADX::onGameResume(display::Event&) {
+    Logger::d("AdMediator", "gameResume");
+    if (ScreenNavigationController::IN_GAME_SCREENS &&
+        !ScreenNavigationController::IN_PAUSE_SCREENS &&
+        !ScreenNavigationController::IN_ENDGAME_SCREENS) {
+        _inGame = true;
+        dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED));
+    } else {
+        dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
+    }
+    hideBehindEndPopupMediumRect();
+}
+
+void AdMediatorADX::onRecreatedContext(display::Event&) {
+    hideBehindEndPopupMediumRect();
+}
+
+void AdMediatorADX::onGameFinished(display::Event&) {
+    Logger::d("AdMediator", "game finished");
+    dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
+    _inGame = false;
+}
+
+void AdMediatorADX::onBannerHidden(display::Event&) {
+    Logger::d("AdMediator", "bannerHidden");
+    _bannerReceived = false;
+    setLayerVisible(false);
+}
+
+void AdMediatorADX::onShowAll(display::Event&) {
+    Logger::d("AdMediator", "showAll");
+    if (!ruderAriController || !ruderAriController->banner()) return;
+    ruderAriController->setVisibility(true);
+    if (_hasBannerToShow) setLayerVisible(true);
+}
+
+void AdMediatorADX::onHideAll(display::Event&) {
+    Logger::d("AdMediator", "onHideAll");
+    setLayerVisible(false);
+    if (ruderAriController) ruderAriController->setVisibility(false);
+}
+
+void AdMediatorADX::onBannerVisible(display::Event&) {
+    Logger::d("AdMediator", "bannerVisible");
+    _bannerReceived = true;
+    setLayerVisible(true);
+    _hasBannerToShow = true;
+}
+
+void AdMediatorADX::onQuitGame(display::Event&) {
+    if (!_bannerReceived) return;
+    setLayerVisible(true);
+    _inGame = false;
+    dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
+}
+
+void AdMediatorADX::onPlayingAdBehaviourDisabled(display::Event&) {
+    Logger::d("AdMediator", "PLAYING_AD_BEHAVIOUR_DISABLED");
+    if (!DeviceInfo::isAndroid() || !_bannerReceived) return;
+    _inGame = false;
+    if (_view && _view->bannerBackground) _view->bannerBackground->setVisible(true);
+    if (ruderAriController) {
+        ruderAriController->setVisibility(true);
+        if (const auto& banner = ruderAriController->banner()) banner->setEnabled(true);
+    }
+}
+
+void AdMediatorADX::onPlayingAdBehaviourEnabled(display::Event&) {
+    Logger::d("AdMediator", "PLAYING_AD_BEHAVIOUR_ENABLED");
+    if (!DeviceInfo::isAndroid() || !_bannerReceived) return;
+    _inGame = true;
+    if (_view && _view->bannerBackground) _view->bannerBackground->setVisible(false);
+    if (ruderAriController) {
+        ruderAriController->setVisibility(false);
+        if (const auto& banner = ruderAriController->banner()) banner->setEnabled(false);
+    }
+}

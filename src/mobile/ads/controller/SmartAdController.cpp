@@ -1,0 +1,834 @@
+#include "mobile/ads/controller/SmartAdController.h"
+
+#include <cmath>
+#include <exception>
+
+#include "mahjong/view/BaseView.h"
+#include "mobile/util/Logger.h"
+#include "platform/codec/AmfReader.h"
+#include "platform/codec/AmfWriter.h"
+#include "platform/codec/Deflate.h"
+#include "platform/display/Juggler.h"
+#include "platform/runtime/Device.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Storage.h"
+#include "platform/runtime/Timeline.h"
+
+#ifndef MAHJONG_APP_VERSION
+#define MAHJONG_APP_VERSION "0.0.0"
+#endif
+
+namespace {
+
+constexpr const char* TAG = SmartAdController::TAG;
+constexpr const char* BANNER_ID = "BANNER_INGAME_SP";
+constexpr const char* FULL_INGAME_ID = "SINGLE_PLAYER_FULL_INGAME";
+constexpr const char* MATCHSTART_SP_ID = "SINGLE_PLAYER_FULL_MATCHSTART";
+constexpr const char* MATCHEND_SP_ID = "SINGLE_PLAYER_FULL_MATCHEND";
+constexpr const char* MATCHSTART_MP_ID = "MULTI_PLAYER_FULL_MATCHSTART";
+constexpr const char* MATCHEND_MP_ID = "MULTI_PLAYER_FULL_MATCHEND";
+constexpr const char* MEDIUM_RECT_ID = "MEDIUM_RECT";
+
+std::string boolText(bool b) {
+    return b ? "true" : "false";
+}
+
+/// The integer at the start of a text; 0 when there is none.
+int leadingInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    long long value = 0;
+    bool any = false;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        any = true;
+        if (value < 10'000'000'000LL) value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (!any) return 0;
+    return static_cast<int>(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -value : value)));
+}
+
+std::string numberText(double d) {
+    if (std::floor(d) == d && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+    return std::to_string(d);
+}
+
+void logUnits(const AdUnits& units) {
+    for (const auto& unit : units) Logger::d(TAG, "          " + unit);
+}
+
+void logDisabled(const char* name, bool active, const AdUnits& units) {
+    Logger::d(TAG, std::string(name) + " - disabled (active: " + boolText(active) +
+                       ", total tags: " + std::to_string(units.size()) + ")");
+}
+
+std::string statusTail(const display::Event& e) {
+    const auto& s = static_cast<const SmartAdEvent&>(e);
+    return "(event type: " + s.type() + ", error code: " + s.errorCode.value_or("null") +
+           ", id: " + std::to_string(s.id);
+}
+
+}  // namespace
+
+// ---- SmartAdFactory ------------------------------------------------------------------------
+
+std::shared_ptr<IFullscreenAd> SmartAdFactory::createTimeFullBanner(const AdUnits& tags,
+                                                                    int timeInMiliseconds,
+                                                                    const std::string& size,
+                                                                    const std::string& identifier) {
+    auto& ads = RuderAri::getInstance();
+    if (size == FullbannerSize::INTERSTITIAL)
+        return ads.createTimeBasedInterstitial(tags, timeInMiliseconds, identifier);
+    if (size == FullbannerSize::SIZE_300x250)
+        return ads.createTimeBasedFullscreenAd(tags, timeInMiliseconds, false, identifier);
+    if (size == FullbannerSize::SIZE_300x250_STRETCHED)
+        return ads.createTimeBasedFullscreenAd(tags, timeInMiliseconds, true, identifier);
+    return nullptr;
+}
+
+std::shared_ptr<IFullscreenAd> SmartAdFactory::createEventFullBanner(
+    const AdUnits& tags, int numEventsToTrigger, const std::string& size,
+    const std::string& identifier) {
+    auto& ads = RuderAri::getInstance();
+    if (size == FullbannerSize::INTERSTITIAL)
+        return ads.createEventBasedInterstitial(tags, numEventsToTrigger, identifier);
+    if (size == FullbannerSize::SIZE_300x250)
+        return ads.createEventBasedFullscreenAd(tags, numEventsToTrigger, false, identifier);
+    if (size == FullbannerSize::SIZE_300x250_STRETCHED)
+        return ads.createEventBasedFullscreenAd(tags, numEventsToTrigger, true, identifier);
+    return nullptr;
+}
+
+std::shared_ptr<IFullscreenAd> SmartAdFactory::createFullBanner(const AdUnits& tags,
+                                                                bool eventBased, int value,
+                                                                const std::string& size,
+                                                                const std::string& identifier) {
+    return eventBased ? createEventFullBanner(tags, value, size, identifier)
+                      : createTimeFullBanner(tags, value, size, identifier);
+}
+
+// ---- BannerUtils -----------------------------------------------------------------------------
+
+namespace {
+
+struct BannerSizes {
+    std::optional<double> w[3], h[3];
+};
+BannerSizes& bannerSizes() {
+    static BannerSizes sizes;
+    return sizes;
+}
+constexpr double DP_W[3] = {320, 468, 728};
+constexpr double DP_H[3] = {50, 60, 90};
+
+double stageUnits(int kind, bool width) {
+    auto& slot = width ? bannerSizes().w[kind] : bannerSizes().h[kind];
+    if (!slot) {
+        const auto& facts = runtime::Device::facts();
+        const double dpi = facts.dpi;
+        const double px = (width ? DP_W[kind] : DP_H[kind]) * dpi / 160.0;
+        const double screen = width ? facts.screenWidthPx : facts.screenHeightPx;
+        const double stage = width ? BaseView::currentStageWidth() : BaseView::currentStageHeight();
+        slot = screen > 0 ? px / screen * stage : 0.0;
+    }
+    return *slot;
+}
+
+}  // namespace
+
+int BannerUtils::getBannerWidth() {
+    return static_cast<int>(stageUnits(0, true));
+}
+int BannerUtils::getBannerHeight() {
+    return static_cast<int>(stageUnits(0, false));
+}
+int BannerUtils::getIabBannerWidth() {
+    return static_cast<int>(stageUnits(1, true));
+}
+int BannerUtils::getIabBannerHeight() {
+    return static_cast<int>(stageUnits(1, false));
+}
+int BannerUtils::getIabLeaderboardWidth() {
+    return static_cast<int>(stageUnits(2, true));
+}
+int BannerUtils::getIabLeaderboardHeight() {
+    return static_cast<int>(stageUnits(2, false));
+}
+
+std::string BannerUtils::resolveBannerSize() {
+    const int w = static_cast<int>(BaseView::currentStageWidth());
+    if (getIabLeaderboardWidth() < w) return AdSize::IAB_LEADERBOARD;
+    if (getIabBannerWidth() < w) return AdSize::IAB_BANNER;
+    return AdSize::BANNER;
+}
+
+display::Rectangle BannerUtils::getCurrentBannerSize() {
+    const std::string size = resolveBannerSize();
+    if (size == AdSize::IAB_LEADERBOARD)
+        return {0, 0, double(getIabLeaderboardWidth()), double(getIabLeaderboardHeight())};
+    if (size == AdSize::IAB_BANNER)
+        return {0, 0, double(getIabBannerWidth()), double(getIabBannerHeight())};
+    return {0, 0, double(getBannerWidth()), double(getBannerHeight())};
+}
+
+void BannerUtils::reset() {
+    bannerSizes() = {};
+}
+
+// ---- SmartAdController: construction and configuration --------------------------------------
+
+SmartAdController::SmartAdController(const std::string& applicationName,
+                                     std::shared_ptr<SmartAdModel> fallbackBanners,
+                                     std::string bannerSize, std::string bannerPosition,
+                                     std::string mRectPosition) {
+    auto& ads = RuderAri::getInstance();
+    _isSupported = ads.isSupported();
+    const std::string version = MAHJONG_APP_VERSION;
+    if (forceLogEnabled) ads.setLogEnabled(true);
+    Logger::df(TAG, std::string("build: ") + VERSION);
+    Logger::df(TAG, "app version: " + version);
+    _bannerSize = std::move(bannerSize);
+    _bannerPosition = std::move(bannerPosition);
+    _fallbackBanners = std::move(fallbackBanners);
+    _mRectPosition = std::move(mRectPosition);
+
+    readInfo();
+    if (!_info) {
+        Logger::d(TAG, "No previous fat finger save file, creating");
+        ensureInfo();
+    }
+
+    Logger::d(TAG, "init");
+    if (_isSupported) {
+        // The countdown pauses while the app is away and behind every presented fullscreen
+        // ad. Without the extension there is no countdown to pause.
+        _application = &RuderAri::application();
+        _deactivateListener = _application->addEventListener(
+            display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
+        _activateListener = _application->addEventListener(
+            display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
+        _adService = std::make_unique<RuderArIervice>(applicationName, version);
+        _serviceListener = _adService->addEventListener(
+            RuderArIerviceEvent::TAG_RECEIVED, [this](display::Event& e) {
+                auto* received = dynamic_cast<RuderArIerviceEvent*>(&e);
+                onTagReceived(received ? received->smartAdModel : nullptr);
+            });
+        _adService->initialize();
+    }
+}
+
+SmartAdController::~SmartAdController() {
+    *_alive = false;
+    if (_application) {
+        _application->removeEventListener(display::Event::DEACTIVATE, _deactivateListener);
+        _application->removeEventListener(display::Event::ACTIVATE, _activateListener);
+    }
+}
+
+const di::Handlers<SmartAdController>& SmartAdController::eventHandlers() {
+    static const di::Handlers<SmartAdController> handlers{
+        {"CrosspromotionEvent.PROMO_SHOWED", &SmartAdController::onCrossPromotionShowed},
+        {"CrosspromotionEvent.PROMO_CLOSED", &SmartAdController::onCrossPromotionClosed},
+    };
+    return handlers;
+}
+
+void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& received) {
+    if (_destroyed) return;
+    auto model = received ? received : _fallbackBanners;
+    if (!model) {
+        Logger::df(TAG, "DEFAULT CONFIGURATION NOT FOUND!");
+        return;
+    }
+    _adModel = model;
+    auto& ads = RuderAri::getInstance();
+    if (model->intranetEnvironmentIsQA) {
+        ads.setLogEnabled(true);
+        Logger::df(TAG, "Environment is QA");
+    } else {
+        Logger::df(TAG, "Environment is PRODUCTION");
+        if (forceLogEnabled) {
+            ads.setLogEnabled(true);
+            Logger::df(TAG, "Logging enabled - FORCED * * * * * *");
+        } else {
+            ads.setLogEnabled(false);
+        }
+    }
+    _initialized = true;
+
+    if (model->parameters.bannerAttributeConfig) {
+        Logger::d(TAG, "Parameters found in configuration");
+        for (const auto& entry : *model->parameters.bannerAttributeConfig) {
+            Logger::d(TAG, "Attribute: " + entry.attribute + ", value: " + entry.value);
+            if (entry.attribute == "fullscreen_fat_finger") {
+                _fatFingerEnabled = leadingInt(entry.value) == 1;
+            } else if (entry.attribute == "fullscreen_fat_finger_click_probability") {
+                _fatFingerProbability = leadingInt(entry.value);
+            }
+        }
+    }
+
+    const SmartAdModel& m = *model;
+    if (!m.bannerTagsInGameSP.empty() && m.bannerActiveInGameSP) {
+        Logger::d(TAG, "BANNER INGAME SP - refresh time: " + std::to_string(m.bannerTimeInGameSP));
+        logUnits(m.bannerTagsInGameSP);
+        createBanner();
+    } else {
+        logDisabled("BANNER INGAME SP", m.bannerActiveInGameSP, m.bannerTagsInGameSP);
+    }
+
+    if (!m.fullBannerTags.empty() && m.fullBannerActive) {
+        const std::string size = m.fullBannerSize.value_or("null");
+        if (m.fullBannerType == FullbannerType::TIME_IN_SECONDS) {
+            Logger::d(TAG,
+                      "FULL INGAME SP - type: " + m.fullBannerType + ", size: " + size +
+                          ", exhibition interval: " + std::to_string(m.fullBannerValue) +
+                          ", fat finger: " + boolText(_fatFingerEnabled) +
+                          ", fat finger probability: " + std::to_string(_fatFingerProbability));
+        } else {
+            Logger::d(TAG, "FULL INGAME SP - type: " + m.fullBannerType + ", size: " + size +
+                               ", event count: " + std::to_string(m.fullBannerValue));
+        }
+        logUnits(m.fullBannerTags);
+        if (_fullbannerEnabled) {
+            createFullbanner();
+        } else {
+            Logger::d(TAG, "FULL INGAME SP - not created - disabled by game code");
+        }
+    } else {
+        logDisabled("FULL INGAME SP", m.fullBannerActive, m.fullBannerTags);
+    }
+
+    struct Match {
+        std::shared_ptr<IFullscreenAd>& slot;
+        const AdUnits& tags;
+        bool active;
+        const std::optional<std::string>& size;
+        int probability;
+        const char* identifier;
+        const char* name;
+    };
+    const Match matches[] = {
+        {_matchStartFullbannerSP, m.matchStartInterstitialTagsSP, m.matchStartInterstitialActiveSP,
+         m.matchStartInterstitialSizeSP, m.matchStartInterstitialProbabilitySP, MATCHSTART_SP_ID,
+         "MATCH START SP"},
+        {_matchEndFullbannerSP, m.matchEndInterstitialTagsSP, m.matchEndInterstitialActiveSP,
+         m.matchEndInterstitialSizeSP, m.matchEndInterstitialProbabilitySP, MATCHEND_SP_ID,
+         "MATCH END SP"},
+        {_matchStartFullbannerMP, m.matchStartInterstitialTagsMP, m.matchStartInterstitialActiveMP,
+         m.matchStartInterstitialSizeMP, m.matchStartInterstitialProbabilityMP, MATCHSTART_MP_ID,
+         "MATCH START MP"},
+        {_matchEndFullbannerMP, m.matchEndInterstitialTagsMP, m.matchEndInterstitialActiveMP,
+         m.matchEndInterstitialSizeMP, m.matchEndInterstitialProbabilityMP, MATCHEND_MP_ID,
+         "MATCH END MP"},
+    };
+    for (const Match& match : matches) {
+        if (!match.tags.empty() && match.active) {
+            createMatchPlacement(match.slot, match.tags, match.size, match.identifier);
+            Logger::d(TAG, std::string(match.name) + " - probability" +
+                               std::to_string(match.probability) +
+                               ", size: " + match.size.value_or("null"));
+            logUnits(match.tags);
+        } else {
+            logDisabled(match.name, match.active, match.tags);
+        }
+    }
+
+    if (!m.mediumRectTags.empty() && m.mediumRectActive) {
+        createMediumRect();
+        Logger::d(TAG, "MEDIUM RECT - probability: " + std::to_string(m.mediumRectProbability));
+        logUnits(m.mediumRectTags);
+    } else {
+        logDisabled("MEDIUM RECT", m.mediumRectActive, m.mediumRectTags);
+    }
+
+    dispatchEventWith(display::Event::COMPLETE);
+}
+
+// ---- Creating the placements ------------------------------------------------------------------
+
+void SmartAdController::createBanner() {
+    if (!_isSupported || _banner) return;
+    try {
+        auto banner =
+            RuderAri::getInstance().createBanner(_adModel->bannerTagsInGameSP, _bannerSize,
+                                                 _adModel->bannerTimeInGameSP * 1000, BANNER_ID);
+        if (!banner) return;
+        banner->setPosition(_bannerPosition);
+        banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+            Logger::d(TAG, "Ad received - BANNER INGAME SP " + statusTail(e));
+            setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
+        });
+        banner->addEventListener(SmartAdEvent::NO_FILL, [](display::Event& e) {
+            Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
+        });
+        banner->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
+            Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
+        });
+        banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+            Logger::d(TAG,
+                      "BANNER INGAME SP - Leaving application - banner touched " + statusTail(e));
+        });
+        _banner = banner;
+    } catch (const std::exception& e) {
+        Logger::d(TAG, std::string("Error: ") + e.what() + "\n" + "(no stack trace)");
+    }
+}
+
+void SmartAdController::listenToFullscreen(IFullscreenAd& ad, const std::string& label) {
+    auto& handle = ad.handle();
+    handle.addEventListener(SmartAdEvent::PRESENT_SCREEN, [label](display::Event&) {
+        Logger::d(TAG, "onPresentScreen: " + label);
+    });
+    handle.addEventListener(SmartAdEvent::NO_FILL,
+                            [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); });
+    handle.addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [label](display::Event&) {
+        Logger::d(TAG, "onFailedToReceiveAd: " + label);
+    });
+    handle.addEventListener(SmartAdEvent::RECEIVED_AD,
+                            [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
+}
+
+void SmartAdController::createFullbanner() {
+    if (!_isSupported || _fullbanner || !_adModel) return;
+    const SmartAdModel& m = *_adModel;
+    const std::string size = m.fullBannerSize.value_or("");
+    std::shared_ptr<IFullscreenAd> ad;
+    bool fatFinger = false;
+    if (m.fullBannerType == FullbannerType::TIME_IN_SECONDS) {
+        if (_fatFingerEnabled) {
+            ad = SmartAdFactory::createEventFullBanner(m.fullBannerTags, FAT_FINGER_EVENT_COUNT,
+                                                       size, FULL_INGAME_ID);
+            fatFinger = true;
+        } else {
+            ad = SmartAdFactory::createTimeFullBanner(m.fullBannerTags, m.fullBannerValue * 1000,
+                                                      size, FULL_INGAME_ID);
+        }
+    } else if (m.fullBannerType == FullbannerType::TOTAL_ITERATIONS) {
+        ad = SmartAdFactory::createEventFullBanner(m.fullBannerTags, m.fullBannerValue, size,
+                                                   FULL_INGAME_ID);
+    }
+    if (!ad) return;  // an unknown size: no placement, the configuration goes on
+    listenToFullscreen(*ad, std::string(FULL_INGAME_ID) + " (type: " + m.fullBannerType + ")");
+    _fullbanner = ad;
+    if (fatFinger) armFullscreenTimer();
+}
+
+void SmartAdController::createMatchPlacement(std::shared_ptr<IFullscreenAd>& slot,
+                                             const AdUnits& tags,
+                                             const std::optional<std::string>& size,
+                                             const char* identifier) {
+    if (!_isSupported || slot) return;
+    auto ad =
+        SmartAdFactory::createEventFullBanner(tags, NEVER_BY_EVENTS, size.value_or(""), identifier);
+    if (!ad) return;
+    listenToFullscreen(*ad, identifier);
+    slot = ad;
+}
+
+void SmartAdController::createMediumRect() {
+    if (!_isSupported || _mediumRect) return;
+    try {
+        auto rect =
+            RuderAri::getInstance().createMediumRect(_adModel->mediumRectTags, MEDIUM_RECT_ID);
+        if (!rect) return;
+        rect->setPosition(_mRectPosition);
+        rect->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+            Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
+            _mediumRectAvailable = true;
+            _mediumRectIsLoading = false;
+        });
+        rect->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](display::Event& e) {
+            Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
+            _mediumRectIsLoading = false;
+        });
+        rect->addEventListener(SmartAdEvent::NO_FILL, [this](display::Event& e) {
+            Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
+            _mediumRectIsLoading = false;
+        });
+        rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+            Logger::d(TAG, "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
+        });
+        _mediumRect = rect;
+    } catch (const std::exception& e) {
+        Logger::d(TAG, std::string("Error: ") + e.what() + "\n" + "(no stack trace)");
+    }
+}
+
+// ---- Show rules ---------------------------------------------------------------------------------
+
+void SmartAdController::showMatch(const std::shared_ptr<IFullscreenAd>& slot, const char* name,
+                                  int probability) {
+    if (!slot) return;
+    const double r = runtime::Random::next();
+    Logger::d(TAG, std::string(name) + " - probability: " + std::to_string(probability) +
+                       ", result: " + std::to_string(static_cast<int>(r * 100)));
+    if (r <= probability / 100.0) slot->show();
+}
+
+void SmartAdController::showStartMatchFullbannerSP() {
+    if (!_adModel) return;
+    showMatch(_matchStartFullbannerSP, "showStartMatchFullbannerSP",
+              _adModel->matchStartInterstitialProbabilitySP);
+}
+
+void SmartAdController::showEndMatchFullbannerSP() {
+    if (!_adModel) return;
+    showMatch(_matchEndFullbannerSP, "showEndMatchFullbannerSP",
+              _adModel->matchEndInterstitialProbabilitySP);
+}
+
+void SmartAdController::showStartMatchFullbannerMP() {
+    if (!_adModel) return;
+    showMatch(_matchStartFullbannerMP, "showStartMatchFullbannerMP",
+              _adModel->matchStartInterstitialProbabilityMP);
+}
+
+void SmartAdController::showEndMatchFullbannerMP() {
+    if (!_adModel) return;
+    showMatch(_matchEndFullbannerMP, "showEndMatchFullbannerMP",
+              _adModel->matchEndInterstitialProbabilityMP);
+}
+
+void SmartAdController::showFullbanner() {
+    if (_fullbanner) _fullbanner->show();
+}
+
+void SmartAdController::registerEventAndTryToShow() {
+    if (!_isSupported || !_fullbanner) return;
+    if (_fatFingerEnabled && _fullscreenTimerComplete) {
+        _fullbanner->show();
+    } else {
+        _fullbanner->registerEventAndTryToShow();
+    }
+}
+
+void SmartAdController::setFullbannerEnabled(bool value) {
+    _fullbannerEnabled = value;
+    if (!_adModel || _destroyed) return;
+    if (_fullbanner && !value) {
+        dropFullscreenTimer();
+        _fullbanner->destroy();
+        _fullbanner.reset();
+        Logger::d(TAG, "Full banner disabled");
+    } else if (!_fullbanner && value && _adModel->fullBannerActive &&
+               !_adModel->fullBannerTags.empty()) {
+        createFullbanner();
+        Logger::d(TAG, "Full banner enabled");
+    }
+}
+
+void SmartAdController::setPosition(int horizontalOffset, int verticalOffset,
+                                    const std::string& bannerPosition) {
+    if (!_isSupported) return;
+    _horizontalOffset = horizontalOffset;
+    _verticalOffset = verticalOffset;
+    _bannerPosition = bannerPosition;
+    if (_banner) {
+        if (!bannerPosition.empty()) _banner->setPosition(bannerPosition);
+        _banner->setOffset(horizontalOffset, verticalOffset);
+    }
+}
+
+void SmartAdController::setVisibility(bool visibility) {
+    if (_isSupported && _banner) _banner->setEnabled(visibility);
+}
+
+void SmartAdController::pause() {
+    if (_fullbanner) _fullbanner->pause();
+}
+
+void SmartAdController::resume() {
+    if (_fullbanner) _fullbanner->resume();
+}
+
+void SmartAdController::onCrossPromotionShowed(display::Event&) {
+    setVisibility(false);
+    pause();
+}
+
+void SmartAdController::onCrossPromotionClosed(display::Event&) {
+    setVisibility(true);
+    resume();
+}
+
+void SmartAdController::destroy() {
+    if (!_isSupported) return;
+    dropFullscreenTimer();
+    for (auto* slot : {&_fullbanner, &_matchStartFullbannerSP, &_matchEndFullbannerSP,
+                       &_matchStartFullbannerMP, &_matchEndFullbannerMP}) {
+        if (*slot) (*slot)->destroy();
+        slot->reset();
+    }
+    if (_banner) _banner->destroy();
+    _banner.reset();
+    if (_mediumRect) _mediumRect->destroy();
+    _mediumRect.reset();
+    if (_adService)
+        _adService->removeEventListener(RuderArIerviceEvent::TAG_RECEIVED, _serviceListener);
+    _destroyed = true;
+}
+
+// ---- The fat-finger countdown -------------------------------------------------------------------
+
+double SmartAdController::interval() const {
+    const int seconds = _adModel ? std::max(1, _adModel->fullBannerValue) : 1;
+    return seconds * 1000.0;
+}
+
+void SmartAdController::armFullscreenTimer() {
+    auto& handle = _fullbanner->handle();
+    handle.addEventListener(SmartAdEvent::PRESENT_SCREEN,
+                            [this](display::Event&) { onFullscreenPresent(); });
+    handle.addEventListener(SmartAdEvent::DISMISS_SCREEN,
+                            [this](display::Event&) { onFullscreenDismiss(); });
+    const double I = interval();
+    double d = I;
+    if (_info) {
+        if (const amf::Value* stored = _info->get("fs_remaining");
+            stored && stored->isNumber() && stored->asNumber() > 0)
+            d = stored->asNumber();
+    }
+    Logger::d(TAG, "Fullscreen banner - fat finger enabled - remaining time for next exhibition: " +
+                       numberText(d));
+    _fullscreenTimer = std::make_unique<runtime::Timer>(d);
+    _fullscreenTimer->setOnTimer([this] { onFullscreenTimer(); });
+    _fullscreenTimer->start();
+    _timerLastSchedulement = runtime::Timeline::instance().nowMs() - (I - d);
+}
+
+void SmartAdController::dropFullscreenTimer() {
+    if (!_fullscreenTimer) return;
+    _fullscreenTimer->stop();
+    _fullscreenTimer.reset();
+}
+
+void SmartAdController::onFullscreenTimer() {
+    if (!_fullscreenTimer) return;
+    _fullscreenTimer->stop();
+    const double x = runtime::Random::next() * 100;
+    Logger::d(TAG, "Fullscreen exhibition interval reached - probability: " +
+                       std::to_string(_fatFingerProbability) + ", value: " + std::to_string(x));
+    if (x <= _fatFingerProbability) {
+        Logger::d(TAG, "Fullscreen will show on next event");
+        _fullscreenTimerComplete = true;
+    } else {
+        Logger::d(TAG, "Fullscreen will show immediately");
+        if (_fullbanner) _fullbanner->show();
+    }
+}
+
+void SmartAdController::onFullscreenPresent() {
+    _showingFullscreen = true;
+}
+
+void SmartAdController::onFullscreenDismiss() {
+    _showingFullscreen = false;
+    _fullscreenTimerComplete = false;
+    if (!_fullscreenTimer) return;
+    _timerLastSchedulement = runtime::Timeline::instance().nowMs();
+    restartTimer(interval());
+}
+
+void SmartAdController::restartTimer(double delayMs) {
+    _fullscreenTimer->reset();
+    _fullscreenTimer->setDelay(delayMs);
+    _fullscreenTimer->start();
+}
+
+void SmartAdController::onDeactivate() {
+    if (!_fullscreenTimer) return;
+    _fullscreenTimer->stop();
+    const double now = runtime::Timeline::instance().nowMs();
+    const double R = _showingFullscreen ? 0 : interval() - (now - _timerLastSchedulement);
+    _timeRemainingForExhibition = R;
+    Logger::d(TAG,
+              "onLostContext - Fullscreen remaining time: " + numberText(R) + " (with fat finger)");
+    ensureInfo();
+    _info->set("fs_remaining", amf::Value(R));
+    writeInfo();
+}
+
+void SmartAdController::onActivate() {
+    if (!_fullscreenTimer || _showingFullscreen) return;
+    const double R = _timeRemainingForExhibition;
+    const double now = runtime::Timeline::instance().nowMs();
+    double delay = interval();
+    if (R > 0) {
+        _timerLastSchedulement = now - (interval() - R);
+        delay = R;
+    } else {
+        _timerLastSchedulement = now;
+    }
+    restartTimer(delay);
+    Logger::d(TAG, "Fullscreen - Next exhibition: " + numberText(R) + " (with fat finger)");
+}
+
+// ---- The medium rectangle ----------------------------------------------------------------------
+
+void SmartAdController::preloadMediumRect(bool forceLoad) {
+    if (!_mediumRect) {
+        Logger::d(TAG, "preloadMediumRect: not yet initialized or not configured");
+        return;
+    }
+    if (_mediumRectAvailable) {
+        Logger::d(TAG, "preloadMediumRect: ad already loaded");
+        return;
+    }
+    if (_mediumRectIsLoading) {
+        Logger::d(TAG, "preloadMediumRect: already loading");
+        return;
+    }
+    const double r = runtime::Random::next();
+    const int probability = _adModel ? _adModel->mediumRectProbability : 0;
+    Logger::d(TAG, "preloadMediumRect - probability: " + std::to_string(probability) +
+                       ", result: " + std::to_string(static_cast<int>(r * 100)) +
+                       ", force load: " + boolText(forceLoad));
+    if (r <= probability / 100.0 || forceLoad) {
+        _mediumRectIsLoading = true;
+        _mediumRect->refresh();
+    }
+}
+
+bool SmartAdController::showMediumRect(double delay) {
+    if (!_mediumRect) return false;
+    if (!_mediumRectAvailable) {
+        Logger::d(TAG, "showMediumRect - ad not loaded, will not show");
+        return false;
+    }
+    auto show = [this] {
+        if (!_mediumRect) return;
+        _mediumRect->setEnabled(true);
+        _mediumRectAvailable = false;
+    };
+    if (delay > 0) {
+        display::juggler().delayedCall(delay, show, _alive);
+    } else {
+        show();
+    }
+    Logger::d(TAG, "showMediumRect - will show in " + numberText(delay) + " seconds");
+    return true;
+}
+
+void SmartAdController::hideMediumRect() {
+    if (_mediumRect) _mediumRect->setEnabled(false);
+}
+
+void SmartAdController::setMediumRectPosition(int horizontalOffset, int verticalOffset,
+                                              const std::string& bannerPosition) {
+    if (!_isSupported) return;
+    _mRectHorizontalOffset = horizontalOffset;
+    _mRectVerticalOffset = verticalOffset;
+    _mRectPosition = bannerPosition;
+    if (_mediumRect) {
+        if (!bannerPosition.empty()) _mediumRect->setPosition(bannerPosition);
+        _mediumRect->setOffset(horizontalOffset, verticalOffset);
+    }
+}
+
+// ---- "adconf.bin" ------------------------------------------------------------------------------
+
+void SmartAdController::readInfo() {
+    auto& storage = runtime::Storage::instance();
+    auto bytes = storage.read(FILE_NAME);
+    if (!bytes || bytes->empty()) return;
+    try {
+        const auto raw = codec::inflateRaw(*bytes);
+        amf::Value value = amf::decode(raw);
+        if (value.type() == amf::Value::Type::Object) {
+            _info = value.asObject();
+            return;
+        }
+        Logger::d(TAG, "adconf.bin holds no record; starting anew");
+    } catch (const std::exception& e) {
+        // A damaged file is treated as missing: the defaults are written over it.
+        Logger::d(TAG, std::string("adconf.bin unreadable (") + e.what() + "); starting anew");
+    }
+    _info.reset();
+}
+
+void SmartAdController::writeInfo() {
+    if (!_info) return;
+    const auto bytes = codec::deflateRaw(amf::encode(amf::Value(_info)));
+    runtime::Storage::instance().writeAtomic(FILE_NAME, bytes);
+}
+
+void SmartAdController::ensureInfo() {
+    if (_info) return;
+    _info = amf::Object::anonymous(
+        {{"fsremaining", amf::Value(0)}, {"age", amf::Value(-1)}, {"gender", amf::Value(-1)}});
+    writeInfo();
+}
+
+namespace {
+
+bool numeric(const amf::Value* v) {
+    return v && v->isNumber() && !std::isnan(v->asNumber());
+}
+
+int asInt(const amf::Value& v) {
+    const double d = v.asNumber();
+    if (!std::isfinite(d)) return 0;
+    return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(
+        static_cast<long long>(std::trunc(std::fmod(d, 4294967296.0))))));
+}
+
+}  // namespace
+
+bool SmartAdController::isAgeAvailable() {
+    readInfo();
+    if (!_info) {
+        ensureInfo();
+    } else {
+        const amf::Value* age = _info->get("age");
+        if (!numeric(age) || age->asNumber() == 0) {
+            _info->set("age", amf::Value(-1));
+            writeInfo();
+        }
+    }
+    return asInt(*_info->get("age")) >= 0;
+}
+
+bool SmartAdController::isGenderAvailable() {
+    readInfo();
+    if (!_info) {
+        ensureInfo();
+    } else if (!numeric(_info->get("gender"))) {
+        _info->set("gender", amf::Value(-1));
+        writeInfo();
+    }
+    return asInt(*_info->get("gender")) >= 0;
+}
+
+void SmartAdController::setAge(int ageRange) {
+    readInfo();
+    ensureInfo();
+    _info->set("age", amf::Value(ageRange));
+    writeInfo();
+    RuderAri::getInstance().setAge(ageRange);
+}
+
+void SmartAdController::setGender(int gender) {
+    readInfo();
+    ensureInfo();
+    _info->set("gender", amf::Value(gender));
+    writeInfo();
+    RuderAri::getInstance().setGender(gender);
+}
+
+int SmartAdController::storedAge() {
+    readInfo();
+    ensureInfo();
+    const amf::Value* age = _info->get("age");
+    return numeric(age) ? asInt(*age) : -1;
+}
+
+int SmartAdController::storedGender() {
+    readInfo();
+    ensureInfo();
+    const amf::Value* gender = _info->get("gender");
+    return numeric(gender) ? asInt(*gender) : -1;
+}

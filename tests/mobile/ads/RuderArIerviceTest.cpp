@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "mobile/ads/AdsFixture.h"
+#include "mobile/ads/service/RuderArIervice.h"
+#include "mobile/sharedObject/SharedObjectStore.h"
+
+namespace {
+
+using testsupport::AdsFixture;
+
+constexpr const char* USABLE =
+    R"({"s3MobileBannerConfiguration":{"configurationVersion":3,"banners":[]}})";
+
+class RuderArIerviceTest : public AdsFixture {
+protected:
+    void SetUp() override {
+        AdsFixture::SetUp();
+        runtime::Settings::instance().setForTests({{"adConfigurationHost", {"ads.example.test"}}});
+        runtime::PreferredLocales::setOverride(std::vector<std::string>{"pt-BR", "en-US"});
+    }
+
+    /// Starts a request and records the models it announces.
+    void start(const std::string& name = "APP") {
+        service = std::make_unique<RuderArIervice>(name, "1.2.26");
+        service->addEventListener(RuderArIerviceEvent::TAG_RECEIVED, [this](display::Event& e) {
+            announced.push_back(static_cast<RuderArIerviceEvent&>(e).smartAdModel);
+        });
+        service->initialize();
+    }
+
+    std::unique_ptr<RuderArIervice> service;
+    std::vector<std::shared_ptr<SmartAdModel>> announced;
+};
+
+TEST_F(RuderArIerviceTest, TheAddressCarriesNameRegionAndVersionUnencoded) {
+    start("MY APP&CO");
+    ASSERT_EQ(transport->urls.size(), 1u);
+    EXPECT_EQ(transport->urls[0],
+              "http://ads.example.test/site/mobile/configuration/v2?applicationName=MY APP&CO"
+              "&country=BR&version=1.2.26");
+    EXPECT_TRUE(console.contains("URL: http://ads.example.test"));
+}
+
+TEST_F(RuderArIerviceTest, RegionOfTheFirstPreferredLanguage) {
+    struct Case {
+        std::vector<std::string> locales;
+        std::string country;
+    } cases[] = {{{"pt-BR"}, "BR"}, {{"en"}, "ZZ"}, {{}, "ZZ"}, {{"zh-Hant-TW"}, "TW"}};
+    for (const auto& c : cases) {
+        runtime::PreferredLocales::setOverride(c.locales);
+        EXPECT_EQ(RuderArIervice::country(), c.country);
+    }
+}
+
+TEST_F(RuderArIerviceTest, AUsableAnswerIsAnnouncedAndCached) {
+    start();
+    transport->answer(USABLE);
+    ASSERT_EQ(announced.size(), 1u);
+    ASSERT_TRUE(announced[0]);
+    EXPECT_EQ(announced[0]->version, 3);
+    auto cached = RuderArIervice::readCache();
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->version, 3);
+}
+
+TEST_F(RuderArIerviceTest, AnUnusableAnswerFallsBackToTheCacheAndWritesItBack) {
+    SmartAdModel model;
+    model.version = 9;
+    model.parameters.bannerAttributeConfig =
+        std::vector<BannerAttributeConfig>{{"10", "levels_to_enable_fullscreen", "d"}};
+    RuderArIervice::writeCache(model);
+    start();
+    transport->answer("");
+    ASSERT_EQ(announced.size(), 1u);
+    ASSERT_TRUE(announced[0]);
+    EXPECT_EQ(announced[0]->version, 9);
+    EXPECT_EQ(announced[0]->attribute("levels_to_enable_fullscreen"),
+              std::optional<std::string>("10"));
+    EXPECT_TRUE(
+        console.contains("Failed to load tags from URL, trying to load from shared object"));
+    EXPECT_TRUE(console.contains("Updating shared object: "));
+}
+
+TEST_F(RuderArIerviceTest, AFailedRequestWithoutCacheAnnouncesNone) {
+    start();
+    transport->error("ioError");
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], nullptr);
+    EXPECT_TRUE(console.contains("onError - code: ioError"));
+    EXPECT_TRUE(console.contains("No previous configuration found, will use default values"));
+    EXPECT_EQ(RuderArIervice::readCache(), nullptr) << "a failure writes nothing";
+
+    // A later start with a usable answer caches that one.
+    announced.clear();
+    start();
+    transport->answer(USABLE);
+    EXPECT_TRUE(RuderArIervice::readCache());
+}
+
+TEST_F(RuderArIerviceTest, WithoutAHostNoRequestIsMadeAndTheCacheServes) {
+    runtime::Settings::instance().setForTests({});
+    SmartAdModel model;
+    model.version = 4;
+    RuderArIervice::writeCache(model);
+    start();
+    EXPECT_TRUE(transport->urls.empty());
+    EXPECT_TRUE(announced.empty()) << "the answer comes between frames, not inside initialize";
+    runtime::Timeline::instance().advance(1);
+    ASSERT_EQ(announced.size(), 1u);
+    ASSERT_TRUE(announced[0]);
+    EXPECT_EQ(announced[0]->version, 4);
+}
+
+TEST_F(RuderArIerviceTest, ACacheThatHoldsNoModelCountsAsNone) {
+    SharedObjectStore store(RuderArIervice::STORE_NAME);
+    store.writeObject(RuderArIervice::STORE_KEY, amf::Value("not a model"));
+    EXPECT_EQ(RuderArIervice::readCache(), nullptr);
+}
+
+}  // namespace
