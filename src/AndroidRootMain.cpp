@@ -1,3 +1,15 @@
 #include "AndroidRootMain.h"
 
-AndroidRootMain::AndroidRootMain() = default;
+#include <memory>
+
+#include "mahjong/controller/GameCenterController.h"
+#include "mahjong/controller/GoogleGamesController.h"
+#include "mahjong/controller/MoreGamesController.h"
+
+AndroidRootMain::AndroidRootMain() {
+    beans_.add(std::make_shared<GoogleGamesController>())
+        .inject(&GoogleGamesController::playerInfo, "playerInfo")
+        .postConstruct(&GoogleGamesController::postConstruct);
+    beans_.add(std::make_shared<GameCenterController>());
+    beans_.add(std::make_shared<MoreGamesController>());
+}

@@ -2,8 +2,7 @@
 
 #include "RootMain.h"
 
-/// The root of the Android build. The game-service controllers it lists first join when the
-/// outside services are built.
+/// The root of the Android build: the game-service controllers come before the common beans.
 class AndroidRootMain : public RootMain {
 public:
     AndroidRootMain();
