@@ -231,6 +231,9 @@ void Crosspromotion::showPromotion() {
     // The limit counts the showings after the first: 0 still gives one.
     if (campain_.currentVisualization > campain_.maxVisualization) return;
 
+    // A slide-out still running gives way: its removal must not take the new showing away.
+    display::juggler().kill(removeCall_);
+    removeCall_ = 0;
     layer_ = stage.layer;
     layer_->addChild(background_);
     layer_->addChild(container_);
@@ -262,7 +265,7 @@ void Crosspromotion::hidePromotion() {
                   easeOut());
         auto background = background_;
         auto container = container_;
-        tweens.delayedCall(kSlideSeconds, [background, container] {
+        removeCall_ = tweens.delayedCall(kSlideSeconds, [background, container] {
             for (const auto& part : {background, container}) {
                 if (part->parent()) part->parent()->removeChild(part.get());
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -102,6 +103,7 @@ private:
     std::shared_ptr<display::Image> pictureImage_;
     std::shared_ptr<display::Image> closeButton_;
     double panelHeight_ = 0;
+    std::uint64_t removeCall_ = 0;
     bool shown_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
