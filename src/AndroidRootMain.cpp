@@ -6,10 +6,14 @@
 #include "mahjong/controller/GoogleGamesController.h"
 #include "mahjong/controller/MoreGamesController.h"
 
-AndroidRootMain::AndroidRootMain() {
-    beans_.add(std::make_shared<GoogleGamesController>())
+AndroidRootMain::AndroidRootMain() { beans_.append(gameServiceBeans()); }
+
+di::BeanList AndroidRootMain::gameServiceBeans() {
+    di::BeanList beans;
+    beans.add(std::make_shared<GoogleGamesController>())
         .inject(&GoogleGamesController::playerInfo, "playerInfo")
         .postConstruct(&GoogleGamesController::postConstruct);
-    beans_.add(std::make_shared<GameCenterController>());
-    beans_.add(std::make_shared<MoreGamesController>());
+    beans.add(std::make_shared<GameCenterController>());
+    beans.add(std::make_shared<MoreGamesController>());
+    return beans;
 }

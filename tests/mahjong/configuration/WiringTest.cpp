@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "AndroidRootMain.h"
 #include "mahjong/configuration/ContainerPackages.h"
+#include "mahjong/controller/GoogleGamesController.h"
+#include "mahjong/event/MenuEvent.h"
+#include "platform/extensions/RecordingGameServices.h"
 #include "mahjong/configuration/ControllerConfig.h"
 #include "mahjong/configuration/MediatorsConfig.h"
 #include "mahjong/configuration/ModelConfig.h"
@@ -144,6 +148,23 @@ TEST_F(WiringTest, AdAndCrossPromotionHandlersCanBeDeclared) {
     container->dispatcher()->dispatchEventWith(AdEvent::HIDE_ALL);
     root.dispatchEventWith(CrosspromotionEvent::PROMO_CLOSED);
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"hideAll", "promo_closed"}));
+}
+
+TEST_F(WiringTest, TheGameServiceControllersHearTheRankingButtonAndTheWins) {
+    auto service = std::make_shared<extensions::RecordingGameServices>();
+    service->signedIn = true;
+    extensions::ExtensionSlot<extensions::GameServices>::install(service);
+    auto container = boot(AndroidRootMain::gameServiceBeans());
+    auto google = container->getBean<GoogleGamesController>();
+    stores.playerInfo->setSelectedDifficulty(1);
+    ASSERT_NE(google, nullptr);
+    EXPECT_EQ(google->playerInfo.get(), static_cast<PlayerInfo*>(stores.playerInfo.get()));
+    container->dispatcher()->dispatchEventWith(MenuEvent::OPEN_GAME_CENTER);
+    container->dispatcher()->dispatchEventWith(GameEvent::SUBMIT_SCORE, false, std::any(900.0));
+    extensions::ExtensionSlot<extensions::GameServices>::install(nullptr);
+    EXPECT_EQ(service->calls,
+              (std::vector<std::string>{"create", "showAllLeaderboards", "submitScore"}));
+    EXPECT_TRUE(console.contains("game center android"));
 }
 
 TEST_F(WiringTest, TheBackKeyOnTheStartUpHomeScreenAsksToLeave) {
