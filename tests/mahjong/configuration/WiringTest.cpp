@@ -31,6 +31,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/AppExit.h"
+#include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"
 #include "support/TestSupport.h"
@@ -154,6 +155,7 @@ TEST_F(WiringTest, TheGameServiceControllersHearTheRankingButtonAndTheWins) {
     auto service = std::make_shared<extensions::RecordingGameServices>();
     service->signedIn = true;
     extensions::ExtensionSlot<extensions::GameServices>::install(service);
+    runtime::Settings::instance().setForTests({{"leaderboardEasy", {"board-easy"}}});
     auto container = boot(AndroidRootMain::gameServiceBeans());
     auto google = container->getBean<GoogleGamesController>();
     stores.playerInfo->setSelectedDifficulty(1);
@@ -162,6 +164,8 @@ TEST_F(WiringTest, TheGameServiceControllersHearTheRankingButtonAndTheWins) {
     container->dispatcher()->dispatchEventWith(MenuEvent::OPEN_GAME_CENTER);
     container->dispatcher()->dispatchEventWith(GameEvent::SUBMIT_SCORE, false, std::any(900.0));
     extensions::ExtensionSlot<extensions::GameServices>::install(nullptr);
+    runtime::Settings::instance().setForTests({});
+    EXPECT_EQ(service->scores, (std::vector<std::pair<std::string, int>>{{"board-easy", 900}}));
     EXPECT_EQ(service->calls,
               (std::vector<std::string>{"create", "showAllLeaderboards", "submitScore"}));
     EXPECT_TRUE(console.contains("game center android"));
