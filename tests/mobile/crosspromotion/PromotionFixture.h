@@ -7,9 +7,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,13 +30,13 @@ std::string pngBytes(int w, int h, Paint paint) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w; ++x) row[x] = paint(x, y);
     }
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("promo-" + std::to_string(SDL_GetTicks64()) + "-" + std::to_string(w) + ".png");
-    IMG_SavePNG(s, file.string().c_str());
+    // Written to memory: tests run side by side, and a shared temporary file would mix them.
+    std::string bytes(static_cast<std::size_t>(w) * h * 4 + 4096, '\0');
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(s, rw, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
     SDL_FreeSurface(s);
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(file);
     return bytes;
 }
 
