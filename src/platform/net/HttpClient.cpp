@@ -32,7 +32,9 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-HttpReply perform(const HttpRequest& request) {
+}  // namespace
+
+HttpReply HttpClient::perform(const HttpRequest& request) {
     static std::once_flag globalInit;
     std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
@@ -81,8 +83,6 @@ HttpReply perform(const HttpRequest& request) {
     curl_easy_cleanup(curl);
     return reply;
 }
-
-}  // namespace
 
 HttpClient& HttpClient::instance() {
     static HttpClient desktop;

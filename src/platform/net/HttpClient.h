@@ -47,6 +47,9 @@ public:
 
     virtual void send(const HttpRequest& request, Done done);
 
+    /// The desktop client's transfer itself, blocking the calling thread (its worker).
+    static HttpReply perform(const HttpRequest& request);
+
     /// "a=1&b=2" with both sides percent-encoded (application/x-www-form-urlencoded).
     static std::string encodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
     static std::string percentEncode(const std::string& text);
