@@ -6,7 +6,9 @@
 #include "mahjong/controller/GoogleGamesController.h"
 #include "mahjong/controller/MoreGamesController.h"
 
-AndroidRootMain::AndroidRootMain() { beans_.append(gameServiceBeans()); }
+AndroidRootMain::AndroidRootMain() {
+    beans_.append(gameServiceBeans());
+}
 
 di::BeanList AndroidRootMain::gameServiceBeans() {
     di::BeanList beans;

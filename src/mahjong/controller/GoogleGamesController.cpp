@@ -70,9 +70,13 @@ void GoogleGamesController::submitScore(int score) {
         std::to_string(difficulty));
 }
 
-void GoogleGamesController::onOpenGameCenter(display::Event&) { showAllLeaderboards(); }
+void GoogleGamesController::onOpenGameCenter(display::Event&) {
+    showAllLeaderboards();
+}
 
-void GoogleGamesController::onSubmitScore(display::Event& event) { submitScore(scoreOf(event)); }
+void GoogleGamesController::onSubmitScore(display::Event& event) {
+    submitScore(scoreOf(event));
+}
 
 int GoogleGamesController::scoreOf(const display::Event& event) {
     if (const auto* d = event.dataAs<double>()) return amf::detail::toInt32(*d);

@@ -57,8 +57,9 @@ int intOf(const nlohmann::json& object, const char* key) {
 }
 
 bool isBlank(const std::string& body) {
-    return std::all_of(body.begin(), body.end(),
-                       [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    return std::all_of(body.begin(), body.end(), [](unsigned char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    });
 }
 
 /// Links from the campaign service are only opened when they are web or store links.
@@ -116,13 +117,13 @@ Crosspromotion::NativeStage Crosspromotion::nativeStage() const {
 }
 
 void Crosspromotion::loadCampain() {
-    const std::string host =
-        runtime::Settings::instance().text(testMode_ ? "crosspromotionTestHost" : "crosspromotionHost");
+    const std::string host = runtime::Settings::instance().text(testMode_ ? "crosspromotionTestHost"
+                                                                          : "crosspromotionHost");
     if (host.empty()) return;
     net::HttpRequest request;
     // The two values go in as they are: the service expects them unencoded.
-    request.url = host + kPath + "?applicationName=" + appName_ + "&locale=" + lang_ +
-                  "&version=1.0";
+    request.url =
+        host + kPath + "?applicationName=" + appName_ + "&locale=" + lang_ + "&version=1.0";
     std::weak_ptr<bool> alive = alive_;
     net::HttpClient::instance().send(request, [this, alive](const net::HttpReply& reply) {
         if (!alive.lock()) return;
@@ -188,13 +189,14 @@ void Crosspromotion::loadPicture() {
         pictureChanged_ = true;
         store_->writeObject(kPictureKey, cache);
     });
-    loader->addEventListener(CampainLoader::IO_ERROR, [this, alive, loader = loader.get()](display::Event&) {
-        if (!alive.lock()) return;
-        runtime::Console::log("#CROSS-PROMO ERROR: " + loader->errorText());
-        display::juggler().delayedCall(kRetrySeconds, [this, alive] {
-            if (alive.lock()) loadPicture();
+    loader->addEventListener(
+        CampainLoader::IO_ERROR, [this, alive, loader = loader.get()](display::Event&) {
+            if (!alive.lock()) return;
+            runtime::Console::log("#CROSS-PROMO ERROR: " + loader->errorText());
+            display::juggler().delayedCall(kRetrySeconds, [this, alive] {
+                if (alive.lock()) loadPicture();
+            });
         });
-    });
     loader->addEventListener(CampainLoader::INVALID, [alive](display::Event&) {
         if (alive.lock()) log("the campaign picture cannot be decoded");
     });
@@ -332,17 +334,18 @@ void Crosspromotion::installHandling(const NativeStage& stage) {
                                                });
     }
     // Touches of the dark layer and of the picture's container alike.
-    touchListener_ = background_->addEventListener(display::TouchEvent::TOUCH,
-                                                   [this, alive](display::Event& e) {
-                                                       if (alive.lock()) onPanelTouch(e);
-                                                   });
+    touchListener_ =
+        background_->addEventListener(display::TouchEvent::TOUCH, [this, alive](display::Event& e) {
+            if (alive.lock()) onPanelTouch(e);
+        });
     container_->addEventListener(display::TouchEvent::TOUCH, [this, alive](display::Event& e) {
         if (alive.lock()) onPanelTouch(e);
     });
 }
 
 void Crosspromotion::removeHandling() {
-    if (keys_ && keyListener_) keys_->removeEventListener(display::KeyboardEvent::KEY_DOWN, keyListener_);
+    if (keys_ && keyListener_)
+        keys_->removeEventListener(display::KeyboardEvent::KEY_DOWN, keyListener_);
     keys_ = nullptr;
     keyListener_ = 0;
     if (background_) background_->removeEventListeners(display::TouchEvent::TOUCH);
@@ -370,7 +373,8 @@ void Crosspromotion::onPanelTouch(display::Event& e) {
 void Crosspromotion::onKey(display::Event& e) {
     auto* key = dynamic_cast<display::KeyboardEvent*>(&e);
     if (!key || !shown_) return;
-    if (key->keyCode() != display::KeyboardEvent::BACK && key->keyCode() != display::KeyboardEvent::MENU) {
+    if (key->keyCode() != display::KeyboardEvent::BACK &&
+        key->keyCode() != display::KeyboardEvent::MENU) {
         return;
     }
     key->preventDefault();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "mobile/crosspromotion/CampainLoader.h"
 #include "mobile/crosspromotion/Campain.h"
+#include "mobile/crosspromotion/CampainLoader.h"
 
 /// Downloads the picture at the campaign's imageURL (starting at construction) and decodes it.
 class DirectLinkLoader : public CampainLoader {

@@ -45,10 +45,15 @@ struct ReviewBoxConfig {
 
     /// The ten settings in the order the platform's prompt takes them.
     extensions::RatePromptSettings toSettings() const {
-        return {iosAppId(),           title,
-                message,              rateNowLabel(),
-                declineLabel,         neverAgainLabel(),
-                minLaunchAppToShowBox(), minEventsCountToShowBox(),
-                minDaysToShowBox(),   coolDownInDaysToShowBox()};
+        return {iosAppId(),
+                title,
+                message,
+                rateNowLabel(),
+                declineLabel,
+                neverAgainLabel(),
+                minLaunchAppToShowBox(),
+                minEventsCountToShowBox(),
+                minDaysToShowBox(),
+                coolDownInDaysToShowBox()};
     }
 };

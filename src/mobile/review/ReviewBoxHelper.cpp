@@ -26,7 +26,9 @@ IReviewBoxCallback* observerOf(const std::shared_ptr<extensions::RateDialog>& di
     return it == state().observers.end() ? nullptr : it->second;
 }
 
-const char* yesNo(bool b) { return b ? "true" : "false"; }
+const char* yesNo(bool b) {
+    return b ? "true" : "false";
+}
 
 }  // namespace
 
@@ -51,9 +53,9 @@ void ReviewBoxHelper::init(const ReviewBoxConfig& config, IReviewBoxCallback* ca
         return;
     }
     s.observers[s.dialog] = callback;
-    for (const char* type : {extensions::RateDialog::RATE_SELECTED,
-                             extensions::RateDialog::LATER_SELECTED,
-                             extensions::RateDialog::NEVER_SELECTED}) {
+    for (const char* type :
+         {extensions::RateDialog::RATE_SELECTED, extensions::RateDialog::LATER_SELECTED,
+          extensions::RateDialog::NEVER_SELECTED}) {
         s.dialog->removeEventListeners(type);
         s.dialog->addEventListener(type, [type](display::Event&) { answered(type); });
     }
@@ -123,6 +125,10 @@ const std::shared_ptr<extensions::RateDialog>& ReviewBoxHelper::rateDialog() {
     return state().dialog;
 }
 
-const std::optional<ReviewBoxConfig>& ReviewBoxHelper::config() { return state().config; }
+const std::optional<ReviewBoxConfig>& ReviewBoxHelper::config() {
+    return state().config;
+}
 
-void ReviewBoxHelper::resetForTests() { state() = State{}; }
+void ReviewBoxHelper::resetForTests() {
+    state() = State{};
+}

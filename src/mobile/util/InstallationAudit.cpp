@@ -74,7 +74,9 @@ InstallationAudit::InstallationAudit(Token) {}
 
 InstallationAudit::~InstallationAudit() = default;
 
-void InstallationAudit::resetForTests() { single().reset(); }
+void InstallationAudit::resetForTests() {
+    single().reset();
+}
 
 void InstallationAudit::registerAppStartup(const std::string& appName) {
     appName_ = appName;
@@ -113,9 +115,8 @@ void InstallationAudit::send() {
         form.emplace_back("appleAdvertisingIdentifier",
                           identifier([](auto& ids) { return ids.advertisingIdentifier(); }));
     }
-    const double seconds =
-        std::round((static_cast<double>(runtime::WallClock::nowMs()) - record_.installationDate) /
-                   1000.0);
+    const double seconds = std::round(
+        (static_cast<double>(runtime::WallClock::nowMs()) - record_.installationDate) / 1000.0);
     form.emplace_back("secondsSinceInstallation", std::to_string(static_cast<long long>(seconds)));
     form.emplace_back("attemptNumber", std::to_string(record_.attemptNumber));
     form.emplace_back("applicationName", appName_);

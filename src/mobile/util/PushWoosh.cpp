@@ -29,8 +29,8 @@ void PushWoosh::init() {
         if (const auto* p = e.dataAs<PushNotifications::Parameters>()) {
             for (const auto& [key, value] : *p) params[key] = value;
         }
-        runtime::Console::log("\n TOKEN: " + params.dump(-1, ' ', false,
-                                                         nlohmann::json::error_handler_t::replace));
+        runtime::Console::log(
+            "\n TOKEN: " + params.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     });
     try {
         push->onDeviceReady();

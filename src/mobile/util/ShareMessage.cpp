@@ -45,15 +45,17 @@ ShareMessage::ShareMessage() {
             "ERROR - Extension context is null. Please check if extension.xml is setup "
             "correctly.");
     }
-    statusListener_ = context_->addEventListener(
-        extensions::StatusEvent::STATUS, [this](display::Event& e) { onStatus(e); });
+    statusListener_ = context_->addEventListener(extensions::StatusEvent::STATUS,
+                                                 [this](display::Event& e) { onStatus(e); });
 }
 
 ShareMessage::~ShareMessage() {
     if (context_) context_->removeEventListener(extensions::StatusEvent::STATUS, statusListener_);
 }
 
-void ShareMessage::resetForTests() { single().reset(); }
+void ShareMessage::resetForTests() {
+    single().reset();
+}
 
 void ShareMessage::smsShare(const std::string& msg) {
     if (supported_) context_->call("smsShare", {msg});

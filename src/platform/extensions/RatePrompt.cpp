@@ -29,14 +29,15 @@ public:
         if (launches_ < settings_.minLaunchAppToShowBox) return false;
         if (events_ < settings_.minEventsCountToShowBox) return false;
         if (now - firstUseMs_ < settings_.minDaysToShowBox * kDayMs) return false;
-        return lastAskedMs_ <= 0 || now - lastAskedMs_ >= settings_.coolDownInDaysToShowBox * kDayMs;
+        return lastAskedMs_ <= 0 ||
+               now - lastAskedMs_ >= settings_.coolDownInDaysToShowBox * kDayMs;
     }
     void appLaunched() override {
         ++launches_;
         save();
         if (conditionsMet()) {
-            show(settings_.title, settings_.message, settings_.rateNowLabel,
-                 settings_.declineLabel, settings_.neverAgainLabel);
+            show(settings_.title, settings_.message, settings_.rateNowLabel, settings_.declineLabel,
+                 settings_.neverAgainLabel);
         }
     }
     void incrementEvent() override {
@@ -95,9 +96,9 @@ private:
         never_ = json.value("never", false);
     }
     void save() const {
-        nlohmann::json json{{"launches", launches_}, {"events", events_},
+        nlohmann::json json{{"launches", launches_},   {"events", events_},
                             {"firstUse", firstUseMs_}, {"lastAsked", lastAskedMs_},
-                            {"rated", rated_},     {"never", never_}};
+                            {"rated", rated_},         {"never", never_}};
         const std::string text = json.dump();
         runtime::Storage::instance().writeAtomic(
             kStateFile, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -116,7 +117,9 @@ private:
 
 }  // namespace
 
-bool RatePrompt::isSupported() const { return runtime::NativeAlert::isSupported(); }
+bool RatePrompt::isSupported() const {
+    return runtime::NativeAlert::isSupported();
+}
 
 std::shared_ptr<RateDialog> RatePrompt::create(const RatePromptSettings& settings) {
     if (!isSupported()) return nullptr;

@@ -90,7 +90,9 @@ HttpClient& HttpClient::instance() {
     return client ? *client : desktop;
 }
 
-void HttpClient::install(std::shared_ptr<HttpClient> client) { installed() = std::move(client); }
+void HttpClient::install(std::shared_ptr<HttpClient> client) {
+    installed() = std::move(client);
+}
 
 void HttpClient::send(const HttpRequest& request, Done done) {
     auto transfer = std::make_shared<Transfer>();
@@ -134,8 +136,7 @@ std::string HttpClient::percentEncode(const std::string& text) {
     return out;
 }
 
-std::string HttpClient::encodeForm(
-    const std::vector<std::pair<std::string, std::string>>& fields) {
+std::string HttpClient::encodeForm(const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string out;
     for (const auto& [name, value] : fields) {
         if (!out.empty()) out += '&';

@@ -1,8 +1,9 @@
 #include "platform/runtime/ImageDecoder.h"
 
 #include <SDL.h>
-#include <algorithm>
 #include <SDL_image.h>
+
+#include <algorithm>
 
 #include "platform/display/Texture.h"
 
@@ -27,9 +28,11 @@ std::optional<BitmapData> ImageDecoder::decode(std::span<const std::uint8_t> byt
     out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
     SDL_LockSurface(argb);
     for (int y = 0; y < out.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch);
-        std::copy(row, row + out.width, out.argb.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                   static_cast<std::size_t>(y) * argb->pitch);
+        std::copy(row, row + out.width,
+                  out.argb.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
@@ -40,8 +43,8 @@ std::shared_ptr<display::Texture> BitmapData::toTexture() const {
     if (width <= 0 || height <= 0 || argb.size() != static_cast<std::size_t>(width) * height) {
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     SDL_LockSurface(surface);
     for (int y = 0; y < height; ++y) {
@@ -51,7 +54,8 @@ std::shared_ptr<display::Texture> BitmapData::toTexture() const {
                   argb.begin() + static_cast<std::ptrdiff_t>(y + 1) * width, row);
     }
     SDL_UnlockSurface(surface);
-    return std::make_shared<display::Texture>(std::make_shared<display::TextureSource>(surface), 1.0);
+    return std::make_shared<display::Texture>(std::make_shared<display::TextureSource>(surface),
+                                              1.0);
 }
 
 }  // namespace runtime

@@ -64,10 +64,10 @@ TEST_F(GameServicesTest, TheFirstPressOnlyStartsTheSignIn) {
     MenuEvent press(MenuEvent::OPEN_GAME_CENTER);
     c->onOpenGameCenter(press);
     EXPECT_EQ(service->calls, (std::vector<std::string>{"create", "startSignIn"}));
-    EXPECT_EQ(console.lines, (std::vector<std::string>{
-                                 "[GPG] Not signed in!", "[GPG] Not signed in!",
-                                 "[GPG] Attempting to sign in...",
-                                 "[GPG] Waiting for sign in response..."}));
+    EXPECT_EQ(console.lines,
+              (std::vector<std::string>{"[GPG] Not signed in!", "[GPG] Not signed in!",
+                                        "[GPG] Attempting to sign in...",
+                                        "[GPG] Waiting for sign in response..."}));
 }
 
 TEST_F(GameServicesTest, APressWithAPlayerSignedInShowsTheLeaderboards) {
@@ -98,9 +98,9 @@ TEST_F(GameServicesTest, ScoresOfEveryKindOfData) {
         std::any data;
         int score;
     };
-    for (const Case& c : {Case{std::any(7), 7}, Case{std::any(-3.9), -3}, Case{std::any(), 0},
-                          Case{std::any(std::string("12")), 0},
-                          Case{std::any(4294967296.0 + 5), 5}}) {
+    for (const Case& c :
+         {Case{std::any(7), 7}, Case{std::any(-3.9), -3}, Case{std::any(), 0},
+          Case{std::any(std::string("12")), 0}, Case{std::any(4294967296.0 + 5), 5}}) {
         GameEvent e(GameEvent::SUBMIT_SCORE, false, c.data);
         EXPECT_EQ(GoogleGamesController::scoreOf(e), c.score);
     }
@@ -117,8 +117,9 @@ TEST_F(GameServicesTest, WithoutTheServiceOnlyTheGameCenterControllerAnswers) {
     service->supported = false;
     auto google = std::make_shared<GoogleGamesController>();
     google->postConstruct();
-    EXPECT_EQ(console.lines, std::vector<std::string>{
-                                 "[GPG] GoogleGames is not supported on this platform (not android!)"});
+    EXPECT_EQ(console.lines,
+              std::vector<std::string>{
+                  "[GPG] GoogleGames is not supported on this platform (not android!)"});
     EXPECT_TRUE(google->CATEGORIES.empty());
     console.lines.clear();
     GameCenterController gameCenter;
@@ -142,9 +143,9 @@ TEST_F(GameServicesTest, TheHandlersListenToTheMenuAndGameEvents) {
     for (const auto& h : GoogleGamesController::eventHandlers()) names.push_back(h.event);
     for (const auto& h : GameCenterController::eventHandlers()) names.push_back(h.event);
     for (const auto& h : MoreGamesController::eventHandlers()) names.push_back(h.event);
-    EXPECT_EQ(names, (std::vector<std::string>{"MenuEvent.OPEN_GAME_CENTER", "GameEvent.SUBMIT_SCORE",
-                                               "MenuEvent.OPEN_GAME_CENTER",
-                                               "MenuEvent.SHOW_MORE_GAMES"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "MenuEvent.OPEN_GAME_CENTER", "GameEvent.SUBMIT_SCORE",
+                         "MenuEvent.OPEN_GAME_CENTER", "MenuEvent.SHOW_MORE_GAMES"}));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ std::uint32_t poster(int x, int y) {
     if (x < 10 || y < 10 || x >= w - 10 || y >= h - 10) return 0xFFD9A740;
     const double t = double(y) / h;
     auto mix = [t](int a, int b) { return std::uint32_t(a + (b - a) * t); };
-    std::uint32_t colour = 0xFF000000 | mix(0x1B, 0x07) << 16 | mix(0x4F, 0x1C) << 8 | mix(0x8C, 0x3A);
+    std::uint32_t colour =
+        0xFF000000 | mix(0x1B, 0x07) << 16 | mix(0x4F, 0x1C) << 8 | mix(0x8C, 0x3A);
     // Three rows of tiles, 5, 4 and 3 wide, each 60 x 76 with a 4-pixel darker edge.
     for (int row = 0; row < 3; ++row) {
         const int count = 5 - row;
@@ -88,8 +89,8 @@ TEST_F(CrosspromotionRenderTest, ThePanelOverTheHomeScreen) {
     EXPECT_NE(corner, 0u);
     EXPECT_LT(corner >> 16 & 0xFF, 0x80u);
     const auto button = promo->closeButton()->getBounds(engine.stage().get());
-    const std::uint32_t onButton = rgb(int((button.x + button.width / 2) * 2),
-                                       int((button.y + button.height / 2) * 2));
+    const std::uint32_t onButton =
+        rgb(int((button.x + button.width / 2) * 2), int((button.y + button.height / 2) * 2));
     EXPECT_NE(onButton, 0xD9A740u);
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "mobile/crosspromotion/PromotionFixture.h"
 #include "mobile/crosspromotion/ImageCache.h"
+#include "mobile/crosspromotion/PromotionFixture.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "platform/display/KeyboardEvent.h"
 

@@ -27,7 +27,8 @@ template <class Paint>
 std::string pngBytes(int w, int h, Paint paint) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < w; ++x) row[x] = paint(x, y);
     }
     // Written to memory: tests run side by side, and a shared temporary file would mix them.
@@ -82,12 +83,15 @@ protected:
         return *promo;
     }
     /// The campaign service's answer to the latest campaign request.
-    void answerCampaign(const std::string& json) { http->reply(lastRequestTo("getCampaign"), json); }
+    void answerCampaign(const std::string& json) {
+        http->reply(lastRequestTo("getCampaign"), json);
+    }
     /// The picture server's answer to the latest picture request.
     void answerPicture(const std::string& bytes) { http->reply(lastRequestTo(".png"), bytes); }
     std::size_t lastRequestTo(const std::string& part) const {
         for (std::size_t i = http->sent.size(); i-- > 0;) {
-            if (http->sent[i].request.url.find(part) != std::string::npos && !http->sent[i].answered) {
+            if (http->sent[i].request.url.find(part) != std::string::npos &&
+                !http->sent[i].answered) {
                 return i;
             }
         }
@@ -105,8 +109,8 @@ protected:
         return R"({"campaignId":")" + id + R"(","crossPromotionTypeEnum":"DIRECT_LINK",)" +
                R"("displayInterval":)" + std::to_string(interval) +
                R"(,"crossPromotionValue":"market://details?id=other.game","imageURL":")" + image +
-               R"(","maxVisualization":)" + std::to_string(maxVisualization) +
-               R"(,"lastUpdate":)" + std::to_string(lastUpdate) + "}";
+               R"(","maxVisualization":)" + std::to_string(maxVisualization) + R"(,"lastUpdate":)" +
+               std::to_string(lastUpdate) + "}";
     }
     /// A start that receives `json` and the picture.
     void startWith(const std::string& json, std::uint32_t colour = 0xFF3366CC) {

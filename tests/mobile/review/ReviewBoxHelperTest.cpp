@@ -140,7 +140,8 @@ TEST_F(ReviewBoxHelperTest, EachAnswerIsLoggedAndReachesTheObserver) {
         ReviewBoxHelper::init(startupConfig(), &callback);
         console.lines.clear();
         prompt->next->dispatchEventWith(c.type);
-        EXPECT_EQ(console.lines, std::vector<std::string>{std::string("[ReviewBoxHelper]  ") + c.line})
+        EXPECT_EQ(console.lines,
+                  std::vector<std::string>{std::string("[ReviewBoxHelper]  ") + c.line})
             << c.type;
         EXPECT_EQ(callback.heard.back(), c.heard) << c.type;
     }
@@ -185,10 +186,11 @@ TEST_F(ReviewBoxHelperTest, TheFurtherCallsWorkOnThePromptAndDoNothingWithoutOne
                   "show:Rate Mahjong Pelorika|If you enjoy it, please rate it.|Rate Now|Ask "
                   "Later|Don't ask me again",
                   "resetConditions", "useTestMode"}));
-    EXPECT_EQ(console.lines, (std::vector<std::string>{"[ReviewBoxHelper]  rule increment event called",
-                                                       "[ReviewBoxHelper]  force to show dialog called",
-                                                       "[ReviewBoxHelper]  reseted conditions",
-                                                       "[ReviewBoxHelper]  using test mode"}));
+    EXPECT_EQ(console.lines,
+              (std::vector<std::string>{"[ReviewBoxHelper]  rule increment event called",
+                                        "[ReviewBoxHelper]  force to show dialog called",
+                                        "[ReviewBoxHelper]  reseted conditions",
+                                        "[ReviewBoxHelper]  using test mode"}));
 }
 
 // The desktop's own prompt: a native dialog from the second counted launch on, and the

@@ -129,13 +129,11 @@ TEST_F(InstallationAuditTest, EveryFailedAttemptRaisesTheNumberForTheNextStart) 
         const char* body;
     };
     int attempt = 1;
-    for (const Case& c : {Case{"success false", false, R"({"success":false})"},
-                          Case{"no success", false, R"({"other":1})"},
-                          Case{"zero", false, R"({"success":0})"},
-                          Case{"empty text", false, R"({"success":""})"},
-                          Case{"plain word", false, "ok"},
-                          Case{"not an object", false, "[true]"},
-                          Case{"network", true, ""}}) {
+    for (const Case& c :
+         {Case{"success false", false, R"({"success":false})"},
+          Case{"no success", false, R"({"other":1})"}, Case{"zero", false, R"({"success":0})"},
+          Case{"empty text", false, R"({"success":""})"}, Case{"plain word", false, "ok"},
+          Case{"not an object", false, "[true]"}, Case{"network", true, ""}}) {
         start();
         EXPECT_NE(lastBody().find("attemptNumber=" + std::to_string(attempt) + "&"),
                   std::string::npos)

@@ -21,7 +21,8 @@ class PushWooshTest : public ::testing::Test {
 protected:
     void SetUp() override { PushNotifications::install(push); }
     void TearDown() override { PushNotifications::install(nullptr); }
-    std::shared_ptr<RecordingPushNotifications> push = std::make_shared<RecordingPushNotifications>();
+    std::shared_ptr<RecordingPushNotifications> push =
+        std::make_shared<RecordingPushNotifications>();
     testsupport::ConsoleCapture console;
 };
 
@@ -103,7 +104,8 @@ TEST_F(ShareMessageTest, SharesOnlyOnPhonesWithTheArgumentsInOrder) {
         const char* manufacturer;
         bool supported;
     };
-    for (const Case& c : {Case{"Android Linux", true}, Case{"iOS 7.1", true}, Case{"Linux", false}}) {
+    for (const Case& c :
+         {Case{"Android Linux", true}, Case{"iOS 7.1", true}, Case{"Linux", false}}) {
         ShareMessage::resetForTests();
         share->context->calls.clear();
         setManufacturer(c.manufacturer);
@@ -130,8 +132,9 @@ TEST_F(ShareMessageTest, OneInstanceAndNoDirectConstruction) {
         ShareMessage other;
         FAIL() << "constructed";
     } catch (const std::logic_error& e) {
-        EXPECT_STREQ(e.what(),
-                     "This is a singleton, use getInstance(), do not call the constructor directly.");
+        EXPECT_STREQ(
+            e.what(),
+            "This is a singleton, use getInstance(), do not call the constructor directly.");
     }
 }
 
@@ -155,10 +158,10 @@ TEST_F(ShareMessageTest, StatusesAreLogged) {
     share->context->report("sent", "info");
     share->context->report("canceled", "info");
     share->context->report("other", "warn");
-    EXPECT_EQ(console.lines,
-              (std::vector<std::string>{"[ANE-ShareMessage] sent \n\tinfo", "[#SHARE]: Sent",
-                                        "[ANE-ShareMessage] canceled \n\tinfo", "[#SHARE]: Canceled",
-                                        "[ANE-ShareMessage] other \n\twarn"}));
+    EXPECT_EQ(console.lines, (std::vector<std::string>{
+                                 "[ANE-ShareMessage] sent \n\tinfo", "[#SHARE]: Sent",
+                                 "[ANE-ShareMessage] canceled \n\tinfo", "[#SHARE]: Canceled",
+                                 "[ANE-ShareMessage] other \n\twarn"}));
 }
 
 }  // namespace
