@@ -20,7 +20,9 @@
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mobile/ads/events/AdEvent.h"
+#include "mobile/crosspromotion/Crosspromotion.h"
 #include "mobile/crosspromotion/CrosspromotionEvent.h"
+#include "mobile/crosspromotion/ImageCache.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "mahjong/screen/MahjongScreens.h"
 #include "platform/di/ContentLayer.h"
@@ -189,6 +191,45 @@ TEST_F(WiringTest, TheBackKeyOnTheStartUpHomeScreenAsksToLeave) {
     alerts.press(0);
     EXPECT_TRUE(runtime::AppExit::exitRequested());
     EXPECT_EQ(runtime::AppExit::exitCode(), 0);
+    runtime::AppExit::reset();
+}
+
+TEST_F(WiringTest, BackWithTheCampaignUpClosesItAndAsksToLeave) {
+    runtime::AppExit::reset();
+    // A campaign due now, with its picture, from an earlier start.
+    {
+        SharedObjectStore promoStore(Crosspromotion::kStoreName);
+        Campain campain;
+        campain.id = "7";
+        campain.interval = 0;
+        campain.maxVisualization = 5;
+        campain.updateDateToShow = 0;
+        promoStore.writeObject("campain", campain);
+        runtime::BitmapData picture{4, 2, std::vector<std::uint32_t>(8, 0xFF336699)};
+        promoStore.writeObject("null", ImageCache::fromBitmapData(picture));
+    }
+    auto overlay = std::make_shared<display::Sprite>();
+    Crosspromotion::nativeStageSource = [&] { return Crosspromotion::NativeStage{overlay, &nativeStage}; };
+    auto container = boot();
+    std::vector<std::string> heard;
+    container->dispatcher()->addEventListener(
+        CrosspromotionEvent::PROMO_CLOSED, [&](display::Event& e) { heard.push_back(e.type()); });
+    root.dispatchEvent(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME, false, true));
+    // The home mediator asks for the campaign as its view is added (its own tests show it).
+    auto promo = container->getBean<Crosspromotion>();
+    promo->showPromotion();
+    ASSERT_TRUE(promo->isShown());
+
+    testsupport::AlertRecorder alerts;
+    display::KeyboardEvent back(display::KeyboardEvent::BACK);
+    nativeStage.dispatchEvent(back);
+    EXPECT_TRUE(back.isDefaultPrevented());
+    EXPECT_FALSE(promo->isShown());
+    for (int i = 0; i < 60; ++i) runtime::Timeline::instance().frame(10);
+    EXPECT_EQ(alerts.open(), 1u);
+    EXPECT_EQ(heard, std::vector<std::string>{"promo_closed"});
+    EXPECT_EQ(overlay->numChildren(), 0);
+    Crosspromotion::nativeStageSource = nullptr;
     runtime::AppExit::reset();
 }
 

@@ -8,6 +8,7 @@
 #include "mobile/crosspromotion/PromotionFixture.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/TextField.h"
 
 namespace {
 
@@ -325,6 +326,29 @@ TEST_F(CrosspromotionTest, WithoutABusTheEventsGoOutOnTheComponent) {
     visit();
     EXPECT_EQ(own, std::vector<std::string>{"promo_showed"});
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(CrosspromotionTest, TestModeAsksTheTestHostShowsADebugPanelAndIsAlwaysDue) {
+    runtime::Settings::instance().setForTests({{"crosspromotionTestHost", {"https://qa.test"}}});
+    promo = std::make_unique<Crosspromotion>("VURODOR_UZUDOVA_RODUR", "en", true);
+    promo->dispatcher = bus;
+    ASSERT_EQ(http->sent.size(), 1u);
+    EXPECT_EQ(http->sent[0].request.url.rfind("https://qa.test/site/crosspromotion/", 0), 0u);
+    runFor(0.99);
+    EXPECT_EQ(stage->numChildren(), 0);
+    runFor(0.02);
+    ASSERT_EQ(stage->numChildren(), 1);
+    auto debug = std::dynamic_pointer_cast<display::DisplayObjectContainer>(stage->getChildAt(0));
+    ASSERT_NE(debug, nullptr);
+    auto text = std::dynamic_pointer_cast<display::TextField>(debug->getChildAt(1));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "CROSSPROMOTION \n DEBUG MODE");
+    runFor(2.0);
+    EXPECT_EQ(stage->numChildren(), 0);
+
+    answerCampaign(campaign("7", 30, 5));
+    answerPicture(solidPng(400, 300, 0xFF3366CC));
+    EXPECT_TRUE(visit());  // 30 days have not passed, but test mode does not wait
 }
 
 TEST_F(CrosspromotionTest, ADamagedStoredPictureIsNotShown) {
