@@ -1,10 +1,13 @@
 #pragma once
 
 #include "RootMain.h"
+#include "platform/di/BeanList.h"
 
-/// The root of the Android build. The game-service controllers it lists first join when the
-/// outside services are built.
+/// The root of the Android build: the game-service controllers come before the common beans.
 class AndroidRootMain : public RootMain {
 public:
     AndroidRootMain();
+
+    /// The game service (leaderboards), its ranking-button twin and the more-games link.
+    static di::BeanList gameServiceBeans();
 };

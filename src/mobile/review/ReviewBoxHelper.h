@@ -1,20 +1,40 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "mobile/review/IReviewBoxCallback.h"
 #include "mobile/review/ReviewBoxConfig.h"
+#include "platform/extensions/RatePrompt.h"
 
-/// The rate-this-app prompt. Until the prompt itself is built, init keeps the configuration it
-/// was given.
+/// The app's wrapper around the platform's rate-this-app prompt: creates the prompt from a
+/// configuration, counts launches unless the current version was rated, and passes the
+/// player's answer to the observer given to init. Every call runs on the UI thread.
 class ReviewBoxHelper {
 public:
-    static void init(const ReviewBoxConfig& config, std::function<void()> callback = {}) {
-        lastConfig = config;
-        (void)callback;
-    }
-    static inline std::optional<ReviewBoxConfig> lastConfig;
-    /// Counts one launch of the app (the ad layer's configuration step calls it).
-    static void onLaunch() { ++launches; }
-    static inline int launches = 0;
+    ReviewBoxHelper() = delete;
+
+    /// Creates the prompt; reports the outcome to `callback` (which may be null; it is not
+    /// owned and must outlive the prompt).
+    static void init(const ReviewBoxConfig& config, IReviewBoxCallback* callback = nullptr);
+    /// Counts one launch in the prompt, which may then ask.
+    static void onLaunch();
+    static void incrementEvent();
+    /// Asks at once with the texts of `config`, or of the configuration given to init.
+    static void showDialog(const std::optional<ReviewBoxConfig>& config = std::nullopt);
+    static void resetConditions();
+    static void useTestMode();
+
+    /// The prompt object, or null.
+    static const std::shared_ptr<extensions::RateDialog>& rateDialog();
+    /// The configuration given to init.
+    static const std::optional<ReviewBoxConfig>& config();
+
+    /// Tests: forgets the prompt, its observer and the configuration.
+    static void resetForTests();
+
+private:
+    static void log(const std::string& message);
+    static void answered(const std::string& type);
 };

@@ -1,17 +1,52 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
-/// The installation report. Until its own work lands it only notes each start it is told of,
-/// so start-up can report to it and tests can see that it did.
+class SharedObjectStore;
+
+namespace net {
+struct HttpReply;
+}
+
+/// Reports the installation of the app to the maker's audit service: the moment of the first
+/// start is kept in the store "audit", and every start sends one report until the service has
+/// acknowledged one. The service's host is the setting "auditHost"; without it nothing is sent.
 class InstallationAudit {
 public:
-    static InstallationAudit& instance() {
-        static InstallationAudit audit;
-        return audit;
-    }
-    void registerAppStartup(const std::string& appName) { startups.push_back(appName); }
+    static constexpr const char* kPath = "/site/mobile/audit/installation/v3";
 
-    std::vector<std::string> startups;
+    /// The single instance, created on first use.
+    static InstallationAudit& instance();
+    /// Direct construction is refused: use instance().
+    InstallationAudit();
+    ~InstallationAudit();
+    InstallationAudit(const InstallationAudit&) = delete;
+    InstallationAudit& operator=(const InstallationAudit&) = delete;
+
+    /// The work of one start; returns at once, the reply is handled when it arrives.
+    void registerAppStartup(const std::string& appName);
+
+    /// Tests: forgets the instance, as at process start.
+    static void resetForTests();
+
+private:
+    struct Token {};
+    explicit InstallationAudit(Token);
+
+    struct Record {
+        double installationDate = 0;
+        bool installDataSent = false;
+        int attemptNumber = 1;
+    };
+
+    void send();
+    void onReply(const net::HttpReply& reply);
+    void write();
+
+    std::string appName_;
+    std::unique_ptr<SharedObjectStore> store_;
+    Record record_;
+    bool requestInFlight_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

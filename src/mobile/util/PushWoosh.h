@@ -1,8 +1,10 @@
 #pragma once
 
-/// Push registration. The desktop has no push service; init only counts its calls.
+/// Registers the device for push notifications at every start. What the service reports is
+/// only logged (never the token itself); the app does not react to notifications.
 class PushWoosh {
 public:
-    static void init() { ++initCalls; }
-    static inline int initCalls = 0;
+    PushWoosh() = delete;
+    /// Once per run, after the component container was built.
+    static void init();
 };

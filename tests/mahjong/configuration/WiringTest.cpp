@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "AndroidRootMain.h"
 #include "mahjong/configuration/ContainerPackages.h"
+#include "mahjong/controller/GoogleGamesController.h"
+#include "mahjong/event/MenuEvent.h"
+#include "platform/extensions/RecordingGameServices.h"
 #include "mahjong/configuration/ControllerConfig.h"
 #include "mahjong/configuration/MediatorsConfig.h"
 #include "mahjong/configuration/ModelConfig.h"
@@ -18,7 +22,9 @@
 #include "mahjong/mediator/AdMediatorADX.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
+#include "mobile/crosspromotion/Crosspromotion.h"
 #include "mobile/crosspromotion/CrosspromotionEvent.h"
+#include "mobile/crosspromotion/ImageCache.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "mahjong/screen/MahjongScreens.h"
 #include "platform/di/ContentLayer.h"
@@ -29,6 +35,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/AppExit.h"
+#include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"
 #include "support/TestSupport.h"
@@ -148,6 +155,26 @@ TEST_F(WiringTest, AdAndCrossPromotionHandlersCanBeDeclared) {
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"hideAll", "promo_closed"}));
 }
 
+TEST_F(WiringTest, TheGameServiceControllersHearTheRankingButtonAndTheWins) {
+    auto service = std::make_shared<extensions::RecordingGameServices>();
+    service->signedIn = true;
+    extensions::ExtensionSlot<extensions::GameServices>::install(service);
+    runtime::Settings::instance().setForTests({{"leaderboardEasy", {"board-easy"}}});
+    auto container = boot(AndroidRootMain::gameServiceBeans());
+    auto google = container->getBean<GoogleGamesController>();
+    stores.playerInfo->setSelectedDifficulty(1);
+    ASSERT_NE(google, nullptr);
+    EXPECT_EQ(google->playerInfo.get(), static_cast<PlayerInfo*>(stores.playerInfo.get()));
+    container->dispatcher()->dispatchEventWith(MenuEvent::OPEN_GAME_CENTER);
+    container->dispatcher()->dispatchEventWith(GameEvent::SUBMIT_SCORE, false, std::any(900.0));
+    extensions::ExtensionSlot<extensions::GameServices>::install(nullptr);
+    runtime::Settings::instance().setForTests({});
+    EXPECT_EQ(service->scores, (std::vector<std::pair<std::string, int>>{{"board-easy", 900}}));
+    EXPECT_EQ(service->calls,
+              (std::vector<std::string>{"create", "showAllLeaderboards", "submitScore"}));
+    EXPECT_TRUE(console.contains("game center android"));
+}
+
 TEST_F(WiringTest, TheBackKeyOnTheStartUpHomeScreenAsksToLeave) {
     runtime::AppExit::reset();
     auto container = boot();
@@ -166,6 +193,45 @@ TEST_F(WiringTest, TheBackKeyOnTheStartUpHomeScreenAsksToLeave) {
     alerts.press(0);
     EXPECT_TRUE(runtime::AppExit::exitRequested());
     EXPECT_EQ(runtime::AppExit::exitCode(), 0);
+    runtime::AppExit::reset();
+}
+
+TEST_F(WiringTest, BackWithTheCampaignUpClosesItAndAsksToLeave) {
+    runtime::AppExit::reset();
+    // A campaign due now, with its picture, from an earlier start.
+    {
+        SharedObjectStore promoStore(Crosspromotion::kStoreName);
+        Campain campain;
+        campain.id = "7";
+        campain.interval = 0;
+        campain.maxVisualization = 5;
+        campain.updateDateToShow = 0;
+        promoStore.writeObject("campain", campain);
+        runtime::BitmapData picture{4, 2, std::vector<std::uint32_t>(8, 0xFF336699)};
+        promoStore.writeObject("null", ImageCache::fromBitmapData(picture));
+    }
+    auto overlay = std::make_shared<display::Sprite>();
+    Crosspromotion::nativeStageSource = [&] { return Crosspromotion::NativeStage{overlay, &nativeStage}; };
+    auto container = boot();
+    std::vector<std::string> heard;
+    container->dispatcher()->addEventListener(
+        CrosspromotionEvent::PROMO_CLOSED, [&](display::Event& e) { heard.push_back(e.type()); });
+    root.dispatchEvent(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME, false, true));
+    // The home mediator asks for the campaign as its view is added (its own tests show it).
+    auto promo = container->getBean<Crosspromotion>();
+    promo->showPromotion();
+    ASSERT_TRUE(promo->isShown());
+
+    testsupport::AlertRecorder alerts;
+    display::KeyboardEvent back(display::KeyboardEvent::BACK);
+    nativeStage.dispatchEvent(back);
+    EXPECT_TRUE(back.isDefaultPrevented());
+    EXPECT_FALSE(promo->isShown());
+    for (int i = 0; i < 60; ++i) runtime::Timeline::instance().frame(10);
+    EXPECT_EQ(alerts.open(), 1u);
+    EXPECT_EQ(heard, std::vector<std::string>{"promo_closed"});
+    EXPECT_EQ(overlay->numChildren(), 0);
+    Crosspromotion::nativeStageSource = nullptr;
     runtime::AppExit::reset();
 }
 

@@ -45,7 +45,7 @@ protected:
         ScreenNavigationController::IN_ENDGAME_SCREENS = false;
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
         AnalyticsController::init("UA-test-1", "GAME", "1.0");
-        ReviewBoxHelper::launches = 0;
+        ReviewBoxHelper::resetForTests();
     }
     void TearDown() override {
         MediatorFixture::TearDown();
@@ -100,6 +100,17 @@ protected:
     }
 
     void send(const char* type) { container->dispatcher()->dispatchEventWith(type); }
+    /// Launches reported to the rate prompt (with or without a prompt to count them).
+    int reviewLaunches() const {
+        int n = 0;
+        for (const auto& line : console.lines) {
+            if (line.find("[ReviewBoxHelper]") != std::string::npos &&
+                line.find("launch") != std::string::npos) {
+                ++n;
+            }
+        }
+        return n;
+    }
     void status(const std::string& origin, const std::string& type, const std::string& id) {
         extension->context->status(origin, type, {"0", "0", id, "tag"});
     }
@@ -156,7 +167,7 @@ TEST_F(AdMediatorADXTest, AConfigurationAlreadyInForceIsReadWhenTheLayerArrives)
     start(model("3"), true);
     EXPECT_TRUE(mediator->configured());
     EXPECT_EQ(AdMediatorADX::levelsToEnableFullscreen, 3);
-    EXPECT_EQ(ReviewBoxHelper::launches, 1);
+    EXPECT_EQ(reviewLaunches(), 1);
 }
 
 TEST_F(AdMediatorADXTest, WithoutTheExtensionTheLayerStaysHidden) {
@@ -168,7 +179,7 @@ TEST_F(AdMediatorADXTest, WithoutTheExtensionTheLayerStaysHidden) {
     EXPECT_TRUE(mediator->startAndEndAndMediumIsEnabled());
     send(AdEvent::BANNER_VISIBLE);
     EXPECT_TRUE(view->visible()) << "only a banner ad could say so, and none comes";
-    EXPECT_EQ(ReviewBoxHelper::launches, 0);
+    EXPECT_EQ(reviewLaunches(), 0);
 }
 
 TEST_F(AdMediatorADXTest, TouchesOutsidePlayArePlayerEvents) {

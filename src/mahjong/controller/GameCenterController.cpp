@@ -1,0 +1,14 @@
+#include "mahjong/controller/GameCenterController.h"
+
+#include "platform/runtime/Console.h"
+
+const di::Handlers<GameCenterController>& GameCenterController::eventHandlers() {
+    static const di::Handlers<GameCenterController> handlers{
+        {"MenuEvent.OPEN_GAME_CENTER", &GameCenterController::onOpenGameCenter},
+    };
+    return handlers;
+}
+
+void GameCenterController::onOpenGameCenter(display::Event&) {
+    runtime::Console::log("game center android");
+}

@@ -1,0 +1,91 @@
+#include "mahjong/controller/GoogleGamesController.h"
+
+#include <cstdint>
+
+#include "platform/codec/AmfTyped.h"
+#include "platform/extensions/GameServices.h"
+#include "platform/runtime/Console.h"
+#include "platform/runtime/Settings.h"
+
+const di::Handlers<GoogleGamesController>& GoogleGamesController::eventHandlers() {
+    static const di::Handlers<GoogleGamesController> handlers{
+        {"MenuEvent.OPEN_GAME_CENTER", &GoogleGamesController::onOpenGameCenter},
+        {"GameEvent.SUBMIT_SCORE", &GoogleGamesController::onSubmitScore},
+    };
+    return handlers;
+}
+
+void GoogleGamesController::log(const std::string& message) {
+    runtime::Console::log("[GPG] " + message);
+}
+
+void GoogleGamesController::postConstruct() {
+    auto& service = extensions::GameServices::instance();
+    if (!service.isSupported()) {
+        log("GoogleGames is not supported on this platform (not android!)");
+        return;
+    }
+    const auto& settings = runtime::Settings::instance();
+    CATEGORIES[1] = settings.text("leaderboardEasy");
+    CATEGORIES[2] = settings.text("leaderboardMedium");
+    CATEGORIES[3] = settings.text("leaderboardHard");
+    service.create();
+    log("Harness Loaded version: 2_1_0");
+}
+
+bool GoogleGamesController::isSignedIn() {
+    if (extensions::GameServices::instance().isSignedIn()) return true;
+    log("Not signed in!");
+    return false;
+}
+
+void GoogleGamesController::showAllLeaderboards() {
+    auto& service = extensions::GameServices::instance();
+    if (!service.isSupported()) return;
+    if (!isSignedIn()) {
+        signIn();
+        return;
+    }
+    service.showAllLeaderboards();
+    log("Showing leaderboards...");
+}
+
+void GoogleGamesController::signIn() {
+    if (isSignedIn()) return;
+    log("Attempting to sign in...");
+    extensions::GameServices::instance().startSignIn();
+    log("Waiting for sign in response...");
+}
+
+void GoogleGamesController::submitScore(int score) {
+    auto& service = extensions::GameServices::instance();
+    if (!service.isSupported() || !isSignedIn()) return;
+    const int difficulty = playerInfo ? playerInfo->selectedDifficulty() : 0;
+    auto it = CATEGORIES.find(difficulty);
+    // A difficulty without a leaderboard id has nowhere to go.
+    if (it == CATEGORIES.end() || it->second.empty()) return;
+    service.submitScore(it->second, score);
+    // The id is an account identifier of the service: the line names the difficulty instead.
+    log("Submitting score of " + std::to_string(score) + " to leaderboard id " +
+        std::to_string(difficulty));
+}
+
+void GoogleGamesController::onOpenGameCenter(display::Event&) {
+    showAllLeaderboards();
+}
+
+void GoogleGamesController::onSubmitScore(display::Event& event) {
+    submitScore(scoreOf(event));
+}
+
+int GoogleGamesController::scoreOf(const display::Event& event) {
+    if (const auto* d = event.dataAs<double>()) return amf::detail::toInt32(*d);
+    if (const auto* f = event.dataAs<float>()) return amf::detail::toInt32(*f);
+    if (const auto* i = event.dataAs<int>()) return *i;
+    if (const auto* l = event.dataAs<long>()) return amf::detail::toInt32(static_cast<double>(*l));
+    if (const auto* ll = event.dataAs<long long>()) {
+        return amf::detail::toInt32(static_cast<double>(*ll));
+    }
+    if (const auto* u = event.dataAs<unsigned>()) return static_cast<std::int32_t>(*u);
+    return 0;
+}

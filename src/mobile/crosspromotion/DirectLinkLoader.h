@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "mobile/crosspromotion/Campain.h"
+#include "mobile/crosspromotion/CampainLoader.h"
+
+/// Downloads the picture at the campaign's imageURL (starting at construction) and decodes it.
+class DirectLinkLoader : public CampainLoader {
+public:
+    explicit DirectLinkLoader(const Campain& campain);
+    ~DirectLinkLoader() override = default;
+
+    /// The text of the last failure, for the log.
+    const std::string& errorText() const { return errorText_; }
+
+private:
+    std::string errorText_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

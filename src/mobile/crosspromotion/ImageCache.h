@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/codec/AmfValue.h"
+#include "platform/runtime/ImageDecoder.h"
+
+namespace display {
+class Texture;
+}
+
+/// The campaign's picture as it is kept in the store: its size and its pixels, each a 32-bit
+/// unpremultiplied ARGB word, most significant byte first, row by row from the top-left.
+struct ImageCache {
+    static constexpr const char* kAmfAlias = "com.nuvaro.mobile.crosspromotion::ImageCache";
+
+    unsigned width = 0;
+    unsigned height = 0;
+    /// A byte array of width x height x 4 bytes.
+    amf::Value pixels;
+
+    template <class V>
+    void amfFields(V& v) {
+        v("width", width);
+        v("height", height);
+        v("pixels", pixels);
+    }
+
+    static ImageCache fromBitmapData(const runtime::BitmapData& bitmap);
+    /// The decoded picture; none when the record is damaged (the size and the bytes disagree).
+    std::optional<runtime::BitmapData> bitmapData() const;
+    /// A picture with transparency; null when the record is damaged.
+    std::shared_ptr<display::Texture> getBitmap() const;
+};

@@ -1,0 +1,42 @@
+#include "mobile/util/PushWoosh.h"
+
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/extensions/PushNotifications.h"
+#include "platform/runtime/Console.h"
+
+void PushWoosh::init() {
+    using extensions::PushNotifications;
+    auto push = PushNotifications::instance();
+    if (!push || !push->isPushNotificationSupported()) return;
+
+    push->removeEventListeners(PushNotifications::TOKEN_RECEIVED);
+    push->removeEventListeners(PushNotifications::REGISTRATION_FAILED);
+    push->removeEventListeners(PushNotifications::NOTIFICATION_RECEIVED);
+    push->addEventListener(PushNotifications::TOKEN_RECEIVED, [](display::Event&) {
+        // The token identifies the device to the push service: it stays out of the log.
+        runtime::Console::log("\n TOKEN: (received)");
+    });
+    push->addEventListener(PushNotifications::REGISTRATION_FAILED, [](display::Event& e) {
+        const auto* message = e.dataAs<std::string>();
+        runtime::Console::log("error registering for push notifications");
+        runtime::Console::log("\n TOKEN: " + (message ? *message : std::string()) + " ");
+    });
+    push->addEventListener(PushNotifications::NOTIFICATION_RECEIVED, [](display::Event& e) {
+        nlohmann::json params = nlohmann::json::object();
+        if (const auto* p = e.dataAs<PushNotifications::Parameters>()) {
+            for (const auto& [key, value] : *p) params[key] = value;
+        }
+        runtime::Console::log(
+            "\n TOKEN: " + params.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    });
+    try {
+        push->onDeviceReady();
+        push->registerForPushNotification();
+        push->clearLocalNotifications();
+    } catch (const std::exception&) {
+        runtime::Console::log("Error registering for push notifications");
+    }
+}

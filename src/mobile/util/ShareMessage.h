@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/EventDispatcher.h"
+#include "platform/extensions/StatusContext.h"
+
+/// Sends a text by SMS or through the system's share sheet, by the maker's share extension.
+/// Only iOS and Android have it; elsewhere both share calls do nothing. The outcome ("canceled"
+/// or "sent") is only logged.
+class ShareMessage : public display::EventDispatcher {
+public:
+    /// The single instance, created on first use; fails when the extension's context cannot be
+    /// opened.
+    static ShareMessage& getInstance();
+    /// Direct construction after the instance exists is refused.
+    ShareMessage();
+    ~ShareMessage() override;
+    ShareMessage(const ShareMessage&) = delete;
+    ShareMessage& operator=(const ShareMessage&) = delete;
+
+    bool isSuported() const { return supported_; }
+    void smsShare(const std::string& msg);
+    void genericShare(const std::string& subject, const std::string& msg,
+                      const std::string& btnTitle);
+
+    /// Tests: forgets the instance.
+    static void resetForTests();
+
+private:
+    void onStatus(display::Event& event);
+
+    bool supported_ = false;
+    std::shared_ptr<extensions::StatusContext> context_;
+    display::ListenerId statusListener_ = 0;
+};

@@ -1,0 +1,129 @@
+#include "platform/extensions/RatePrompt.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/Clocks.h"
+#include "platform/runtime/NativeAlert.h"
+#include "platform/runtime/Storage.h"
+
+namespace extensions {
+
+namespace {
+
+constexpr const char* kStateFile = "rateprompt.json";
+constexpr double kDayMs = 86400000.0;
+
+/// The desktop's prompt: a native dialog with the three answers. Its counters are kept in a
+/// small JSON file; a damaged file starts the counting again.
+class DesktopRateDialog : public RateDialog {
+public:
+    explicit DesktopRateDialog(RatePromptSettings settings) : settings_(std::move(settings)) {
+        load();
+    }
+
+    bool didRateCurrentVersion() const override { return rated_; }
+    bool conditionsMet() const override {
+        if (testMode_) return true;
+        if (rated_ || never_) return false;
+        const double now = static_cast<double>(runtime::WallClock::nowMs());
+        if (launches_ < settings_.minLaunchAppToShowBox) return false;
+        if (events_ < settings_.minEventsCountToShowBox) return false;
+        if (now - firstUseMs_ < settings_.minDaysToShowBox * kDayMs) return false;
+        return lastAskedMs_ <= 0 ||
+               now - lastAskedMs_ >= settings_.coolDownInDaysToShowBox * kDayMs;
+    }
+    void appLaunched() override {
+        ++launches_;
+        save();
+        if (conditionsMet()) {
+            show(settings_.title, settings_.message, settings_.rateNowLabel, settings_.declineLabel,
+                 settings_.neverAgainLabel);
+        }
+    }
+    void incrementEvent() override {
+        ++events_;
+        save();
+    }
+    void show(const std::string& title, const std::string& message, const std::string& rateLabel,
+              const std::string& laterLabel, const std::string& neverLabel) override {
+        if (!runtime::NativeAlert::isSupported()) return;
+        lastAskedMs_ = static_cast<double>(runtime::WallClock::nowMs());
+        save();
+        std::weak_ptr<bool> alive = alive_;
+        runtime::NativeAlert::show(
+            {title, message, {rateLabel, laterLabel, neverLabel}, [this, alive](int pressed) {
+                 if (alive.lock()) answered(pressed);
+             }});
+    }
+    void resetConditions() override {
+        launches_ = 0;
+        events_ = 0;
+        firstUseMs_ = static_cast<double>(runtime::WallClock::nowMs());
+        lastAskedMs_ = 0;
+        save();
+    }
+    void useTestMode() override { testMode_ = true; }
+
+private:
+    void answered(int pressed) {
+        if (pressed == 0) {
+            rated_ = true;
+            save();
+            dispatchEventWith(RATE_SELECTED);
+        } else if (pressed == 2) {
+            never_ = true;
+            save();
+            dispatchEventWith(NEVER_SELECTED);
+        } else {
+            dispatchEventWith(LATER_SELECTED);
+        }
+    }
+    void load() {
+        firstUseMs_ = static_cast<double>(runtime::WallClock::nowMs());
+        auto bytes = runtime::Storage::instance().read(kStateFile);
+        if (!bytes) return save();
+        auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        if (!json.is_object()) return save();
+        auto number = [&](const char* key, double fallback) {
+            auto it = json.find(key);
+            return it != json.end() && it->is_number() ? it->get<double>() : fallback;
+        };
+        launches_ = static_cast<int>(number("launches", 0));
+        events_ = static_cast<int>(number("events", 0));
+        firstUseMs_ = number("firstUse", firstUseMs_);
+        lastAskedMs_ = number("lastAsked", 0);
+        rated_ = json.value("rated", false);
+        never_ = json.value("never", false);
+    }
+    void save() const {
+        nlohmann::json json{{"launches", launches_},   {"events", events_},
+                            {"firstUse", firstUseMs_}, {"lastAsked", lastAskedMs_},
+                            {"rated", rated_},         {"never", never_}};
+        const std::string text = json.dump();
+        runtime::Storage::instance().writeAtomic(
+            kStateFile, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+
+    RatePromptSettings settings_;
+    int launches_ = 0;
+    int events_ = 0;
+    double firstUseMs_ = 0;
+    double lastAskedMs_ = 0;
+    bool rated_ = false;
+    bool never_ = false;
+    bool testMode_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace
+
+bool RatePrompt::isSupported() const {
+    return runtime::NativeAlert::isSupported();
+}
+
+std::shared_ptr<RateDialog> RatePrompt::create(const RatePromptSettings& settings) {
+    if (!isSupported()) return nullptr;
+    return std::make_shared<DesktopRateDialog>(settings);
+}
+
+}  // namespace extensions

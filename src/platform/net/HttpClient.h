@@ -1,0 +1,58 @@
+#pragma once
+
+// HTTP requests of the outside services. send() returns at once; the reply (or the failure)
+// is handed to `done` later, on the UI thread, from a ticker of the runtime clock. The desktop
+// client runs libcurl on a worker thread; tests install a client that records the requests and
+// answers them by hand. Bodies are data only: a reply is never more than kMaxReplyBytes, only
+// http and https are spoken, and nothing of a request is logged here.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace net {
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    /// For a POST: the body and its type.
+    std::string contentType;
+    std::string body;
+};
+
+struct HttpReply {
+    /// False on a network failure (no connection, timeout, a reply too large) or an HTTP
+    /// status outside 200..299.
+    bool ok = false;
+    int status = 0;
+    std::string body;
+    /// For a failure: a number and a text that tell what went wrong.
+    int errorId = 0;
+    std::string errorText;
+};
+
+class HttpClient {
+public:
+    static constexpr std::size_t kMaxReplyBytes = 8 * 1024 * 1024;
+    using Done = std::function<void(const HttpReply& reply)>;
+
+    virtual ~HttpClient() = default;
+    /// The installed client, else the desktop's own.
+    static HttpClient& instance();
+    /// Tests: replaces the client; nullptr restores the desktop's.
+    static void install(std::shared_ptr<HttpClient> client);
+
+    virtual void send(const HttpRequest& request, Done done);
+
+    /// The desktop client's transfer itself, blocking the calling thread (its worker).
+    static HttpReply perform(const HttpRequest& request);
+
+    /// "a=1&b=2" with both sides percent-encoded (application/x-www-form-urlencoded).
+    static std::string encodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
+    static std::string percentEncode(const std::string& text);
+};
+
+}  // namespace net

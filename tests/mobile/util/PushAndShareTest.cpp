@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "mobile/util/PushWoosh.h"
+#include "mobile/util/ShareMessage.h"
+#include "platform/extensions/RecordingPushNotifications.h"
+#include "platform/extensions/RecordingShareExtension.h"
+#include "platform/runtime/Device.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using extensions::PushNotifications;
+using extensions::RecordingPushNotifications;
+
+class PushWooshTest : public ::testing::Test {
+protected:
+    void SetUp() override { PushNotifications::install(push); }
+    void TearDown() override { PushNotifications::install(nullptr); }
+    std::shared_ptr<RecordingPushNotifications> push =
+        std::make_shared<RecordingPushNotifications>();
+    testsupport::ConsoleCapture console;
+};
+
+TEST_F(PushWooshTest, WithoutAServiceOrWithoutSupportNothingIsCalledOrLogged) {
+    PushNotifications::install(nullptr);
+    PushWoosh::init();
+    push->supported = false;
+    PushNotifications::install(push);
+    PushWoosh::init();
+    EXPECT_EQ(push->calls, std::vector<std::string>{"isPushNotificationSupported"});
+    EXPECT_TRUE(console.lines.empty());
+}
+
+TEST_F(PushWooshTest, RegistersInOrder) {
+    PushWoosh::init();
+    EXPECT_EQ(push->calls,
+              (std::vector<std::string>{"isPushNotificationSupported", "onDeviceReady",
+                                        "registerForPushNotification", "clearLocalNotifications"}));
+    EXPECT_TRUE(console.lines.empty());
+}
+
+TEST_F(PushWooshTest, AFailingCallIsLoggedAndTheRestSkipped) {
+    push->failOn = "registerForPushNotification";
+    PushWoosh::init();
+    EXPECT_EQ(push->calls.back(), "registerForPushNotification");
+    EXPECT_EQ(console.lines, std::vector<std::string>{"Error registering for push notifications"});
+}
+
+TEST_F(PushWooshTest, NotificationsAreOnlyLoggedAndTheTokenNeverIs) {
+    PushWoosh::init();
+    push->dispatchEventWith(PushNotifications::TOKEN_RECEIVED, false,
+                            std::string("secret-device-token"));
+    ASSERT_EQ(console.lines.size(), 1u);
+    EXPECT_EQ(console.lines[0].rfind("\n TOKEN: ", 0), 0u);
+    EXPECT_EQ(console.lines[0].find("secret-device-token"), std::string::npos);
+
+    console.lines.clear();
+    push->dispatchEventWith(PushNotifications::REGISTRATION_FAILED, false,
+                            std::string("permission refused"));
+    EXPECT_EQ(console.lines, (std::vector<std::string>{"error registering for push notifications",
+                                                       "\n TOKEN: permission refused "}));
+
+    console.lines.clear();
+    push->dispatchEventWith(PushNotifications::NOTIFICATION_RECEIVED, false,
+                            PushNotifications::Parameters{{"title", "Hi"}, {"u", "1"}});
+    EXPECT_EQ(console.lines, std::vector<std::string>{"\n TOKEN: {\"title\":\"Hi\",\"u\":\"1\"}"});
+}
+
+TEST_F(PushWooshTest, ASecondInitDoesNotDoubleTheLogLines) {
+    PushWoosh::init();
+    PushWoosh::init();
+    push->dispatchEventWith(PushNotifications::TOKEN_RECEIVED, false, std::string("t"));
+    EXPECT_EQ(console.lines.size(), 1u);
+}
+
+class ShareMessageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ShareMessage::resetForTests();
+        extensions::ExtensionSlot<extensions::ShareExtension>::install(share);
+    }
+    void TearDown() override {
+        ShareMessage::resetForTests();
+        extensions::ExtensionSlot<extensions::ShareExtension>::install(nullptr);
+        runtime::Device::setFacts({});
+    }
+    static void setManufacturer(const std::string& m) {
+        runtime::DeviceFacts facts;
+        facts.manufacturer = m;
+        runtime::Device::setFacts(facts);
+    }
+    std::shared_ptr<extensions::RecordingShareExtension> share =
+        std::make_shared<extensions::RecordingShareExtension>();
+    testsupport::ConsoleCapture console;
+};
+
+TEST_F(ShareMessageTest, SharesOnlyOnPhonesWithTheArgumentsInOrder) {
+    struct Case {
+        const char* manufacturer;
+        bool supported;
+    };
+    for (const Case& c :
+         {Case{"Android Linux", true}, Case{"iOS 7.1", true}, Case{"Linux", false}}) {
+        ShareMessage::resetForTests();
+        share->context->calls.clear();
+        setManufacturer(c.manufacturer);
+        ShareMessage& s = ShareMessage::getInstance();
+        EXPECT_EQ(s.isSuported(), c.supported) << c.manufacturer;
+        s.smsShare("play this");
+        s.genericShare("subject", "text", "Share");
+        if (!c.supported) {
+            EXPECT_TRUE(share->context->calls.empty()) << c.manufacturer;
+            continue;
+        }
+        ASSERT_EQ(share->context->calls.size(), 2u) << c.manufacturer;
+        EXPECT_EQ(share->context->calls[0].function, "smsShare");
+        EXPECT_EQ(share->context->calls[0].args, std::vector<std::string>{"play this"});
+        EXPECT_EQ(share->context->calls[1].function, "genericShare");
+        EXPECT_EQ(share->context->calls[1].args,
+                  (std::vector<std::string>{"subject", "text", "Share"}));
+    }
+}
+
+TEST_F(ShareMessageTest, OneInstanceAndNoDirectConstruction) {
+    EXPECT_EQ(&ShareMessage::getInstance(), &ShareMessage::getInstance());
+    try {
+        ShareMessage other;
+        FAIL() << "constructed";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "This is a singleton, use getInstance(), do not call the constructor directly.");
+    }
+}
+
+TEST_F(ShareMessageTest, AMissingContextMakesGetInstanceFail) {
+    share->context = nullptr;
+    try {
+        ShareMessage::getInstance();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "ERROR - Extension context is null. Please check if extension.xml is setup "
+                     "correctly.");
+    }
+    // A later try with the extension in place succeeds.
+    share->context = std::make_shared<extensions::RecordingStatusContext>();
+    EXPECT_NO_THROW(ShareMessage::getInstance());
+}
+
+TEST_F(ShareMessageTest, StatusesAreLogged) {
+    ShareMessage::getInstance();
+    share->context->report("sent", "info");
+    share->context->report("canceled", "info");
+    share->context->report("other", "warn");
+    EXPECT_EQ(console.lines, (std::vector<std::string>{
+                                 "[ANE-ShareMessage] sent \n\tinfo", "[#SHARE]: Sent",
+                                 "[ANE-ShareMessage] canceled \n\tinfo", "[#SHARE]: Canceled",
+                                 "[ANE-ShareMessage] other \n\twarn"}));
+}
+
+}  // namespace
