@@ -9,6 +9,7 @@
 #include "mahjong/controller/MahjongGame.h"
 #include "mahjong/controller/SoundController.h"
 #include "mahjong/event/GameEvent.h"
+#include "mahjong/event/PlayerInfoEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/event/SoundEvent.h"
 #include "mahjong/mediator/GameMediator.h"
@@ -17,6 +18,7 @@
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/game/GameTimerView.h"
 #include "mahjong/view/game/GameView.h"
+#include "platform/display/TextureAtlas.h"
 
 namespace {
 
@@ -79,6 +81,10 @@ class GameMediatorTest : public testsupport::MediatorFixture {
 protected:
     void SetUp() override {
         MediatorFixture::SetUp();
+        // Tile loads that earlier tests left running would hold up the ones of this test.
+        auto registry = GameAssets::assetManager;
+        GameAssets::reset();
+        GameAssets::assetManager = registry;
         auto& assets = *GameAssets::assetManager;
         for (int face = 1; face <= 42; ++face) {
             assets.addTexture(Tile::textureNameFor(face - 1),
@@ -523,6 +529,67 @@ TEST_F(GameMediatorTest, AResumedMatchNearItsEndPreloadsTheMediumRectangle) {
         container->viewRemoved(view);
         container->viewRemoved(timerView);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameMediatorTest, ATileSetChangeSwapsTheAtlasAndRedrawsTheTiles) {
+    resume(kBoard);
+    auto& assets = *GameAssets::assetManager;
+    assets.addTextureAtlas("Mahjong_iPhone_Tiles",
+                           std::make_shared<display::TextureAtlas>(
+                               display::Texture::solid(8, 8, 0xFFFFFFFF), "<TextureAtlas/>"));
+    const auto oldTexture = tile(R)->texture();
+    // Only the new set's atlas holds the faces from now on.
+    for (int face = 1; face <= 42; ++face) assets.removeTexture(Tile::textureNameFor(face - 1));
+    PlayerInfoEvent change(PlayerInfoEvent::TILE_TYPE_CHANGED, false,
+                           std::any(TileTypeChangedData{0, 2}));
+    container->dispatcher()->dispatchEvent(change);
+    EXPECT_EQ(assets.getTextureAtlas("Mahjong_iPhone_Tiles"), nullptr);
+    for (int i = 0; i < 100 && !assets.getTextureAtlas("Mahjong_iPhone_Tiles3"); ++i) runFor(0.1);
+    ASSERT_NE(assets.getTextureAtlas("Mahjong_iPhone_Tiles3"), nullptr);
+    ASSERT_NE(BaseView::gameTexture(Tile::textureNameFor(7)), nullptr);
+    EXPECT_NE(tile(R)->texture(), oldTexture);
+    EXPECT_EQ(tile(R)->texture(), BaseView::gameTexture(Tile::textureNameFor(7)));
+}
+
+TEST_F(GameMediatorTest, ThePreloadAfterAPairComesOnlyAtExactlyTenPiecesLeft) {
+    // Twelve pieces: six lone pairs side by side.
+    std::vector<Cell> twelve;
+    for (int i = 0; i < 12; ++i) twelve.push_back({0, 4 * i, 0, i / 2});
+    std::vector<int> preloads;
+    mediator->ads.mediumRectMode = [] { return true; };
+    mediator->ads.preloadMediumRect = [&](bool force) { preloads.push_back(force ? 1 : 0); };
+    resume(twelve, 4);
+    EXPECT_TRUE(preloads.empty());
+    tapTile(0);
+    tapTile(1);  // 10 left
+    EXPECT_EQ(preloads, std::vector<int>{0});
+    tapButton(view->undoBtn());  // back to 12
+    runFor(0.5);
+    tapTile(0);
+    tapTile(1);  // 10 again
+    tapTile(2);
+    tapTile(3);  // 8
+    EXPECT_EQ(preloads, (std::vector<int>{0, 0}));
+}
+
+TEST_F(GameMediatorTest, WithoutAnAdConfigurationThePreloadWaitsAndJudgesTheModeWhenItComes) {
+    std::function<void()> whenComplete;
+    bool mode = false;
+    std::vector<int> preloads;
+    mediator->ads.bannerPresent = [] { return false; };
+    mediator->ads.onConfigurationComplete = [&](std::function<void()> f) { whenComplete = f; };
+    mediator->ads.mediumRectMode = [&] { return mode; };
+    mediator->ads.preloadMediumRect = [&](bool force) { preloads.push_back(force ? 1 : 0); };
+    resume(std::vector<Cell>(kBoard.begin(), kBoard.begin() + 8), 2);
+    ASSERT_TRUE(whenComplete);
+    EXPECT_TRUE(preloads.empty());
+    mode = true;  // medium-rectangle mode holds by the time the configuration arrives
+    whenComplete();
+    EXPECT_EQ(preloads, std::vector<int>{1});
 }
 
 }  // namespace
