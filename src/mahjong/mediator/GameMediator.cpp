@@ -120,9 +120,9 @@ void GameMediator::matchStarted(display::Event& event) {
     if (playerInfo && playerInfo->firstTime() && level >= ZOOM_TUTORIAL_LEVEL) {
         dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_ZOOM_TUTORIAL));
     }
-    AnalyticsController::screenTracker("start game - difficulty: " +
-                                       MahjongDifficulty::stringValue(difficulty) +
-                                       ", level: " + std::to_string(level));
+    AnalyticsController::screenTracker(
+        "start game - difficulty: " + MahjongDifficulty::stringValue(difficulty) +
+        ", level: " + std::to_string(level));
     _autoResize = true;
     if (!_view) return;
 
@@ -197,7 +197,9 @@ void GameMediator::noAvailableMoves(display::Event&) {
     if (_view) _view->setTouchable(false);
     tween::library().delayedCall(
         NO_MOVES_POPUP_DELAY,
-        [this] { dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_POPUP_SHUFFLE)); },
+        [this] {
+            dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_POPUP_SHUFFLE));
+        },
         lifetime());
 }
 
@@ -248,8 +250,10 @@ void GameMediator::onScoreChange(display::Event& event) {
 void GameMediator::onComboMultiplierChange(display::Event& event) {
     if (!_view) return;
     int value = 1;
-    if (const auto* u = event.dataAs<unsigned>()) value = static_cast<int>(*u);
-    else if (const auto* i = event.dataAs<int>()) value = *i;
+    if (const auto* u = event.dataAs<unsigned>())
+        value = static_cast<int>(*u);
+    else if (const auto* i = event.dataAs<int>())
+        value = *i;
     _view->changeComboText(value);
 }
 
@@ -540,22 +544,30 @@ void GameMediator::settleBoard() {
     const double left = px + EDGE_MARGIN + LEFT_ROOM;
     const double right = px + fx + 2 * EDGE_MARGIN;
     if (fx > 0) {
-        if (x < left) x = left;
-        else if (x > right) x = right;
+        if (x < left)
+            x = left;
+        else if (x > right)
+            x = right;
     } else {
-        if (x > left) x = left;
-        else if (x < right) x = right;
+        if (x > left)
+            x = left;
+        else if (x < right)
+            x = right;
     }
     const double top = py + EDGE_MARGIN;
     const double bottom = py + fy - EDGE_MARGIN - b;
     if (fy > 0) {
-        if (y < top) y = top;
-        else if (y > bottom) y = bottom;
+        if (y < top)
+            y = top;
+        else if (y > bottom)
+            y = bottom;
     } else {
-        if (y > top) y = top;
-        else if (y < bottom) y = bottom;
+        if (y > top)
+            y = top;
+        else if (y < bottom)
+            y = bottom;
     }
-    tween::library().to(board, SETTLE_DURATION,
-                        {{display::TweenProperties::x(board), x},
-                         {display::TweenProperties::y(board), y}});
+    tween::library().to(
+        board, SETTLE_DURATION,
+        {{display::TweenProperties::x(board), x}, {display::TweenProperties::y(board), y}});
 }

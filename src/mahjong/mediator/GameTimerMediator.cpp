@@ -62,8 +62,10 @@ void GameTimerMediator::onTimerBarChange(display::Event&) {
 void GameTimerMediator::onTimeBarFinishBonus(display::Event& event) {
     if (!_view) return;
     double seconds = 0;
-    if (const auto* d = event.dataAs<double>()) seconds = *d;
-    else if (const auto* i = event.dataAs<int>()) seconds = *i;
+    if (const auto* d = event.dataAs<double>())
+        seconds = *d;
+    else if (const auto* i = event.dataAs<int>())
+        seconds = *i;
     _view->emptyTimeBar(seconds);
 }
 

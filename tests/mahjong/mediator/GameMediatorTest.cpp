@@ -68,8 +68,7 @@ GameStatePtr stateOf(const std::vector<Cell>& cells) {
         board->pieces.push_back(p);
         board->piecesLayerMap[c.layer][c.y][c.x] = p;
     }
-    board->removablePieces =
-        MahjongUtils::setRemovablePieces(board->piecesLayerMap, board->pieces);
+    board->removablePieces = MahjongUtils::setRemovablePieces(board->piecesLayerMap, board->pieces);
     board->totalPieces = board->piecesOnBoard = static_cast<unsigned>(cells.size());
     auto state = std::make_shared<GameState>();
     state->board = board;
@@ -91,10 +90,10 @@ protected:
                               display::Texture::solid(80, 104, 0xF0F0F0FF));
         }
         assets.addTexture("Tiles_Depth", display::Texture::solid(80, 104, 0x603010FF));
-        for (const char* icon : {"Ingame_Bt_Pause", "Ingame_Bt_Undo", "Ingame_Bt_Hint",
-                                 "Ingame_Bt_Highlight_On", "Ingame_Timer_BG", "Ingame_Timer_Bar",
-                                 "Ingame_Timer_Star", "Ingame_Timer_Freeze",
-                                 "Ingame_Timer_Star_Freeze", "freeze01"}) {
+        for (const char* icon :
+             {"Ingame_Bt_Pause", "Ingame_Bt_Undo", "Ingame_Bt_Hint", "Ingame_Bt_Highlight_On",
+              "Ingame_Timer_BG", "Ingame_Timer_Bar", "Ingame_Timer_Star", "Ingame_Timer_Freeze",
+              "Ingame_Timer_Star_Freeze", "freeze01"}) {
             assets.addTexture(icon, display::Texture::solid(40, 40, 0xFFFFFFFF));
         }
         boot();
@@ -317,8 +316,8 @@ TEST_F(GameMediatorTest, APinchStepIsLimitedTo105PercentAndTheZoomToTheFittedSca
     resume(kBoard);
     const double fitted = mediator->minScale();
     ASSERT_LT(fitted, 0.9);
-    pinch({{{200, 280}, {300, 280}},   // 100 apart
-           {{190, 280}, {310, 280}},   // 120: a 20 % step zooms by 5 %
+    pinch({{{200, 280}, {300, 280}},  // 100 apart
+           {{190, 280}, {310, 280}},  // 120: a 20 % step zooms by 5 %
            {{190, 280}, {310, 280}}});
     EXPECT_NEAR(view->resizableContainer()->scaleX(), fitted * 1.05, 1e-9);
     EXPECT_DOUBLE_EQ(view->resizableContainer()->scaleY(), view->resizableContainer()->scaleX());

@@ -35,7 +35,8 @@ protected:
         ViewFixture::SetUp();
         for (const char* name : {"Ingame_Timer_BG", "Ingame_Timer_Bar", "Ingame_Timer_Star",
                                  "Ingame_Timer_Freeze", "Ingame_Timer_Star_Freeze", "freeze01"}) {
-            GameAssets::assetManager->addTexture(name, display::Texture::solid(20, 200, 0xFFFFFFFF));
+            GameAssets::assetManager->addTexture(name,
+                                                 display::Texture::solid(20, 200, 0xFFFFFFFF));
         }
         model->dispatcher = bus;
         game->dispatcher = bus;
@@ -127,8 +128,8 @@ TEST_F(GameTimerMediatorTest, TimerEventsWithoutAViewChangeNothing) {
     addView();
     mediator.viewRemoved(view);
     const double scale = view->timer()->scaleY();
-    for (const char* type : {GameEvent::FREEZE_TIME, GameEvent::UNFREEZE_TIME,
-                             GameEvent::TIMER_BAR_CHANGE}) {
+    for (const char* type :
+         {GameEvent::FREEZE_TIME, GameEvent::UNFREEZE_TIME, GameEvent::TIMER_BAR_CHANGE}) {
         send(type);
     }
     send(GameEvent::TIME_BAR_FINISH_BONUS, 2.0);

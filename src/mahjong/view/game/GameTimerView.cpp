@@ -78,8 +78,8 @@ void GameTimerView::changeTimerHeight(double current) {
 void GameTimerView::emptyTimeBar(double animationTime) {
     tween::library().to(_timer, animationTime, {{TweenProperties::scaleY(_timer), 0}});
     if (blinkListener_ == 0) {
-        blinkListener_ = addEventListener(display::Event::ENTER_FRAME,
-                                          [this](display::Event&) { blink(); });
+        blinkListener_ =
+            addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) { blink(); });
     }
 }
 
@@ -101,9 +101,8 @@ void GameTimerView::freeze() {
     _freezeAnimation->play();
     if (freezeEndListener_ == 0) {
         freezeEndListener_ = _freezeAnimation->addEventListener(
-            display::Event::COMPLETE, [this](display::Event&) {
-                _freezeAnimation->setVisible(false);
-            });
+            display::Event::COMPLETE,
+            [this](display::Event&) { _freezeAnimation->setVisible(false); });
     }
 
     // A new overlay each time; one still fading out finishes and removes itself.
@@ -121,8 +120,7 @@ void GameTimerView::freeze() {
         picture->setAlpha(0);
         picture->setTouchable(false);
         addChild(picture);
-        tween::library().to(picture, FROZEN_FADE_DURATION,
-                            {{TweenProperties::alpha(picture), 1}});
+        tween::library().to(picture, FROZEN_FADE_DURATION, {{TweenProperties::alpha(picture), 1}});
     }
 }
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "mahjong/view/BaseView.h"
+#include "platform/display/EventDispatcher.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
-#include "platform/display/EventDispatcher.h"
 
 /// The vertical time bar at the top left of the game screen: the bar's height is the fraction
 /// of the time model, three star marks stand beside it, a frozen overlay covers it while a time
@@ -46,9 +46,7 @@ public:
     const std::shared_ptr<display::Image>& star1() const { return _star1; }
     const std::shared_ptr<display::Image>& star2() const { return _star2; }
     const std::shared_ptr<display::Image>& star3() const { return _star3; }
-    const std::shared_ptr<display::MovieClip>& freezeAnimation() const {
-        return _freezeAnimation;
-    }
+    const std::shared_ptr<display::MovieClip>& freezeAnimation() const { return _freezeAnimation; }
     const std::shared_ptr<display::Image>& frozenBar() const { return _frozenBar; }
     const std::shared_ptr<display::Image>& frozenStar(int n) const;
     bool isBlinking() const { return blinkListener_ != 0; }

@@ -172,7 +172,7 @@ protected:
 };
 
 TEST_F(GameScreenRenderTest, AMatchPlayedByTouchThenZoomedByAPinch) {
-    frames(2000);  // the reveal
+    frames(2000);   // the reveal
     frames(50000);  // a while of play: the bar has drained a part
     const unsigned total = mahjong->state()->board->piecesOnBoard;
     // Ten quick pairs: the multiplier climbs to 32 and the tenth pair freezes the bar.
