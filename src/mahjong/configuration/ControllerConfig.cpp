@@ -10,6 +10,7 @@
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/util/Utils.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
 
 ControllerConfig::ControllerConfig(display::EventDispatcher* keySource) {
@@ -35,4 +36,6 @@ ControllerConfig::ControllerConfig(display::EventDispatcher* keySource) {
         .add(std::make_shared<Crosspromotion>(App::config.pelorikaAppName,
                                               Utils::getDeviceLanguage(), false))
         .dispatcher(&Crosspromotion::dispatcher);
+    // Stand-in for the ad placement controller: without the ads extension nothing shows.
+    beans.add(std::make_shared<SmartAdController>());
 }

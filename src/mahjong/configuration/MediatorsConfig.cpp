@@ -4,19 +4,43 @@
 
 #include "mahjong/controller/MahjongGame.h"
 #include "mahjong/controller/SoundController.h"
+#include "mahjong/mediator/AdMediatorADX.h"
+#include "mahjong/mediator/AgePopupMediator.h"
 #include "mahjong/mediator/BackgroundMediator.h"
 #include "mahjong/mediator/GameMediator.h"
 #include "mahjong/mediator/GameTimerMediator.h"
 #include "mahjong/mediator/HomeMediator.h"
+#include "mahjong/mediator/DifficultySelectionMediator.h"
+#include "mahjong/mediator/FeedbackMediator.h"
+#include "mahjong/mediator/GenderPopupMediator.h"
+#include "mahjong/mediator/HelpMediator.h"
+#include "mahjong/mediator/InfoMediator.h"
+#include "mahjong/mediator/LevelListItensContainerMediator.h"
+#include "mahjong/mediator/MenuMediator.h"
+#include "mahjong/mediator/ShufflePopupMediator.h"
+#include "mahjong/mediator/WinGameMediator.h"
+#include "mahjong/mediator/ZoomTutorialMediator.h"
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
+#include "mahjong/view/AgePopupView.h"
 #include "mahjong/view/BackgroundView.h"
+#include "mahjong/view/DifficultySelectionView.h"
+#include "mahjong/view/FeedbackView.h"
+#include "mahjong/view/GenderPopupView.h"
+#include "mahjong/view/HelpView.h"
 #include "mahjong/view/HomeView.h"
+#include "mahjong/view/InfoView.h"
+#include "mahjong/view/MenuView.h"
+#include "mahjong/view/ShufflePopupView.h"
+#include "mahjong/view/WinGameView.h"
+#include "mahjong/view/ZoomTutorialView.h"
 #include "mahjong/view/game/GameTimerView.h"
 #include "mahjong/view/game/GameView.h"
+#include "mahjong/view/levelSelector/LevelListItensContainerView.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
 
 // Each mediator is listed here, in screen order, as its screen is built; every one gets the
@@ -43,6 +67,8 @@ MediatorsConfig::MediatorsConfig() {
         .inject(&GameMediator::soundController)
         .inject(&GameMediator::savedGame, "savedGame")
         .inject(&GameMediator::playerInfo, "playerInfo")
+        .inject(&GameMediator::ruderAriController)
+        .inject(&GameMediator::adMediator)
         .views(&GameMediator::viewAdded, &GameMediator::viewRemoved);
     beans.add(std::make_shared<GameTimerMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
@@ -51,4 +77,70 @@ MediatorsConfig::MediatorsConfig() {
         .inject(&GameTimerMediator::mahjong)
         .inject(&GameTimerMediator::levelProvider, "levelProvider")
         .views(&GameTimerMediator::viewAdded, &GameTimerMediator::viewRemoved);
+    beans.add(std::make_shared<InfoMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&InfoMediator::playerInfo, "playerInfo")
+        .inject(&InfoMediator::soundController)
+        .views(&InfoMediator::viewAdded, &InfoMediator::viewRemoved);
+    beans.add(std::make_shared<HelpMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .views(&HelpMediator::viewAdded, &HelpMediator::viewRemoved);
+    beans.add(std::make_shared<FeedbackMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .views(&FeedbackMediator::viewAdded, &FeedbackMediator::viewRemoved);
+    beans.add(std::make_shared<AgePopupMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .views(&AgePopupMediator::viewAdded, &AgePopupMediator::viewRemoved);
+    beans.add(std::make_shared<GenderPopupMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&GenderPopupMediator::smartAdController)
+        .views(&GenderPopupMediator::viewAdded, &GenderPopupMediator::viewRemoved);
+    beans.add(std::make_shared<DifficultySelectionMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&DifficultySelectionMediator::matchConfig)
+        .inject(&DifficultySelectionMediator::soundController)
+        .inject(&DifficultySelectionMediator::playerInfo, "playerInfo")
+        .inject(&DifficultySelectionMediator::levelProvider, "levelProvider")
+        .views(&DifficultySelectionMediator::onViewAdded,
+               &DifficultySelectionMediator::onViewRemoved);
+    using LevelListMediator = LevelListItensContainerMediator;
+    beans.add(std::make_shared<LevelListMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&LevelListMediator::soundController)
+        .inject(&LevelListMediator::matchConfig)
+        .inject(&LevelListMediator::levelProvider, "levelProvider")
+        .inject(&LevelListMediator::playerInfo, "playerInfo")
+        .inject(&LevelListMediator::smartAdController)
+        .inject(&LevelListMediator::adMediator)
+        .views(&LevelListMediator::viewAdded, &LevelListMediator::viewRemoved);
+    // Stand-in for the ad layer's mediator: the gate of the match fullscreen ads.
+    beans.add(std::make_shared<AdMediatorADX>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&AdMediatorADX::playerInfo, "playerInfo");
+    beans.add(std::make_shared<MenuMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&MenuMediator::mahjong)
+        .inject(&MenuMediator::matchConfig)
+        .inject(&MenuMediator::soundController)
+        .inject(&MenuMediator::playerInfo, "playerInfo")
+        .views(&MenuMediator::viewAdded, &MenuMediator::viewRemoved);
+    beans.add(std::make_shared<WinGameMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&WinGameMediator::adMediator)
+        .inject(&WinGameMediator::mahjong)
+        .inject(&WinGameMediator::matchConfig)
+        .inject(&WinGameMediator::smartAdController)
+        .inject(&WinGameMediator::soundController)
+        .inject(&WinGameMediator::levelProvider, "levelProvider")
+        .inject(&WinGameMediator::playerInfo, "playerInfo")
+        .views(&WinGameMediator::viewAdded, &WinGameMediator::viewRemoved);
+    beans.add(std::make_shared<ShufflePopupMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&ShufflePopupMediator::mahjong)
+        .inject(&ShufflePopupMediator::soundController)
+        .views(&ShufflePopupMediator::viewAdded, &ShufflePopupMediator::viewRemoved);
+    beans.add(std::make_shared<ZoomTutorialMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&ZoomTutorialMediator::playerInfo, "playerInfo")
+        .views(&ZoomTutorialMediator::viewAdded, &ZoomTutorialMediator::viewRemoved);
 }

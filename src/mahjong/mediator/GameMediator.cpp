@@ -12,6 +12,7 @@
 #include "mahjong/event/PlayerInfoEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/event/SoundEvent.h"
+#include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/MahjongDifficulty.h"
 #include "mahjong/model/game/MatchConfig.h"
@@ -19,6 +20,7 @@
 #include "mahjong/model/game/RemovedPieces.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "mahjong/view/game/GameView.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/util/Logger.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TouchEvent.h"
@@ -83,7 +85,7 @@ void GameMediator::viewAdded(const std::shared_ptr<GameView>& view) {
         const auto& state = mahjong->state();
         if (state && state->board && state->board->piecesOnBoard <= MEDIUM_RECT_PIECES) {
             const bool force = matchConfig && matchConfig->level < FORCED_MEDIUM_RECT_LEVELS;
-            if (ads.bannerPresent && ads.bannerPresent()) {
+            if (bannerPresent()) {
                 if (mediumRectMode()) preloadMediumRect(force);
             } else if (ads.onConfigurationComplete && !waitingForAdConfiguration_) {
                 // The mode is judged when the configuration arrives, not now.
@@ -277,8 +279,7 @@ void GameMediator::matchFinished(display::Event& event) {
     if (playerInfo) {
         const int sum = playerInfo->getLastUnlockedLevel(1) + playerInfo->getLastUnlockedLevel(2) +
                         playerInfo->getLastUnlockedLevel(3);
-        const int threshold = ads.levelsToEnableFullscreen ? ads.levelsToEnableFullscreen() : 0;
-        if (sum >= threshold) {
+        if (sum >= levelsToEnableFullscreen()) {
             Logger::d("AdMediatorADX", "*** enabling ingame fullscreen");
             if (ads.enableIngameFullscreen) ads.enableIngameFullscreen();
         }
@@ -297,7 +298,19 @@ void GameMediator::sendoScoreToLeaderBord(double score) {
 }
 
 bool GameMediator::mediumRectMode() const {
-    return ads.mediumRectMode && ads.mediumRectMode();
+    if (ads.mediumRectMode) return ads.mediumRectMode();
+    return adMediator && (adMediator->fullscreenIsDisabled() ||
+                          !AdMediatorADX::enableFullscreenAndDisableMediumRect);
+}
+
+bool GameMediator::bannerPresent() const {
+    if (ads.bannerPresent) return ads.bannerPresent();
+    return ruderAriController && ruderAriController->banner() != nullptr;
+}
+
+int GameMediator::levelsToEnableFullscreen() const {
+    if (ads.levelsToEnableFullscreen) return ads.levelsToEnableFullscreen();
+    return AdMediatorADX::levelsToEnableFullscreen;
 }
 
 void GameMediator::preloadMediumRect(bool force) {

@@ -11,17 +11,20 @@
 #include "platform/display/Event.h"
 #include "platform/display/Point.h"
 
+class AdMediatorADX;
 class GameTimerModel;
 class GameView;
 class LocalFileSavedGame;
 class MahjongGame;
 class MatchConfig;
 class PlayerInfo;
+class SmartAdController;
 class SoundController;
 class Tile;
 
-/// What the game screen asks of the advertising layer. Every hook is optional: without it the
-/// screen plays on as if no ad configuration had arrived.
+/// What the game screen asks of the advertising layer beyond what the ad controller and the ad
+/// mediator offer. A hook that is set takes the place of the bean's answer; without hook and
+/// bean the screen plays on as if no ad configuration had arrived.
 struct GameScreenAds {
     /// A player event for the in-game fullscreen ad (a selection with a free partner).
     std::function<void()> registerEventAndTryToShow;
@@ -76,6 +79,8 @@ public:
     std::shared_ptr<SoundController> soundController;
     std::shared_ptr<LocalFileSavedGame> savedGame;  // "savedGame"
     std::shared_ptr<PlayerInfo> playerInfo;         // "playerInfo"
+    std::shared_ptr<SmartAdController> ruderAriController;
+    std::shared_ptr<AdMediatorADX> adMediator;
     GameScreenAds ads;
 
     static const di::Handlers<GameMediator>& eventHandlers();
@@ -122,6 +127,8 @@ private:
     void setSelected(const std::shared_ptr<Tile>& tile, bool selected);
     void settleBoard();
     bool mediumRectMode() const;
+    bool bannerPresent() const;
+    int levelsToEnableFullscreen() const;
     void preloadMediumRect(bool force);
     void sendoScoreToLeaderBord(double score);
 

@@ -1,0 +1,33 @@
+#include "mahjong/mediator/GenderPopupMediator.h"
+
+#include "mahjong/event/ScreenNavigationEvent.h"
+#include "mahjong/view/GenderPopupView.h"
+#include "mobile/ads/controller/SmartAdController.h"
+#include "mobile/ads/events/AdEvent.h"
+#include "mobile/ads/model/Gender.h"
+
+void GenderPopupMediator::viewAdded(const std::shared_ptr<GenderPopupView>& view) {
+    view_ = view;
+    eventMap.mapListener(view->femaleBtn, display::Event::TRIGGERED, this,
+                         &GenderPopupMediator::onFemaleBtnClicked);
+    eventMap.mapListener(view->maleBtn, display::Event::TRIGGERED, this,
+                         &GenderPopupMediator::onMaleBtnClicked);
+    dispatch(AdEvent(AdEvent::HIDE_ALL));
+}
+
+void GenderPopupMediator::viewRemoved(const std::shared_ptr<GenderPopupView>&) {
+    eventMap.unmapListeners();
+    if (smartAdController) {
+        if (auto banner = smartAdController->banner()) banner->setEnabled(true);
+    }
+    view_.reset();
+}
+
+void GenderPopupMediator::onFemaleBtnClicked(display::Event&) { answer(Gender::FEMALE); }
+void GenderPopupMediator::onMaleBtnClicked(display::Event&) { answer(Gender::MALE); }
+
+void GenderPopupMediator::answer(int gender) {
+    dispatch(AdEvent(AdEvent::SHOW_ALL));
+    SmartAdController::setGender(gender);
+    dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_POPUP_GENDER));
+}

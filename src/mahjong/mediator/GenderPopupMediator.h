@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "mahjong/mediator/BaseMediator.h"
+#include "platform/display/Event.h"
+
+class GenderPopupView;
+class SmartAdController;
+
+/// The gender question's mediator: hides the ads while the question shows, brings them back
+/// with the answer, stores it for the ads' targeting and asks for the popup's removal; once the
+/// popup has gone an existing banner is switched on again. No answer plays a sound.
+class GenderPopupMediator : public BaseMediator {
+public:
+    /// Won matches after the age threshold after which the gender is asked.
+    static constexpr int LEVELS_TO_SHOW_GENDER_POPUP = 6;
+
+    std::shared_ptr<SmartAdController> smartAdController;
+
+    void viewAdded(const std::shared_ptr<GenderPopupView>& view);
+    void viewRemoved(const std::shared_ptr<GenderPopupView>& view);
+    const std::shared_ptr<GenderPopupView>& view() const { return view_; }
+
+    void onFemaleBtnClicked(display::Event& event);
+    void onMaleBtnClicked(display::Event& event);
+
+private:
+    void answer(int gender);
+
+    std::shared_ptr<GenderPopupView> view_;
+};

@@ -1,0 +1,85 @@
+#include "mahjong/mediator/InfoMediator.h"
+
+#include "mahjong/controller/SoundController.h"
+#include "mahjong/event/ScreenNavigationEvent.h"
+#include "mahjong/model/game/PlayerInfo.h"
+#include "mahjong/view/InfoView.h"
+#include "platform/extensions/UrlOpener.h"
+#include "platform/runtime/Settings.h"
+
+const di::Handlers<InfoMediator>& InfoMediator::eventHandlers() {
+    static const di::Handlers<InfoMediator> handlers{
+        {"ScreenNavigationEvent.REMOVE_FEEDBACK_SCREEN", &InfoMediator::onRemoveFeedback},
+    };
+    return handlers;
+}
+
+std::string InfoMediator::storeLink() {
+    return std::string(STORE_LINK) + runtime::Settings::instance().text(STORE_ID_SETTING);
+}
+
+void InfoMediator::viewAdded(const std::shared_ptr<InfoView>& view) {
+    view_ = view;
+    if (playerInfo) view->config(playerInfo->soundOn(), playerInfo->musicOn());
+    eventMap.mapListener(view->soundToggle, display::Event::TRIGGERED, this,
+                         &InfoMediator::onSoundToggle);
+    eventMap.mapListener(view->musicToggle, display::Event::TRIGGERED, this,
+                         &InfoMediator::onMusicToggle);
+    eventMap.mapListener(view->rateApp, display::Event::TRIGGERED, this,
+                         &InfoMediator::onRateApp);
+    eventMap.mapListener(view->back, display::Event::TRIGGERED, this, &InfoMediator::onBack);
+    eventMap.mapListener(view->comment, display::Event::TRIGGERED, this,
+                         &InfoMediator::onComment);
+    eventMap.mapListener(view->help, display::Event::TRIGGERED, this, &InfoMediator::onHelp);
+    view->comment->setTouchable(true);
+}
+
+void InfoMediator::viewRemoved(const std::shared_ptr<InfoView>&) {
+    eventMap.unmapListeners();
+    view_.reset();
+}
+
+void InfoMediator::onRateApp(display::Event&) {
+    if (applyTouchBlocked()) return;
+    playButtonSound();
+    extensions::UrlOpener::instance().open(storeLink());
+}
+
+void InfoMediator::onComment(display::Event&) {
+    if (applyTouchBlocked()) return;
+    // Untouchable until the page closes, so it cannot be opened twice at once.
+    if (view_) view_->comment->setTouchable(false);
+    playButtonSound();
+    dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_FEEDBACK));
+}
+
+void InfoMediator::onHelp(display::Event&) {
+    if (applyTouchBlocked()) return;
+    playButtonSound();
+    dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HELP));
+}
+
+void InfoMediator::onBack(display::Event&) {
+    playButtonSound();
+    dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME));
+}
+
+// The switch flips itself right after this; the click plays under the old setting, so
+// switching sounds off is heard and switching them on is not.
+void InfoMediator::onSoundToggle(display::Event&) {
+    playButtonSound();
+    if (playerInfo) playerInfo->setSoundOn(!playerInfo->soundOn());
+}
+
+void InfoMediator::onMusicToggle(display::Event&) {
+    playButtonSound();
+    if (playerInfo) playerInfo->setMusicOn(!playerInfo->musicOn());
+}
+
+void InfoMediator::onRemoveFeedback(display::Event&) {
+    if (view_) view_->comment->setTouchable(true);
+}
+
+void InfoMediator::playButtonSound() {
+    if (soundController) soundController->play(SoundController::BUTTON);
+}

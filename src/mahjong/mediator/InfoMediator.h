@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "mahjong/mediator/BaseMediator.h"
+#include "platform/di/Handler.h"
+#include "platform/display/Event.h"
+
+class InfoView;
+class PlayerInfo;
+class SoundController;
+
+/// The info screen's mediator: the store link, the feedback page, the rules, the sound and
+/// music options and the way home. Rate, comments and rules share one tap guard.
+class InfoMediator : public BaseMediator {
+public:
+    /// The store page of an app is this followed by its store id (the setting below).
+    static constexpr const char* STORE_LINK = "market://details?id=";
+    static constexpr const char* STORE_ID_SETTING = "storeAppId";
+
+    std::shared_ptr<PlayerInfo> playerInfo;  // "playerInfo"
+    std::shared_ptr<SoundController> soundController;
+
+    static const di::Handlers<InfoMediator>& eventHandlers();
+
+    void viewAdded(const std::shared_ptr<InfoView>& view);
+    void viewRemoved(const std::shared_ptr<InfoView>& view);
+    const std::shared_ptr<InfoView>& view() const { return view_; }
+
+    /// The store link of this app.
+    static std::string storeLink();
+
+    void onRateApp(display::Event& event);
+    void onComment(display::Event& event);
+    void onHelp(display::Event& event);
+    void onBack(display::Event& event);
+    void onSoundToggle(display::Event& event);
+    void onMusicToggle(display::Event& event);
+    /// The feedback page closed: the comments button works again.
+    void onRemoveFeedback(display::Event& event);
+
+private:
+    void playButtonSound();
+
+    std::shared_ptr<InfoView> view_;
+};

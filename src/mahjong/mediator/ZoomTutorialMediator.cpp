@@ -1,0 +1,44 @@
+#include "mahjong/mediator/ZoomTutorialMediator.h"
+
+#include "mahjong/event/GameEvent.h"
+#include "mahjong/event/ScreenNavigationEvent.h"
+#include "mahjong/model/game/PlayerInfo.h"
+#include "mahjong/view/ZoomTutorialView.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/display/TouchPhase.h"
+
+const di::Handlers<ZoomTutorialMediator>& ZoomTutorialMediator::eventHandlers() {
+    static const di::Handlers<ZoomTutorialMediator> handlers{
+        {"GameEvent.QUIT_ZOOM_TUTORIAL", &ZoomTutorialMediator::onQuitZoomTutorial},
+    };
+    return handlers;
+}
+
+void ZoomTutorialMediator::viewAdded(const std::shared_ptr<ZoomTutorialView>& view) {
+    view_ = view;
+    dispatch(GameEvent(GameEvent::GAME_PAUSE));
+    view->init();
+    eventMap.mapListener(view, display::TouchEvent::TOUCH, this, &ZoomTutorialMediator::onTouch);
+}
+
+void ZoomTutorialMediator::viewRemoved(const std::shared_ptr<ZoomTutorialView>&) {
+    eventMap.unmapListeners();
+    view_.reset();
+}
+
+void ZoomTutorialMediator::onTouch(display::Event& e) {
+    auto* event = dynamic_cast<display::TouchEvent*>(&e);
+    if (!event || !view_ || !event->getTouch(view_.get(), display::TouchPhase::ENDED)) return;
+    endTutorial();
+}
+
+void ZoomTutorialMediator::onQuitZoomTutorial(display::Event&) {
+    // The back key only quits a tutorial that is showing.
+    if (view_) endTutorial();
+}
+
+void ZoomTutorialMediator::endTutorial() {
+    if (playerInfo) playerInfo->setFirstTime(false);
+    dispatch(GameEvent(GameEvent::GAME_RESUME));
+    dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_ZOOM_TUTORIAL));
+}
