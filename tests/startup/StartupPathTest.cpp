@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mahjong/controller/MahjongGame.h"
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/event/SoundEvent.h"
@@ -145,7 +146,15 @@ TEST_P(ResumePathTest, OpensTheGameScreenOnceWhenBothLoadsAreDone) {
     EXPECT_EQ(countOf<BackgroundView>(*root()->contentLayer()), 1);
     auto saved = reopenSavedMatch();
     EXPECT_TRUE(saved->hasSavedGame());
-    EXPECT_TRUE(saved->isContinuingGame()) << "set and stored until the match has started";
+    // The game screen resumes the match a quarter of a second after it opens, and that start
+    // clears the flag again.
+    const double resumedAtMs =
+        log->heard[static_cast<std::size_t>(game)].atMs + MahjongGame::CONTINUE_DELAY * 1000;
+    if (runtime::Timeline::instance().nowMs() < resumedAtMs) {
+        EXPECT_TRUE(saved->isContinuingGame()) << "set and stored until the match has started";
+    } else {
+        EXPECT_FALSE(saved->isContinuingGame()) << "cleared by the start of the resumed match";
+    }
 
     runFor(2000);
     EXPECT_EQ(log->count(Nav::NAVIGATE_TO_GAME), 1);

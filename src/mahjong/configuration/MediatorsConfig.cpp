@@ -7,17 +7,20 @@
 #include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/mediator/AgePopupMediator.h"
 #include "mahjong/mediator/BackgroundMediator.h"
+#include "mahjong/mediator/GameMediator.h"
+#include "mahjong/mediator/GameTimerMediator.h"
+#include "mahjong/mediator/HomeMediator.h"
 #include "mahjong/mediator/DifficultySelectionMediator.h"
 #include "mahjong/mediator/FeedbackMediator.h"
 #include "mahjong/mediator/GenderPopupMediator.h"
 #include "mahjong/mediator/HelpMediator.h"
-#include "mahjong/mediator/HomeMediator.h"
 #include "mahjong/mediator/InfoMediator.h"
 #include "mahjong/mediator/LevelListItensContainerMediator.h"
 #include "mahjong/mediator/MenuMediator.h"
 #include "mahjong/mediator/ShufflePopupMediator.h"
 #include "mahjong/mediator/WinGameMediator.h"
 #include "mahjong/mediator/ZoomTutorialMediator.h"
+#include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/model/game/PlayerInfo.h"
@@ -35,6 +38,8 @@
 #include "mahjong/view/ShufflePopupView.h"
 #include "mahjong/view/WinGameView.h"
 #include "mahjong/view/ZoomTutorialView.h"
+#include "mahjong/view/game/GameTimerView.h"
+#include "mahjong/view/game/GameView.h"
 #include "mahjong/view/levelSelector/LevelListItensContainerView.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
@@ -55,6 +60,24 @@ MediatorsConfig::MediatorsConfig() {
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&BackgroundMediator::playerInfo, "playerInfo")
         .views(&BackgroundMediator::onViewAdded, &BackgroundMediator::onViewRemoved);
+    beans.add(std::make_shared<GameMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&GameMediator::mahjong)
+        .inject(&GameMediator::matchConfig)
+        .inject(&GameMediator::gameTimerModel)
+        .inject(&GameMediator::soundController)
+        .inject(&GameMediator::savedGame, "savedGame")
+        .inject(&GameMediator::playerInfo, "playerInfo")
+        .inject(&GameMediator::ruderAriController)
+        .inject(&GameMediator::adMediator)
+        .views(&GameMediator::viewAdded, &GameMediator::viewRemoved);
+    beans.add(std::make_shared<GameTimerMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&GameTimerMediator::matchConfig)
+        .inject(&GameTimerMediator::gameTimerModel)
+        .inject(&GameTimerMediator::mahjong)
+        .inject(&GameTimerMediator::levelProvider, "levelProvider")
+        .views(&GameTimerMediator::viewAdded, &GameTimerMediator::viewRemoved);
     beans.add(std::make_shared<InfoMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&InfoMediator::playerInfo, "playerInfo")

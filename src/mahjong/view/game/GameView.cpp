@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "mahjong/assets/BitmapFonts.h"
+#include "mahjong/view/widgets/CompositeButton.h"
 #include "mobile/util/DeviceInfo.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Juggler.h"
@@ -32,16 +33,9 @@ double randomAngle(double limit) {
     return degrees(runtime::Random::next() * 2 * limit - limit);
 }
 
-std::shared_ptr<display::Button> gameButton(const std::string& icon) {
-    auto button = std::make_shared<display::Button>(BaseView::gameTexture("Inicial_Bt"));
-    button->setScaleWhenDown(0.95);
-    auto picture = BaseView::gameImage(icon);
-    const double w = button->width();
-    const double h = button->height();
-    picture->setPosition((w - picture->width()) / 2, (h - picture->height()) / 2);
-    picture->setTouchable(false);
-    button->addChild(picture);
-    return button;
+std::shared_ptr<CompositeButton> gameButton(const std::string& icon) {
+    return std::make_shared<CompositeButton>(BaseView::gameTexture("Inicial_Bt"),
+                                             BaseView::gameTexture(icon));
 }
 
 std::shared_ptr<display::TextField> text(double w, double h, const std::string& value, double size,

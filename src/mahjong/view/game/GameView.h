@@ -12,7 +12,7 @@
 #include "mahjong/view/BaseView.h"
 #include "mahjong/view/game/Tile.h"
 #include "mahjong/view/game/TileDepth.h"
-#include "platform/display/Button.h"
+#include "mahjong/view/widgets/CompositeButton.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
@@ -94,10 +94,10 @@ public:
     const display::Rectangle& tileArea() const { return tileArea_; }
     const std::shared_ptr<display::Quad>& bottomBar() const { return bottomBar_; }
     const std::shared_ptr<display::TextField>& score() const { return score_; }
-    const std::shared_ptr<display::Button>& pauseBtn() const { return pauseBtn_; }
-    const std::shared_ptr<display::Button>& undoBtn() const { return undoBtn_; }
-    const std::shared_ptr<display::Button>& hintBtn() const { return hintBtn_; }
-    const std::shared_ptr<display::Button>& highlightBtn() const { return highlightBtn_; }
+    const std::shared_ptr<CompositeButton>& pauseBtn() const { return pauseBtn_; }
+    const std::shared_ptr<CompositeButton>& undoBtn() const { return undoBtn_; }
+    const std::shared_ptr<CompositeButton>& hintBtn() const { return hintBtn_; }
+    const std::shared_ptr<CompositeButton>& highlightBtn() const { return highlightBtn_; }
     /// Whether the reveal of a new board is waiting for its start or still running.
     bool isRevealing() const;
 
@@ -139,10 +139,10 @@ private:
     std::shared_ptr<display::TextField> score_;
     std::shared_ptr<display::TextField> combo_;
     std::shared_ptr<display::TextField> comboX_;
-    std::shared_ptr<display::Button> pauseBtn_;
-    std::shared_ptr<display::Button> undoBtn_;
-    std::shared_ptr<display::Button> hintBtn_;
-    std::shared_ptr<display::Button> highlightBtn_;
+    std::shared_ptr<CompositeButton> pauseBtn_;
+    std::shared_ptr<CompositeButton> undoBtn_;
+    std::shared_ptr<CompositeButton> hintBtn_;
+    std::shared_ptr<CompositeButton> highlightBtn_;
     std::set<const Tile*> shaking_;
 
     std::unique_ptr<runtime::Timer> revealTimer_;

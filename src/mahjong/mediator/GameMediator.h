@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "mahjong/mediator/BaseMediator.h"
+#include "mahjong/model/game/MahjongPiece.h"
+#include "platform/di/Handler.h"
+#include "platform/display/Event.h"
+#include "platform/display/Point.h"
+
+class AdMediatorADX;
+class GameTimerModel;
+class GameView;
+class LocalFileSavedGame;
+class MahjongGame;
+class MatchConfig;
+class PlayerInfo;
+class SmartAdController;
+class SoundController;
+class Tile;
+
+/// What the game screen asks of the advertising layer beyond what the ad controller and the ad
+/// mediator offer. A hook that is set takes the place of the bean's answer; without hook and
+/// bean the screen plays on as if no ad configuration had arrived.
+struct GameScreenAds {
+    /// A player event for the in-game fullscreen ad (a selection with a free partner).
+    std::function<void()> registerEventAndTryToShow;
+    /// Whether the end-of-match popup shows a medium rectangle instead of a fullscreen ad.
+    std::function<bool()> mediumRectMode;
+    /// Whether a configuration with a banner placement has been applied.
+    std::function<bool()> bannerPresent;
+    std::function<void(bool forceLoad)> preloadMediumRect;
+    /// Runs the action once the ad configuration is complete.
+    std::function<void(std::function<void()> action)> onConfigurationComplete;
+    /// The level sum from which the in-game fullscreen ad is switched on.
+    std::function<int()> levelsToEnableFullscreen;
+    /// Switches the in-game fullscreen on and destroys the medium rectangle if there is one.
+    std::function<void()> enableIngameFullscreen;
+};
+
+/// The game screen's mediator: starts a new match or resumes the saved one, rebuilds the board
+/// at every match start and shuffle, turns taps on tiles into selections and pairs, pans and
+/// zooms the board, runs the four game buttons, shows the score and the combo, swaps the tile
+/// set, asks for the no-moves, zoom-tutorial and end-of-match screens and sends the
+/// leaderboard score. It lives for the whole run; the view comes and goes.
+class GameMediator : public BaseMediator {
+public:
+    static constexpr std::uint32_t HINT_COLOR = 0xFF9999;
+    /// The bar a hint costs, in ticks of the time model.
+    static constexpr double HINT_TICKS = 8;
+    /// Seconds the hinted pair keeps its tint (frame clock).
+    static constexpr double HINT_TINT_SECONDS = 1.4;
+    /// Seconds from "noAvailableMoves" to the no-moves popup.
+    static constexpr double NO_MOVES_POPUP_DELAY = 0.5;
+    /// Pieces left at which the medium rectangle is preloaded.
+    static constexpr unsigned MEDIUM_RECT_PIECES = 10;
+    /// Below this level number the medium rectangle is always loaded.
+    static constexpr int FORCED_MEDIUM_RECT_LEVELS = 3;
+    /// From this level number on the zoom tutorial is offered to a first-time player.
+    static constexpr int ZOOM_TUTORIAL_LEVEL = 3;
+
+    // Touch handling, in logical stage units.
+    static constexpr double TAP_DISTANCE = 30;
+    static constexpr double PAN_DISTANCE = 22;
+    static constexpr double PINCH_STEP_LIMIT = 1.15;
+    static constexpr double PINCH_STEP = 1.05;
+    static constexpr double MAX_SCALE = 1;
+    static constexpr double EDGE_MARGIN = 5;
+    static constexpr double LEFT_ROOM = 48;
+    static constexpr double RIGHT_ROOM = 45;
+    static constexpr double SETTLE_DURATION = 0.3;
+
+    std::shared_ptr<MahjongGame> mahjong;
+    std::shared_ptr<MatchConfig> matchConfig;
+    std::shared_ptr<GameTimerModel> gameTimerModel;
+    std::shared_ptr<SoundController> soundController;
+    std::shared_ptr<LocalFileSavedGame> savedGame;  // "savedGame"
+    std::shared_ptr<PlayerInfo> playerInfo;         // "playerInfo"
+    std::shared_ptr<SmartAdController> ruderAriController;
+    std::shared_ptr<AdMediatorADX> adMediator;
+    GameScreenAds ads;
+
+    static const di::Handlers<GameMediator>& eventHandlers();
+
+    void viewAdded(const std::shared_ptr<GameView>& view);
+    void viewRemoved(const std::shared_ptr<GameView>& view);
+
+    void matchStarted(display::Event& event);
+    void onPairRemoved(display::Event& event);
+    void noAvailableMoves(display::Event& event);
+    void shuffleRedraw(display::Event& event);
+    void toggleHighlightTiles(display::Event& event);
+    void onScoreChange(display::Event& event);
+    void onComboMultiplierChange(display::Event& event);
+    void onTileChanged(display::Event& event);
+    void matchFinished(display::Event& event);
+
+    void onPauseBtnTouch(display::Event& event);
+    void onHighlightBtnTouch(display::Event& event);
+    void onHintBtnTouch(display::Event& event);
+    void onUndoBtnTouch(display::Event& event);
+
+    /// The tap handler of every tile face.
+    void onPieceSelected(display::Event& event);
+    /// The pan-and-zoom handler of the view.
+    void onViewTouch(display::Event& event);
+    /// The piece of that id when it is free, else null.
+    MahjongPiecePtr findInRemovablePieces(int id) const;
+
+    const std::shared_ptr<GameView>& view() const { return _view; }
+    const std::shared_ptr<Tile>& selectedTile() const { return firstTileSelected; }
+    double minScale() const { return _minScale; }
+    bool autoResize() const { return _autoResize; }
+    bool moving() const { return _moving; }
+
+    /// The atlas name of a tile set: "Mahjong_iPhone_Tiles" for set 0, then with 2 and 3.
+    static std::string tileAtlasName(int tileId);
+
+private:
+    void updateHighlightedPieces();
+    void attachBoard();
+    void fitNewBoard();
+    void refitOrReanchor();
+    void setSelected(const std::shared_ptr<Tile>& tile, bool selected);
+    void settleBoard();
+    bool mediumRectMode() const;
+    bool bannerPresent() const;
+    int levelsToEnableFullscreen() const;
+    void preloadMediumRect(bool force);
+    void sendoScoreToLeaderBord(double score);
+
+    std::shared_ptr<GameView> _view;
+    std::shared_ptr<Tile> firstTileSelected;
+    double _minScale = 1;
+    bool _autoResize = true;
+    std::optional<display::Point> _pieceTouchPoint;
+    display::Point touchStartPoint;
+    bool _moving = false;
+    bool waitingForAdConfiguration_ = false;
+};

@@ -1,0 +1,66 @@
+// The game screen inside the whole program: from the home screen, a chosen level opens a match
+// that is played by touch on the real stage.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "mahjong/controller/MahjongGame.h"
+#include "mahjong/event/ScreenNavigationEvent.h"
+#include "mahjong/mediator/GameMediator.h"
+#include "mahjong/mediator/GameTimerMediator.h"
+#include "mahjong/model/game/GameTimerModel.h"
+#include "mahjong/model/game/MatchConfig.h"
+#include "mahjong/view/game/GameTimerView.h"
+#include "mahjong/view/game/GameView.h"
+#include "platform/display/TouchPhase.h"
+#include "startup/StartupHarness.h"
+
+namespace {
+
+using GameScreenFlowTest = startuptest::StartupTest;
+
+TEST_F(GameScreenFlowTest, AChosenLevelOpensAMatchPlayedByTouchWithItsTimeBarRunning) {
+    boot();
+    ASSERT_NE(root(), nullptr);
+    runFor(2000);
+    auto& container = *root()->container;
+    auto config = container.getBean<MatchConfig>();
+    config->difficulty = 1;
+    config->level = 2;
+    ScreenNavigationEvent go(ScreenNavigationEvent::NAVIGATE_TO_GAME);
+    container.dispatcher()->dispatchEvent(go);
+    runFor(2500);  // the transition and the reveal
+
+    auto mediator = container.getBean<GameMediator>();
+    auto timerMediator = container.getBean<GameTimerMediator>();
+    ASSERT_NE(mediator->view(), nullptr);
+    ASSERT_NE(timerMediator->view(), nullptr);
+    auto mahjong = container.getBean<MahjongGame>();
+    ASSERT_NE(mahjong->state(), nullptr);
+    EXPECT_EQ(mahjong->state()->currentLevel->identifier, 2);
+    const unsigned before = mahjong->state()->board->piecesOnBoard;
+
+    // One free pair, tapped on the stage.
+    const auto pair = mahjong->hint(true);
+    ASSERT_EQ(pair.size(), 2u);
+    auto& touches = app->engine()->touchProcessor();
+    for (const auto& piece : pair) {
+        auto tile = mediator->view()->tileAt(piece->id);
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(tile->visible());
+        const auto p = tile->localToGlobal({tile->width() / 2, tile->height() / 2});
+        touches.enqueue(0, display::TouchPhase::BEGAN, p.x, p.y);
+        frame(16);
+        touches.enqueue(0, display::TouchPhase::ENDED, p.x, p.y);
+        frame(16);
+    }
+    EXPECT_EQ(mahjong->state()->board->piecesOnBoard, before - 2);
+
+    // The time bar drains on its own.
+    const double bar = container.getBean<GameTimerModel>()->timeLeft();
+    runFor(3000);
+    EXPECT_LT(container.getBean<GameTimerModel>()->timeLeft(), bar);
+    EXPECT_LT(timerMediator->view()->timer()->scaleY(), 1);
+}
+
+}  // namespace
