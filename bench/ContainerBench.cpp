@@ -1,5 +1,6 @@
 // Wiring of the game's beans at start-up: the bean providers built and the container created
-// over them, post-construct operations included (the two stores read and write their files).
+// over them with the screen registry and the view manager, post-construct operations included
+// (the stores read and write their files, the registry builds the views it keeps).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,7 +11,11 @@
 #include "mahjong/configuration/ControllerConfig.h"
 #include "mahjong/configuration/MediatorsConfig.h"
 #include "mahjong/configuration/ModelConfig.h"
+#include "mahjong/screen/MahjongScreens.h"
+#include "platform/di/ContentLayer.h"
 #include "platform/di/Container.h"
+#include "platform/di/ViewManager.h"
+#include "platform/display/Sprite.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
@@ -39,6 +44,12 @@ void BM_WireTheGameBeans(benchmark::State& state) {
         di::BeanList beans = ModelConfig(stores).beans;
         beans.append(ControllerConfig().beans);
         beans.append(MediatorsConfig().beans);
+        // Registered by the start-up root after the providers' beans.
+        beans.add(std::make_shared<MahjongScreens>())
+            .dispatcher(&MahjongScreens::dispatcher)
+            .postConstruct(&MahjongScreens::postContruct);
+        beans.add(std::make_shared<di::ViewManager>(
+            std::make_shared<di::ContentLayer>(std::make_shared<display::Sprite>())));
         di::Container container(root, ContainerPackages::configuration(), std::move(beans));
         benchmark::DoNotOptimize(container.dispatcher());
 
