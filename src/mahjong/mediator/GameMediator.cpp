@@ -93,10 +93,10 @@ void GameMediator::viewAdded(const std::shared_ptr<GameView>& view) {
                 // sends "complete" once a run, so this acts at most once.
                 waitingForAdConfiguration_ = true;
                 std::weak_ptr<void> alive = lifetime();
-                ruderAriController->addEventListener(
-                    display::Event::COMPLETE, [this, alive, force](display::Event&) {
-                        if (alive.lock() && mediumRectMode()) preloadMediumRect(force);
-                    });
+                auto onComplete = [this, alive, force](display::Event&) {
+                    if (alive.lock() && mediumRectMode()) preloadMediumRect(force);
+                };
+                ruderAriController->addEventListener(display::Event::COMPLETE, onComplete);
             }
         }
     } else if (mahjong && matchConfig && matchConfig->difficulty > 0 && matchConfig->level > 0) {
