@@ -149,7 +149,12 @@ TEST_F(GameAdsFlowTest, TheEndPopupsMediumRectangleKeepsTheAdLayerHidden) {
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(layer->visible());
 
+    const std::size_t destroyed = ext().count("destroyMediumRect");
     send(GameEvent(GameEvent::GAME_FINISHED, false, GameFinishedData{500, 300}));
+    // From the threshold on, the game screen switches the in-game fullscreen on and destroys
+    // the rectangle's ad; the controller keeps the handle, and the popup still shows it.
+    EXPECT_EQ(ext().count("destroyMediumRect"), destroyed + 1);
+    EXPECT_TRUE(controller->fullbannerEnabled());
     runFor(1000);
     ASSERT_TRUE(ScreenNavigationController::IN_ENDGAME_SCREENS);
     EXPECT_TRUE(WinGameMediator::showingMediumRect());
