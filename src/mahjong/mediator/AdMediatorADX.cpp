@@ -3,6 +3,7 @@
 #include "mahjong/controller/AnalyticsController.h"
 #include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/event/GameEvent.h"
+#include "mahjong/mediator/WinGameMediator.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/view/AdView.h"
 #include "mobile/ads/controller/SmartAdController.h"
@@ -205,8 +206,10 @@ void AdMediatorADX::setLayerVisible(bool visible) {
 }
 
 void AdMediatorADX::hideBehindEndPopupMediumRect() {
-    if (onStage() && ScreenNavigationController::IN_ENDGAME_SCREENS && endPopupShowsMediumRect())
+    if (onStage() && ScreenNavigationController::IN_ENDGAME_SCREENS &&
+        WinGameMediator::showingMediumRect()) {
         setLayerVisible(false);
+    }
 }
 
 void AdMediatorADX::onGameStarted(display::Event&) {

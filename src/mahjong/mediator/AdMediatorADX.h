@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
@@ -25,9 +24,6 @@ public:
     static inline int levelsToEnableFullscreen = 0;
     /// From the attribute "enable_fullscreen_and_disable_medium_rect".
     static inline bool enableFullscreenAndDisableMediumRect = false;
-    /// Whether the end-of-match popup shows its medium rectangle now (that popup's own
-    /// static). The wiring points it there; until then no popup shows one.
-    static inline std::function<bool()> endPopupShowsMediumRect = [] { return false; };
 
     std::shared_ptr<SmartAdController> ruderAriController;
     std::shared_ptr<PlayerInfo> playerInfo;  // "playerInfo"

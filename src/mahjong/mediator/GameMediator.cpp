@@ -85,15 +85,18 @@ void GameMediator::viewAdded(const std::shared_ptr<GameView>& view) {
         const auto& state = mahjong->state();
         if (state && state->board && state->board->piecesOnBoard <= MEDIUM_RECT_PIECES) {
             const bool force = matchConfig && matchConfig->level < FORCED_MEDIUM_RECT_LEVELS;
-            if (bannerPresent()) {
+            if (ruderAriController && ruderAriController->banner()) {
+                // A banner placement: a configuration has been applied.
                 if (mediumRectMode()) preloadMediumRect(force);
-            } else if (ads.onConfigurationComplete && !waitingForAdConfiguration_) {
-                // The mode is judged when the configuration arrives, not now.
+            } else if (ruderAriController && !waitingForAdConfiguration_) {
+                // The mode is judged when the configuration arrives, not now. The controller
+                // sends "complete" once a run, so this acts at most once.
                 waitingForAdConfiguration_ = true;
                 std::weak_ptr<void> alive = lifetime();
-                ads.onConfigurationComplete([this, alive, force] {
+                auto onComplete = [this, alive, force](display::Event&) {
                     if (alive.lock() && mediumRectMode()) preloadMediumRect(force);
-                });
+                };
+                ruderAriController->addEventListener(display::Event::COMPLETE, onComplete);
             }
         }
     } else if (mahjong && matchConfig && matchConfig->difficulty > 0 && matchConfig->level > 0) {
@@ -279,9 +282,14 @@ void GameMediator::matchFinished(display::Event& event) {
     if (playerInfo) {
         const int sum = playerInfo->getLastUnlockedLevel(1) + playerInfo->getLastUnlockedLevel(2) +
                         playerInfo->getLastUnlockedLevel(3);
-        if (sum >= levelsToEnableFullscreen()) {
+        if (sum >= AdMediatorADX::levelsToEnableFullscreen) {
             Logger::d("AdMediatorADX", "*** enabling ingame fullscreen");
-            if (ads.enableIngameFullscreen) ads.enableIngameFullscreen();
+            if (ruderAriController) {
+                ruderAriController->setFullbannerEnabled(true);
+                // The controller keeps the handle; the popup finds it destroyed.
+                if (const auto& mediumRect = ruderAriController->mediumRect())
+                    mediumRect->destroy();
+            }
         }
     }
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_POPUP_WIN));
@@ -298,23 +306,12 @@ void GameMediator::sendoScoreToLeaderBord(double score) {
 }
 
 bool GameMediator::mediumRectMode() const {
-    if (ads.mediumRectMode) return ads.mediumRectMode();
     return adMediator && (adMediator->fullscreenIsDisabled() ||
                           !AdMediatorADX::enableFullscreenAndDisableMediumRect);
 }
 
-bool GameMediator::bannerPresent() const {
-    if (ads.bannerPresent) return ads.bannerPresent();
-    return ruderAriController && ruderAriController->banner() != nullptr;
-}
-
-int GameMediator::levelsToEnableFullscreen() const {
-    if (ads.levelsToEnableFullscreen) return ads.levelsToEnableFullscreen();
-    return AdMediatorADX::levelsToEnableFullscreen;
-}
-
 void GameMediator::preloadMediumRect(bool force) {
-    if (ads.preloadMediumRect) ads.preloadMediumRect(force);
+    if (ruderAriController) ruderAriController->preloadMediumRect(force);
 }
 
 // --- buttons --------------------------------------------------------------------------------
@@ -480,7 +477,7 @@ void GameMediator::onPieceSelected(display::Event& e) {
         for (const auto& piece : mahjong->removablePieces()) {
             if (piece && piece->value == firstTileSelected->value() &&
                 piece->id != firstTileSelected->id()) {
-                if (ads.registerEventAndTryToShow) ads.registerEventAndTryToShow();
+                if (adMediator) adMediator->registerEventAndTryToShow();
                 break;
             }
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,25 +20,6 @@ class PlayerInfo;
 class SmartAdController;
 class SoundController;
 class Tile;
-
-/// What the game screen asks of the advertising layer beyond what the ad controller and the ad
-/// mediator offer. A hook that is set takes the place of the bean's answer; without hook and
-/// bean the screen plays on as if no ad configuration had arrived.
-struct GameScreenAds {
-    /// A player event for the in-game fullscreen ad (a selection with a free partner).
-    std::function<void()> registerEventAndTryToShow;
-    /// Whether the end-of-match popup shows a medium rectangle instead of a fullscreen ad.
-    std::function<bool()> mediumRectMode;
-    /// Whether a configuration with a banner placement has been applied.
-    std::function<bool()> bannerPresent;
-    std::function<void(bool forceLoad)> preloadMediumRect;
-    /// Runs the action once the ad configuration is complete.
-    std::function<void(std::function<void()> action)> onConfigurationComplete;
-    /// The level sum from which the in-game fullscreen ad is switched on.
-    std::function<int()> levelsToEnableFullscreen;
-    /// Switches the in-game fullscreen on and destroys the medium rectangle if there is one.
-    std::function<void()> enableIngameFullscreen;
-};
 
 /// The game screen's mediator: starts a new match or resumes the saved one, rebuilds the board
 /// at every match start and shuffle, turns taps on tiles into selections and pairs, pans and
@@ -81,7 +61,6 @@ public:
     std::shared_ptr<PlayerInfo> playerInfo;         // "playerInfo"
     std::shared_ptr<SmartAdController> ruderAriController;
     std::shared_ptr<AdMediatorADX> adMediator;
-    GameScreenAds ads;
 
     static const di::Handlers<GameMediator>& eventHandlers();
 
@@ -127,8 +106,6 @@ private:
     void setSelected(const std::shared_ptr<Tile>& tile, bool selected);
     void settleBoard();
     bool mediumRectMode() const;
-    bool bannerPresent() const;
-    int levelsToEnableFullscreen() const;
     void preloadMediumRect(bool force);
     void sendoScoreToLeaderBord(double score);
 

@@ -50,6 +50,8 @@ public:
     static bool showingMediumRect() { return showingMediumRect_; }
     /// Back to the start of the run (tests).
     static void resetShowingMediumRect() { showingMediumRect_ = false; }
+    /// As if a popup had reported it (tests of the readers).
+    static void setShowingMediumRectForTests(bool shown) { showingMediumRect_ = shown; }
 
     static const di::Handlers<WinGameMediator>& eventHandlers();
 

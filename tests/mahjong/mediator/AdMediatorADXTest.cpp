@@ -12,6 +12,7 @@
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/mediator/MediatorFixture.h"
+#include "mahjong/mediator/WinGameMediator.h"
 #include "mahjong/view/AdView.h"
 #include "mobile/ads/RecordingAdsExtension.h"
 #include "mobile/ads/controller/SmartAdController.h"
@@ -39,7 +40,7 @@ protected:
         SmartAdController::info().reset();
         AdMediatorADX::levelsToEnableFullscreen = 0;
         AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        AdMediatorADX::endPopupShowsMediumRect = [this] { return popupShowsMediumRect; };
+        WinGameMediator::resetShowingMediumRect();
         ScreenNavigationController::IN_GAME_SCREENS = false;
         ScreenNavigationController::IN_PAUSE_SCREENS = false;
         ScreenNavigationController::IN_ENDGAME_SCREENS = false;
@@ -57,7 +58,7 @@ protected:
         SmartAdController::info().reset();
         AdMediatorADX::levelsToEnableFullscreen = 0;
         AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        AdMediatorADX::endPopupShowsMediumRect = [] { return false; };
+        WinGameMediator::resetShowingMediumRect();
         ScreenNavigationController::IN_GAME_SCREENS = false;
         ScreenNavigationController::IN_PAUSE_SCREENS = false;
         ScreenNavigationController::IN_ENDGAME_SCREENS = false;
@@ -129,7 +130,6 @@ protected:
     std::shared_ptr<SmartAdController> controller;
     std::shared_ptr<AdMediatorADX> mediator;
     std::shared_ptr<AdView> view;
-    bool popupShowsMediumRect = false;
     std::string savedArchitecture;
 };
 
@@ -250,7 +250,7 @@ TEST_F(AdMediatorADXTest, TheEndPopupsMediumRectangleHidesTheLayerOnResume) {
     start(model(""));
     status("banner", "onReceivedAd", "BANNER_INGAME_SP");
     ASSERT_TRUE(view->visible());
-    popupShowsMediumRect = true;
+    WinGameMediator::setShowingMediumRectForTests(true);
     ScreenNavigationController::IN_ENDGAME_SCREENS = false;
     send(GameEvent::GAME_RESUME);
     EXPECT_TRUE(view->visible()) << "the popup has closed";

@@ -12,12 +12,14 @@
 #include "mahjong/event/PlayerInfoEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/event/SoundEvent.h"
+#include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/mediator/GameMediator.h"
 #include "mahjong/mediator/MediatorFixture.h"
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/game/GameTimerView.h"
 #include "mahjong/view/game/GameView.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "platform/display/TextureAtlas.h"
 
 namespace {
@@ -28,6 +30,39 @@ class RecordingSound : public SoundController {
 public:
     void play(const std::string& name) override { played.push_back(name); }
     std::vector<std::string> played;
+};
+
+/// The ad controller as the game screen sees it: it records the preloads and the in-game
+/// fullscreen switch, and is given a banner or sends "complete" when a test says so.
+class RecordingAdController : public SmartAdController {
+public:
+    void preloadMediumRect(bool forceLoad) override { preloads.push_back(forceLoad ? 1 : 0); }
+    void setFullbannerEnabled(bool value) override {
+        switched.push_back(value);
+        SmartAdController::setFullbannerEnabled(value);
+    }
+    /// A banner placement: the sign that a configuration has been applied.
+    void setBanner(bool present) {
+        if (present) {
+            _banner = std::make_shared<SmartBanner>(0, nullptr);
+        } else {
+            _banner.reset();
+        }
+    }
+    void complete() { dispatchEventWith(display::Event::COMPLETE); }
+
+    std::vector<int> preloads;  // the force flags, 1 for forced
+    std::vector<bool> switched;
+};
+
+/// The ad mediator with the player's progress given by the test; it counts player events.
+class ScriptedAdMediator : public AdMediatorADX {
+public:
+    void registerEventAndTryToShow() override { ++playerEvents; }
+    bool fullscreenIsDisabled() const override { return fullscreenDisabled; }
+
+    bool fullscreenDisabled = false;
+    int playerEvents = 0;
 };
 
 struct Cell {
@@ -100,7 +135,11 @@ protected:
         mediator = container->getBean<GameMediator>();
         ASSERT_NE(mediator, nullptr);
         mediator->soundController = sound;
-        mediator->ads.registerEventAndTryToShow = [this] { ++playerEvents; };
+        // With the switch on, medium-rectangle mode is the fullscreen gate alone.
+        AdMediatorADX::enableFullscreenAndDisableMediumRect = true;
+        AdMediatorADX::levelsToEnableFullscreen = 0;
+        mediator->ruderAriController = ads;
+        mediator->adMediator = adMediator;
         mahjong = container->getBean<MahjongGame>();
         matchConfig = container->getBean<MatchConfig>();
         timerModel = container->getBean<GameTimerModel>();
@@ -112,6 +151,8 @@ protected:
                         static_cast<display::DisplayObject*>(timerView.get())}) {
             if (v) v->dispose();
         }
+        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
+        AdMediatorADX::levelsToEnableFullscreen = 0;
         MediatorFixture::TearDown();
     }
 
@@ -177,7 +218,8 @@ protected:
     std::shared_ptr<GameView> view;
     std::shared_ptr<GameTimerView> timerView;
     GameStatePtr state;
-    int playerEvents = 0;
+    std::shared_ptr<RecordingAdController> ads = std::make_shared<RecordingAdController>();
+    std::shared_ptr<ScriptedAdMediator> adMediator = std::make_shared<ScriptedAdMediator>();
 };
 
 // --- match start ----------------------------------------------------------------------------
@@ -259,24 +301,24 @@ TEST_F(GameMediatorTest, SelectionsPairsAndPlayerEvents) {
     resume(kBoard);
     tapTile(R);  // a first selection with a free partner
     EXPECT_TRUE(isSelected(R));
-    EXPECT_EQ(playerEvents, 1);
+    EXPECT_EQ(adMediator->playerEvents, 1);
     tapTile(S);  // another face: S stays selected, and it has a free partner too
     EXPECT_FALSE(isSelected(R));
     EXPECT_TRUE(isSelected(S));
     EXPECT_EQ(mediator->selectedTile(), tile(S));
-    EXPECT_EQ(playerEvents, 2);
+    EXPECT_EQ(adMediator->playerEvents, 2);
     tapTile(S);  // the selected tile again: deselected, no player event
     EXPECT_FALSE(isSelected(S));
     EXPECT_EQ(mediator->selectedTile(), nullptr);
-    EXPECT_EQ(playerEvents, 2);
+    EXPECT_EQ(adMediator->playerEvents, 2);
 
     tapTile(R);
-    EXPECT_EQ(playerEvents, 3);
+    EXPECT_EQ(adMediator->playerEvents, 3);
     record({GameEvent::PAIR_REMOVED});
     tapTile(T);  // a pair: removed, its sound after the removal, no player event
     EXPECT_EQ(sent, std::vector<std::string>{"pairRemoved"});
     EXPECT_EQ(sound->played, std::vector<std::string>{"wood_stick_hit_log_soft"});
-    EXPECT_EQ(playerEvents, 3);
+    EXPECT_EQ(adMediator->playerEvents, 3);
     EXPECT_EQ(mediator->selectedTile(), nullptr);
     EXPECT_EQ(tile(R)->parent(), nullptr);
     EXPECT_EQ(tile(T)->parent(), nullptr);
@@ -519,12 +561,11 @@ TEST_F(GameMediatorTest, AResumedMatchNearItsEndPreloadsTheMediumRectangle) {
     const std::vector<Cell> eight(kBoard.begin(), kBoard.begin() + 8);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        std::vector<int> preloads;
-        mediator->ads.bannerPresent = [&] { return c.banner; };
-        mediator->ads.mediumRectMode = [&] { return c.mode; };
-        mediator->ads.preloadMediumRect = [&](bool force) { preloads.push_back(force ? 1 : 0); };
+        ads->preloads.clear();
+        ads->setBanner(c.banner);
+        adMediator->fullscreenDisabled = c.mode;
         resume(eight, c.level);
-        EXPECT_EQ(preloads, c.expected);
+        EXPECT_EQ(ads->preloads, c.expected);
         container->viewRemoved(view);
         container->viewRemoved(timerView);
     }
@@ -554,13 +595,31 @@ TEST_F(GameMediatorTest, ATileSetChangeSwapsTheAtlasAndRedrawsTheTiles) {
     EXPECT_EQ(tile(R)->texture(), BaseView::gameTexture(Tile::textureNameFor(7)));
 }
 
+TEST_F(GameMediatorTest, TheMatchEndSwitchesTheInGameFullscreenOnFromTheThreshold) {
+    // A first start has two open levels in each difficulty: the level sum is 6.
+    struct Case {
+        int threshold;
+        std::vector<bool> switched;
+    };
+    for (const Case& c : {Case{6, {true}}, Case{7, {}}, Case{0, {true}}}) {
+        SCOPED_TRACE(c.threshold);
+        AdMediatorADX::levelsToEnableFullscreen = c.threshold;
+        ads->switched.clear();
+        resume(kBoard);
+        GameEvent event(GameEvent::GAME_FINISHED, false, GameFinishedData{100, 0});
+        container->dispatcher()->dispatchEvent(event);
+        EXPECT_EQ(ads->switched, c.switched);
+        container->viewRemoved(view);
+        container->viewRemoved(timerView);
+    }
+}
+
 TEST_F(GameMediatorTest, ThePreloadAfterAPairComesOnlyAtExactlyTenPiecesLeft) {
     // Twelve pieces: six lone pairs side by side.
     std::vector<Cell> twelve;
     for (int i = 0; i < 12; ++i) twelve.push_back({0, 4 * i, 0, i / 2});
-    std::vector<int> preloads;
-    mediator->ads.mediumRectMode = [] { return true; };
-    mediator->ads.preloadMediumRect = [&](bool force) { preloads.push_back(force ? 1 : 0); };
+    const auto& preloads = ads->preloads;
+    adMediator->fullscreenDisabled = true;  // medium-rectangle mode
     resume(twelve, 4);
     EXPECT_TRUE(preloads.empty());
     tapTile(0);
@@ -576,18 +635,12 @@ TEST_F(GameMediatorTest, ThePreloadAfterAPairComesOnlyAtExactlyTenPiecesLeft) {
 }
 
 TEST_F(GameMediatorTest, WithoutAnAdConfigurationThePreloadWaitsAndJudgesTheModeWhenItComes) {
-    std::function<void()> whenComplete;
-    bool mode = false;
-    std::vector<int> preloads;
-    mediator->ads.bannerPresent = [] { return false; };
-    mediator->ads.onConfigurationComplete = [&](std::function<void()> f) { whenComplete = f; };
-    mediator->ads.mediumRectMode = [&] { return mode; };
-    mediator->ads.preloadMediumRect = [&](bool force) { preloads.push_back(force ? 1 : 0); };
+    const auto& preloads = ads->preloads;
+    adMediator->fullscreenDisabled = false;  // no medium-rectangle mode when the view is added
     resume(std::vector<Cell>(kBoard.begin(), kBoard.begin() + 8), 2);
-    ASSERT_TRUE(whenComplete);
     EXPECT_TRUE(preloads.empty());
-    mode = true;  // medium-rectangle mode holds by the time the configuration arrives
-    whenComplete();
+    adMediator->fullscreenDisabled = true;  // it holds by the time the configuration arrives
+    ads->complete();
     EXPECT_EQ(preloads, std::vector<int>{1});
 }
 
