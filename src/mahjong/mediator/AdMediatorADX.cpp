@@ -214,17 +214,19 @@ void AdMediatorADX::hideBehindEndPopupMediumRect() {
 
 void AdMediatorADX::onGameStarted(display::Event&) {
     Logger::d("AdMediator", "gameStarted");
+    // The play flag follows the match even before a banner arrives: otherwise a tap during play
+    // would count twice as a player event, as a stage touch and as the board's selection.
+    _inGame = true;
     if (!_bannerReceived) return;
     setLayerVisible(true);
-    _inGame = true;
     dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED));
 }
 
 void AdMediatorADX::onGamePause(display::Event&) {
     Logger::d("AdMediator", "gamePause");
+    _inGame = false;
     if (!_bannerReceived) return;
     setLayerVisible(true);
-    _inGame = false;
     dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
 }
 
@@ -278,9 +280,9 @@ void AdMediatorADX::onBannerVisible(display::Event&) {
 }
 
 void AdMediatorADX::onQuitGame(display::Event&) {
+    _inGame = false;
     if (!_bannerReceived) return;
     setLayerVisible(true);
-    _inGame = false;
     dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
 }
 

@@ -187,7 +187,14 @@ TEST_F(AdMediatorADXTest, TouchesOutsidePlayArePlayerEvents) {
     gesture({{100, 100}, {120, 100}, {140, 100}});
     EXPECT_EQ(extension->context->count("registerEventAndTryToShowFullscreenAd"), 1u)
         << "only the beginning of a touch counts";
-    send(GameEvent::GAME_STARTED);  // no banner yet: play does not start for the ads
+    // Play starts for the ads with the match, banner or not: a touch in play is the board's
+    // to report, never counted twice.
+    send(GameEvent::GAME_STARTED);
+    ASSERT_TRUE(mediator->inGame());
+    gesture({{100, 100}, {100, 100}});
+    EXPECT_EQ(extension->context->count("registerEventAndTryToShowFullscreenAd"), 1u);
+    send(GameEvent::GAME_PAUSE);
+    EXPECT_FALSE(mediator->inGame());
     status("banner", "onReceivedAd", "BANNER_INGAME_SP");
     send(GameEvent::GAME_STARTED);
     ASSERT_TRUE(mediator->inGame());
