@@ -54,8 +54,14 @@ protected:
         WinGameMediator::resetShowingMediumRect();
     }
     void TearDown() override {
-        StartupTest::TearDown();
+        // The extension and the ad controller listen on the engine's native stage: they go
+        // before the engine does.
+        controller.reset();
+        adMediator.reset();
+        gameMediator.reset();
+        mahjong.reset();
         RuderAri::resetForTests();
+        StartupTest::TearDown();
         RuderAri::cpuArchitecture = savedArchitecture_;
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
