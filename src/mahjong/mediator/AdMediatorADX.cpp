@@ -6,6 +6,7 @@
 #include "mahjong/mediator/WinGameMediator.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/view/AdView.h"
+#include "mobile/ads/LeadingInt.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/review/ReviewBoxHelper.h"
@@ -18,23 +19,7 @@
 
 namespace {
 
-/// The integer at the start of a text; 0 when there is none.
-int leadingInt(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long value = 0;
-    bool any = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        any = true;
-        if (value < 10'000'000'000LL) value = value * 10 + (text[i] - '0');
-        ++i;
-    }
-    if (!any) return 0;
-    return static_cast<int>(
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -value : value)));
-}
+using ads::leadingInt;
 
 const SmartAdEvent* status(const display::Event& e) {
     return dynamic_cast<const SmartAdEvent*>(&e);

@@ -6,11 +6,14 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "mobile/ads/LeadingInt.h"
 #include "mobile/util/Logger.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
 
 namespace {
+
+using ads::leadingInt;
 
 constexpr const char* TAG = "RuderAri";
 
@@ -29,24 +32,6 @@ display::EventDispatcher*& applicationSlot() {
 display::EventDispatcher& ownApplication() {
     static display::EventDispatcher own;
     return own;
-}
-
-/// The integer at the start of a text, as parseInt reads it; 0 when there is none.
-int leadingInt(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long value = 0;
-    bool any = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        any = true;
-        if (value < 10'000'000'000LL) value = value * 10 + (text[i] - '0');
-        ++i;
-    }
-    if (!any) return 0;
-    if (negative) value = -value;
-    return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
 }
 
 std::vector<std::string> split(const std::string& text, const std::string& separator) {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "mahjong/view/BaseView.h"
+#include "mobile/ads/LeadingInt.h"
 #include "mobile/util/Logger.h"
 #include "platform/codec/AmfReader.h"
 #include "platform/codec/AmfWriter.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using ads::leadingInt;
+
 constexpr const char* TAG = SmartAdController::TAG;
 constexpr const char* BANNER_ID = "BANNER_INGAME_SP";
 constexpr const char* FULL_INGAME_ID = "SINGLE_PLAYER_FULL_INGAME";
@@ -31,24 +34,6 @@ constexpr const char* MEDIUM_RECT_ID = "MEDIUM_RECT";
 
 std::string boolText(bool b) {
     return b ? "true" : "false";
-}
-
-/// The integer at the start of a text; 0 when there is none.
-int leadingInt(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    long long value = 0;
-    bool any = false;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-        any = true;
-        if (value < 10'000'000'000LL) value = value * 10 + (text[i] - '0');
-        ++i;
-    }
-    if (!any) return 0;
-    return static_cast<int>(
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? -value : value)));
 }
 
 std::string numberText(double d) {
