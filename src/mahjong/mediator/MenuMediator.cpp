@@ -150,55 +150,51 @@ void MenuMediator::onContinue(display::Event&) {
 void MenuMediator::onRetry(display::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
-    std::weak_ptr<void> alive = lifetime();
-    AlertHelper::sendAlert(
-        LocaleManager::getString("alert.title"),
-        LocaleManager::getString("alert.do_you_really_want_to_restart_the_game"), [this, alive] {
-            if (!alive.lock()) return;
-            AnalyticsController::eventTracker("abandon game - retry", difficultyAndLevel());
-            dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_POPUP_MENU));
-            if (!matchConfig) return;
-            const int difficulty = matchConfig->difficulty;
-            const int level = matchConfig->level;
-            // No "gameResume": the new match's start restarts the clocks.
-            tween::library().delayedCall(
-                RESTART_DELAY,
-                [this, difficulty, level] {
-                    if (mahjong) mahjong->startMatch(difficulty, level);
-                },
-                alive);
-        });
+    confirm("alert.do_you_really_want_to_restart_the_game", [this] {
+        AnalyticsController::eventTracker("abandon game - retry", difficultyAndLevel());
+        dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_POPUP_MENU));
+        if (!matchConfig) return;
+        const int difficulty = matchConfig->difficulty;
+        const int level = matchConfig->level;
+        // No "gameResume": the new match's start restarts the clocks.
+        tween::library().delayedCall(
+            RESTART_DELAY,
+            [this, difficulty, level] {
+                if (mahjong) mahjong->startMatch(difficulty, level);
+            },
+            lifetime());
+    });
 }
 
 void MenuMediator::onLevelSelect(display::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
-    std::weak_ptr<void> alive = lifetime();
-    AlertHelper::sendAlert(
-        LocaleManager::getString("alert.title"),
-        LocaleManager::getString("alert.do_you_really_want_to_leave_the_game"), [this, alive] {
-            if (!alive.lock()) return;
-            dispatch(SoundEvent(SoundEvent::STOP_MUSIC));
-            AnalyticsController::eventTracker("abandon game - level select", difficultyAndLevel());
-            dispatch(ScreenNavigationEvent(ScreenNavigationEvent::BACK_TO_LEVEL_SELECTION, false,
-                                           false));
-            dispatch(GameEvent(GameEvent::QUIT_GAME));
-        });
+    confirm("alert.do_you_really_want_to_leave_the_game", [this] {
+        dispatch(SoundEvent(SoundEvent::STOP_MUSIC));
+        AnalyticsController::eventTracker("abandon game - level select", difficultyAndLevel());
+        dispatch(
+            ScreenNavigationEvent(ScreenNavigationEvent::BACK_TO_LEVEL_SELECTION, false, false));
+        dispatch(GameEvent(GameEvent::QUIT_GAME));
+    });
 }
 
 void MenuMediator::onHome(display::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
+    confirm("alert.do_you_really_want_to_leave_the_game", [this] {
+        dispatch(SoundEvent(SoundEvent::LOBBY_MUSIC));
+        AnalyticsController::eventTracker("abandon game - home", difficultyAndLevel());
+        dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME));
+        dispatch(GameEvent(GameEvent::QUIT_GAME));
+    });
+}
+
+void MenuMediator::confirm(const std::string& messageKey, std::function<void()> onYes) {
     std::weak_ptr<void> alive = lifetime();
-    AlertHelper::sendAlert(
-        LocaleManager::getString("alert.title"),
-        LocaleManager::getString("alert.do_you_really_want_to_leave_the_game"), [this, alive] {
-            if (!alive.lock()) return;
-            dispatch(SoundEvent(SoundEvent::LOBBY_MUSIC));
-            AnalyticsController::eventTracker("abandon game - home", difficultyAndLevel());
-            dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME));
-            dispatch(GameEvent(GameEvent::QUIT_GAME));
-        });
+    AlertHelper::sendAlert(LocaleManager::getString("alert.title"),
+                           LocaleManager::getString(messageKey), [alive, onYes = std::move(onYes)] {
+                               if (alive.lock()) onYes();
+                           });
 }
 
 void MenuMediator::playButtonSound() {

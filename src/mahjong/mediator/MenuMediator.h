@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,9 @@ public:
     void onHome(display::Event& event);
 
 private:
+    /// Asks the confirmation with that message; `onYes` runs on Yes unless this mediator has
+    /// gone by then.
+    void confirm(const std::string& messageKey, std::function<void()> onYes);
     void playButtonSound();
     /// The difficulty's analytics name, ":" and the level.
     std::string difficultyAndLevel() const;
