@@ -23,6 +23,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/RealAssets.h"
 
 namespace fs = std::filesystem;
 
@@ -38,18 +39,7 @@ protected:
         DeviceInfo::reset();
         BaseView::resetStageSize();
         BaseView::setStageSize(kW, kH);
-        GameAssets::reset();
-        GameAssets::create(2);
-        GameAssets::createLocalizedTextures("en");
-        bool lobby = false, game = false, tiles = false;
-        GameAssets::assetManager->loadQueue([&](double r) { lobby = lobby || r == 1; });
-        pumpUntil(lobby);
-        BitmapFonts::initialize();
-        GameAssets::createGameAssets([&](double) { game = true; });
-        GameAssets::loadTileAtlas("tile1", [&](double) { tiles = true; });
-        pumpUntil(game);
-        pumpUntil(tiles);
-        ASSERT_TRUE(lobby && game && tiles);
+        ASSERT_TRUE(testsupport::loadGameAssets("en"));
 
         engine = std::make_unique<display::DisplayEngine>(kW, kH);
         auto background = BaseView::gameImage("Ingame_BG03");
@@ -69,9 +59,6 @@ protected:
         runtime::Timeline::instance().reset();
     }
 
-    static void pumpUntil(const bool& done) {
-        for (int i = 0; i < 2000 && !done; ++i) runtime::Timeline::instance().advance(5);
-    }
 
     /// Moves every clock and the stage's animations by `seconds`, 20 ms a frame.
     void frames(double seconds) {
@@ -99,7 +86,7 @@ protected:
                                                              static_cast<int>(kH * 2));
         display::Painter painter(canvas_->renderer(), 2.0);
         engine->render(painter);
-        const fs::path file = fs::path(MAHJONG_DEFAULT_ASSET_DIR).parent_path() / name;
+        const fs::path file = testsupport::renderOutput(name);
         ASSERT_TRUE(canvas_->savePng(file.string())) << file;
     }
 

@@ -32,6 +32,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/RealAssets.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -54,17 +55,7 @@ protected:
         BaseView::resetStageSize();
         BaseView::setStageSize(kW, kH);
         runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(11));
-        GameAssets::reset();
-        GameAssets::create(2);
-        bool lobby = false, game = false, tiles = false;
-        GameAssets::assetManager->loadQueue([&](double r) { lobby = lobby || r == 1; });
-        pumpUntil(lobby);
-        BitmapFonts::initialize();
-        GameAssets::createGameAssets([&](double) { game = true; });
-        GameAssets::loadTileAtlas("tile1", [&](double) { tiles = true; });
-        pumpUntil(game);
-        pumpUntil(tiles);
-        ASSERT_TRUE(lobby && game && tiles);
+        ASSERT_TRUE(testsupport::loadGameAssets());
 
         engine = std::make_unique<display::DisplayEngine>(kW, kH);
         touches = std::make_unique<display::TouchProcessor>(engine->stage());
@@ -116,9 +107,6 @@ protected:
         runtime::Timeline::instance().reset();
     }
 
-    static void pumpUntil(const bool& done) {
-        for (int i = 0; i < 2000 && !done; ++i) runtime::Timeline::instance().advance(5);
-    }
     /// Frames of 20 ms of every clock and of the display engine.
     void frames(double ms) {
         for (double t = 0; t < ms; t += 20) {
@@ -152,7 +140,7 @@ protected:
         display::OffscreenCanvas canvas(static_cast<int>(kW * 2), static_cast<int>(kH * 2));
         display::Painter painter(canvas.renderer(), 2.0);
         engine->render(painter);
-        const fs::path file = fs::path(MAHJONG_DEFAULT_ASSET_DIR).parent_path() / name;
+        const fs::path file = testsupport::renderOutput(name);
         EXPECT_TRUE(canvas.savePng(file.string())) << file;
         return file;
     }

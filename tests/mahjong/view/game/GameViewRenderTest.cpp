@@ -17,6 +17,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/RealAssets.h"
 
 namespace fs = std::filesystem;
 
@@ -32,17 +33,7 @@ protected:
         DeviceInfo::reset();
         BaseView::resetStageSize();
         BaseView::setStageSize(kW, kH);
-        GameAssets::reset();
-        GameAssets::create(2);
-        bool lobby = false, game = false, tiles = false;
-        GameAssets::assetManager->loadQueue([&](double r) { lobby = lobby || r == 1; });
-        pumpUntil(lobby);
-        BitmapFonts::initialize();
-        GameAssets::createGameAssets([&](double) { game = true; });
-        GameAssets::loadTileAtlas("tile1", [&](double) { tiles = true; });
-        pumpUntil(game);
-        pumpUntil(tiles);
-        ASSERT_TRUE(lobby && game && tiles);
+        ASSERT_TRUE(testsupport::loadGameAssets());
         ASSERT_NE(BaseView::gameTexture("Tiles_01"), nullptr);
         ASSERT_NE(BaseView::gameTexture("Tiles_Depth"), nullptr);
 
@@ -68,9 +59,6 @@ protected:
         runtime::Timeline::instance().reset();
     }
 
-    static void pumpUntil(const bool& done) {
-        for (int i = 0; i < 2000 && !done; ++i) runtime::Timeline::instance().advance(5);
-    }
     static void frames(double ms) {
         for (double t = 0; t < ms; t += 20) runtime::Timeline::instance().frame(20);
     }
@@ -94,7 +82,7 @@ protected:
         display::OffscreenCanvas canvas(static_cast<int>(kW * 2), static_cast<int>(kH * 2));
         display::Painter painter(canvas.renderer(), 2.0);
         engine->render(painter);
-        const fs::path file = fs::path(MAHJONG_DEFAULT_ASSET_DIR).parent_path() / name;
+        const fs::path file = testsupport::renderOutput(name);
         EXPECT_TRUE(canvas.savePng(file.string())) << file;
         return file;
     }

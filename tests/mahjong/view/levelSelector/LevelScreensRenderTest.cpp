@@ -23,6 +23,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/OffscreenCanvas.h"
 #include "platform/display/Painter.h"
+#include "support/RealAssets.h"
 
 namespace fs = std::filesystem;
 
@@ -73,7 +74,7 @@ protected:
         display::OffscreenCanvas canvas(1136, 640);
         display::Painter painter(canvas.renderer(), 2.0);
         engine->nextFrame(&painter);
-        const fs::path file = fs::path(MAHJONG_DEFAULT_ASSET_DIR).parent_path() / name;
+        const fs::path file = testsupport::renderOutput(name);
         ASSERT_TRUE(canvas.savePng(file.string())) << file;
         // The background fills the picture: no pixel of the cleared black stage is left.
         for (const auto& corner : {display::Point{1, 1}, {567, 1}, {1, 319}, {567, 319}}) {
