@@ -7,40 +7,11 @@
 #include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
 #include "mahjong/view/ViewFixture.h"
+#include "support/CountedLevelProvider.h"
 #include "platform/display/EventDispatcher.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
-
-/// Kept levels of the real counts (60, 165, 165) without maps, all open until a player store
-/// sets their lock flags.
-class CountedLevelProvider : public LevelProvider {
-public:
-    CountedLevelProvider() {
-        const int counts[] = {60, 165, 165};
-        for (int d = 1; d <= 3; ++d) {
-            auto list = std::make_shared<LevelList>();
-            for (int n = 1; n <= counts[d - 1]; ++n) {
-                auto level = std::make_shared<MahjongLevel>();
-                level->difficulty = d;
-                level->identifier = n;
-                list->push_back(level);
-            }
-            lists_[d - 1] = list;
-        }
-    }
-    std::shared_ptr<LevelList> getLevels(unsigned difficulty) override {
-        return difficulty >= 1 && difficulty <= 3 ? lists_[difficulty - 1] : nullptr;
-    }
-    MahjongLevelPtr getLevel(unsigned difficulty, unsigned level) override {
-        auto list = getLevels(difficulty);
-        if (!list || level == 0 || level > list->size()) return nullptr;
-        return std::make_shared<MahjongLevel>(*(*list)[level - 1]);
-    }
-
-private:
-    std::shared_ptr<LevelList> lists_[3];
-};
 
 /// The pictures of the difficulty and level screens, at the sizes of their art.
 inline std::vector<FakeTexture> levelScreenTextures() {
