@@ -1,3 +1,5 @@
+#include "Main.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -6,12 +8,12 @@
 #include <optional>
 #include <string>
 
-#include "Main.h"
 #include "RootMain.h"
 #include "platform/display/DesktopInput.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Painter.h"
 #include "platform/runtime/AppExit.h"
+#include "platform/runtime/Browser.h"
 #include "platform/runtime/DesktopHost.h"
 #include "platform/runtime/NativeAlert.h"
 #include "platform/runtime/Settings.h"
@@ -39,8 +41,12 @@ int main(int argc, char** argv) {
         renderer = r;
         runtime::Settings::instance().load();
         sound::Mixer::open();
-        // Headless runs (tests, screenshots) have no one to answer a dialog.
-        if (!options.headless) runtime::NativeAlert::setPresenter(runtime::NativeAlert::sdlMessageBox());
+        // Headless runs (tests, screenshots) have no one to answer a dialog or read a page.
+        if (!options.headless) {
+            runtime::NativeAlert::setPresenter(
+                runtime::NativeAlert::sdlMessageBox(SDL_RenderGetWindow(r)));
+            runtime::Browser::setLauncher(runtime::Browser::sdlLauncher());
+        }
         app = std::make_unique<Main>();
         int w = options.windowWidth;
         int h = options.windowHeight;
@@ -55,7 +61,8 @@ int main(int argc, char** argv) {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         int windowW = w;
         int windowH = h;
-        if (SDL_Window* window = SDL_RenderGetWindow(renderer)) SDL_GetWindowSize(window, &windowW, &windowH);
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer))
+            SDL_GetWindowSize(window, &windowW, &windowH);
         // Mouse positions arrive in window points, which may differ from pixels on HiDPI.
         input = std::make_unique<display::DesktopInput>(*app->engine(), (h / 320.0) * windowH / h,
                                                         windowW, windowH);

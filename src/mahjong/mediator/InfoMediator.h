@@ -15,8 +15,10 @@ class SoundController;
 /// music options and the way home. Rate, comments and rules share one tap guard.
 class InfoMediator : public BaseMediator {
 public:
-    /// The store page of an app is this followed by its store id (the setting below).
-    static constexpr const char* STORE_LINK = "market://details?id=";
+    /// The store page of an app is this followed by its store id (the setting below). The
+    /// store's web address serves everywhere: phones hand it to the store app, the desktop to
+    /// its browser.
+    static constexpr const char* STORE_LINK = "https://play.google.com/store/apps/details?id=";
     static constexpr const char* STORE_ID_SETTING = "storeAppId";
 
     std::shared_ptr<PlayerInfo> playerInfo;  // "playerInfo"
@@ -28,7 +30,7 @@ public:
     void viewRemoved(const std::shared_ptr<InfoView>& view);
     const std::shared_ptr<InfoView>& view() const { return view_; }
 
-    /// The store link of this app.
+    /// The store link of this app; empty while no store id is set.
     static std::string storeLink();
 
     void onRateApp(display::Event& event);

@@ -93,7 +93,7 @@ TEST_F(InfoMediatorTest, EachButtonPlaysTheClickAndSendsItsRequest) {
     const std::vector<Case> cases{
         {[](InfoView& v) { return v.rateApp; },
          {"sound:botao"},
-         {"market://details?id=com.example.mahjong"}},
+         {"https://play.google.com/store/apps/details?id=com.example.mahjong"}},
         {[](InfoView& v) { return v.comment; }, {"sound:botao", "navigate_to_feedback"}, {}},
         {[](InfoView& v) { return v.help; }, {"sound:botao", "navigate_to_help"}, {}},
         {[](InfoView& v) { return v.back; }, {"sound:botao", "navigate_to_home"}, {}},
@@ -106,6 +106,14 @@ TEST_F(InfoMediatorTest, EachButtonPlaysTheClickAndSendsItsRequest) {
         EXPECT_EQ(log, c.expected);
         EXPECT_EQ(links->opened, c.links);
     }
+}
+
+TEST_F(InfoMediatorTest, WithoutAStoreIdRateOpensNothing) {
+    runtime::Settings::instance().setForTests({});
+    EXPECT_EQ(InfoMediator::storeLink(), "");
+    tap(view->rateApp);
+    EXPECT_EQ(log, Log{"sound:botao"});
+    EXPECT_TRUE(links->opened.empty());
 }
 
 TEST_F(InfoMediatorTest, RateCommentsAndRulesShareOneHalfSecondGuard) {
