@@ -1,5 +1,3 @@
-#include "Main.h"
-
 #include <SDL.h>
 
 #include <cstdio>
@@ -8,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Main.h"
 #include "RootMain.h"
 #include "platform/display/DesktopInput.h"
 #include "platform/display/DisplayEngine.h"
@@ -61,8 +60,7 @@ int main(int argc, char** argv) {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         int windowW = w;
         int windowH = h;
-        if (SDL_Window* window = SDL_RenderGetWindow(renderer))
-            SDL_GetWindowSize(window, &windowW, &windowH);
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer)) SDL_GetWindowSize(window, &windowW, &windowH);
         // Mouse positions arrive in window points, which may differ from pixels on HiDPI.
         input = std::make_unique<display::DesktopInput>(*app->engine(), (h / 320.0) * windowH / h,
                                                         windowW, windowH);

@@ -1,4 +1,5 @@
-#include <SDL.h>
+#include "mahjong/controller/ScreenNavigationController.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "NavigationHarness.h"
-#include "mahjong/controller/ScreenNavigationController.h"
 #include "platform/display/DesktopInput.h"
 #include "platform/display/DisplayEngine.h"
 #include "support/AlertRecorder.h"
@@ -98,11 +100,11 @@ struct Row {
     std::vector<const char*> before = {};  // sent first, each left to finish
     Names sends = {};                      // what the handler itself sends
     Flags flags = {};                      // right after the handler
-    const char* coming = nullptr;          // the kind the new views come with; none: put in place
-    const char* leaving = nullptr;         // the kind the leaving views go with; none: at once
-    Names layer = {};                      // the content layer once everything finished
-    Names back = {};                       // what the back key does then ("alert": the leave alert)
-    Names menu = {};                       // what the menu key does then
+    const char* coming = nullptr;   // the kind the new views come with; none: put in place
+    const char* leaving = nullptr;  // the kind the leaving views go with; none: at once
+    Names layer = {};               // the content layer once everything finished
+    Names back = {};                // what the back key does then ("alert": the leave alert)
+    Names menu = {};                // what the menu key does then
     Names analytics = {};
     bool delayed = false;  // the swap starts 0.1 s after the handler
 };
@@ -497,8 +499,8 @@ TEST_F(ScreenNavigationControllerTest, YesOnTheLeaveAlertLeavesAndNoStays) {
             EXPECT_EQ(runtime::AppExit::exitCode(), 0) << c.what;
         }
         if (c.inGame && !c.sends.empty()) {
-            EXPECT_TRUE(h.hits() ==
-                        (Names{"screen MEDIUM: level selection", "event level selection | MEDIUM"}))
+            EXPECT_TRUE(h.hits() == (Names{"screen MEDIUM: level selection",
+                                           "event level selection | MEDIUM"}))
                 << c.what;
             Harness::frame(600);
             EXPECT_EQ(h.layerNames(), Names{"LevelListItensContainerView"}) << c.what;
@@ -587,7 +589,8 @@ TEST_F(ScreenNavigationControllerTest, PausingTwiceListsThePopupTwiceAndOneConti
     h.go(Nav::NAVIGATE_TO_POPUP_MENU);
     h.go(Nav::REMOVE_POPUP_MENU);
     h.go(Nav::NAVIGATE_TO_POPUP_MENU);
-    EXPECT_EQ(h.listedNames(), (Names{"(GameView)", "GameTimerView", "MenuView", "MenuView"}));
+    EXPECT_EQ(h.listedNames(),
+              (Names{"(GameView)", "GameTimerView", "MenuView", "MenuView"}));
     h.go(Nav::REMOVE_POPUP_MENU);
     EXPECT_EQ(h.layerNames(), kGameTimer);
     EXPECT_FALSE(ScreenNavigationController::IN_PAUSE_SCREENS);
@@ -690,9 +693,9 @@ TEST_F(ScreenNavigationControllerTest, ARemovalWhoseViewIsNotListedSetsOnlyKeysA
     ScreenNavigationController::IN_PAUSE_SCREENS = true;
     ScreenNavigationController::IN_ENDGAME_SCREENS = true;
     const Views before = h.held();
-    for (const char* removal :
-         {Nav::REMOVE_POPUP_MENU, Nav::REMOVE_POPUP_WIN, Nav::REMOVE_POPUP_SHUFFLE,
-          Nav::REMOVE_ZOOM_TUTORIAL, Nav::REMOVE_POPUP_AGE, Nav::REMOVE_POPUP_GENDER}) {
+    for (const char* removal : {Nav::REMOVE_POPUP_MENU, Nav::REMOVE_POPUP_WIN,
+                                Nav::REMOVE_POPUP_SHUFFLE, Nav::REMOVE_ZOOM_TUTORIAL,
+                                Nav::REMOVE_POPUP_AGE, Nav::REMOVE_POPUP_GENDER}) {
         h.send(removal);
         EXPECT_FALSE(h.keys->animationInProgress) << removal;
         EXPECT_EQ(h.held(), before) << removal;
