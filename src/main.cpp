@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     hooks.drawFrame = [&](SDL_Renderer*) {
         if (!app) return;
         ensureInput();
+        if (input) input->refreshCursor();
         display::DisplayEngine* engine = app->engine();
         painter->setPixelsPerUnit(stageScale);
         if (engine && engine->isStarted()) {

@@ -22,10 +22,18 @@ DesktopInput::~DesktopInput() {
     if (handCursor_) SDL_FreeCursor(handCursor_);
 }
 
+void DesktopInput::refreshCursor() {
+    if (SDL_GetMouseFocus() == nullptr) return;
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    updateCursor(x, y);
+}
+
 void DesktopInput::updateCursor(int x, int y) {
     if (down_) return;
     const PointerCursor wanted = pointerCursorAt(*engine_.stage(), x / ppu_, y / ppu_);
-    if (wanted == cursor_) return;
+    if (cursorShown_ && wanted == cursor_) return;
     cursor_ = wanted;
     // Without a video system (tests) there is no pointer to draw.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
@@ -35,6 +43,7 @@ void DesktopInput::updateCursor(int x, int y) {
                                                                       : SDL_SYSTEM_CURSOR_ARROW);
     }
     if (cursor) SDL_SetCursor(cursor);
+    cursorShown_ = cursor != nullptr;
 }
 
 void DesktopInput::report(int id, const char* phase, double px, double py) {

@@ -32,6 +32,9 @@ public:
     bool active() const { return active_; }
     /// The cursor the pointer shows now.
     PointerCursor cursor() const { return cursor_; }
+    /// Decides the cursor again for a pointer that stands still while the screen changes
+    /// under it (once a frame).
+    void refreshCursor();
 
 private:
     void mouseDown(int x, int y, bool mirrored);
@@ -50,6 +53,8 @@ private:
     bool mirrored_ = false;
     bool active_ = true;
     PointerCursor cursor_ = PointerCursor::Arrow;
+    // Until the first SDL cursor is set the window shows whatever the system's default is.
+    bool cursorShown_ = false;
     SDL_Cursor* arrowCursor_ = nullptr;
     SDL_Cursor* handCursor_ = nullptr;
 };
