@@ -9,9 +9,8 @@
 /// "storePublisherName"; without one there is nothing to open.
 class MoreGamesController {
 public:
-    /// The store's web address serves everywhere: phones hand it to the store app, the
-    /// desktop to its browser.
-    static constexpr const char* SEARCH_LINK = "https://play.google.com/store/search?q=pub:";
+    /// A store link: phones hand it to the store app; the desktop's browser refuses it.
+    static constexpr const char* SEARCH_LINK = "market://search?q=pub:";
 
     static const di::Handlers<MoreGamesController>& eventHandlers();
 

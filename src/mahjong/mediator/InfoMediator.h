@@ -16,9 +16,8 @@ class SoundController;
 class InfoMediator : public BaseMediator {
 public:
     /// The store page of an app is this followed by its store id (the setting below). The
-    /// store's web address serves everywhere: phones hand it to the store app, the desktop to
-    /// its browser.
-    static constexpr const char* STORE_LINK = "https://play.google.com/store/apps/details?id=";
+    /// desktop's browser refuses this scheme, so there the button opens nothing.
+    static constexpr const char* STORE_LINK = "market://details?id=";
     static constexpr const char* STORE_ID_SETTING = "storeAppId";
 
     std::shared_ptr<PlayerInfo> playerInfo;  // "playerInfo"

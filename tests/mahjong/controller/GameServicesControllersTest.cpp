@@ -136,7 +136,7 @@ TEST_F(GameServicesTest, MoreGamesOpensTheStoreSearchOfThePublisher) {
     MenuEvent press(MenuEvent::SHOW_MORE_GAMES);
     more.onShowMoreGames(press);
     EXPECT_EQ(urls->opened,
-              std::vector<std::string>{"https://play.google.com/store/search?q=pub:Nuvaro"});
+              std::vector<std::string>{"market://search?q=pub:Nuvaro"});
 }
 
 TEST_F(GameServicesTest, WithoutAPublisherNameMoreGamesOpensNothing) {

@@ -93,7 +93,7 @@ TEST_F(InfoMediatorTest, EachButtonPlaysTheClickAndSendsItsRequest) {
     const std::vector<Case> cases{
         {[](InfoView& v) { return v.rateApp; },
          {"sound:botao"},
-         {"https://play.google.com/store/apps/details?id=com.example.mahjong"}},
+         {"market://details?id=com.example.mahjong"}},
         {[](InfoView& v) { return v.comment; }, {"sound:botao", "navigate_to_feedback"}, {}},
         {[](InfoView& v) { return v.help; }, {"sound:botao", "navigate_to_help"}, {}},
         {[](InfoView& v) { return v.back; }, {"sound:botao", "navigate_to_home"}, {}},
