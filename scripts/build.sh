@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds everything into build/.
+# Installs what is missing, then configures and builds into build/: the targets named as
+# arguments, or everything without one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,4 +17,6 @@ if [[ "$avail_kb" -gt 0 ]]; then
   (( by_memory < 1 )) && by_memory=1
   (( by_memory < jobs )) && jobs=$by_memory
 fi
-cmake --build "$BUILD_DIR" --parallel "$jobs"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$BUILD_DIR" --parallel "$jobs" "${targets[@]}"

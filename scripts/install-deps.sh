@@ -15,8 +15,6 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   # build-time art tools (never linked into the game)
   libcairo2-dev libpango1.0-dev librsvg2-dev fonts-noto-core fonts-noto-cjk
-  # listening to and measuring the generated sounds (not used by the build)
-  sox
 )
 
 missing=()
@@ -36,6 +34,7 @@ if [[ $(id -u) -ne 0 ]]; then
   SUDO="sudo"
 fi
 
-echo "Installing: ${missing[*]}"
+# Quiet when nothing is missing; otherwise say why the package manager runs and show its output.
+echo "Installing missing packages the build needs: ${missing[*]}"
 $SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"

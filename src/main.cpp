@@ -12,6 +12,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Painter.h"
 #include "platform/runtime/AppExit.h"
+#include "platform/runtime/Browser.h"
 #include "platform/runtime/DesktopHost.h"
 #include "platform/runtime/NativeAlert.h"
 #include "platform/runtime/Settings.h"
@@ -39,8 +40,12 @@ int main(int argc, char** argv) {
         renderer = r;
         runtime::Settings::instance().load();
         sound::Mixer::open();
-        // Headless runs (tests, screenshots) have no one to answer a dialog.
-        if (!options.headless) runtime::NativeAlert::setPresenter(runtime::NativeAlert::sdlMessageBox());
+        // Headless runs (tests, screenshots) have no one to answer a dialog or read a page.
+        if (!options.headless) {
+            runtime::NativeAlert::setPresenter(
+                runtime::NativeAlert::sdlMessageBox(SDL_RenderGetWindow(r)));
+            runtime::Browser::setLauncher(runtime::Browser::sdlLauncher());
+        }
         app = std::make_unique<Main>();
         int w = options.windowWidth;
         int h = options.windowHeight;
@@ -67,6 +72,7 @@ int main(int argc, char** argv) {
     hooks.drawFrame = [&](SDL_Renderer*) {
         if (!app) return;
         ensureInput();
+        if (input) input->refreshCursor();
         display::DisplayEngine* engine = app->engine();
         painter->setPixelsPerUnit(stageScale);
         if (engine && engine->isStarted()) {

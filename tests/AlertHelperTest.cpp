@@ -77,6 +77,8 @@ TEST_F(AlertHelperTest, YesAndNoAreLocalisedAndOkIsNot) {
         loadLanguage(c.language);
         testsupport::AlertRecorder alerts;
         AlertHelper::sendAlert("t", "m", confirm);
+        nextFrame();
+        alerts.press(1);
         AlertHelper::sendAlert("t", "m");
         nextFrame();
         ASSERT_EQ(alerts.shown.size(), 2u) << c.language;
@@ -87,16 +89,18 @@ TEST_F(AlertHelperTest, YesAndNoAreLocalisedAndOkIsNot) {
     }
 }
 
-TEST_F(AlertHelperTest, ASecondAlertWhileOneIsOpenIsShownAsWell) {
+// The second request reaches the native dialogs, which show one dialog at a time.
+TEST_F(AlertHelperTest, ASecondAlertWhileOneIsOpenIsNotStacked) {
     testsupport::AlertRecorder alerts;
     AlertHelper::sendAlert("a", "first", confirm);
     nextFrame();
     AlertHelper::sendAlert("b", "second", confirm);
     nextFrame();
-    EXPECT_EQ(alerts.open(), 2u);
+    EXPECT_EQ(alerts.open(), 1u);
     alerts.press(0);
-    alerts.press(0);
-    EXPECT_EQ(confirmed, 2);
+    nextFrame();
+    EXPECT_EQ(alerts.open(), 0u);
+    EXPECT_EQ(confirmed, 1);
 }
 
 }  // namespace

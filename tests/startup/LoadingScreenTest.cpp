@@ -19,6 +19,10 @@ struct SplashCase {
     bool tall;
 };
 
+void PrintTo(const SplashCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SplashChoiceTest : public StartupTest, public ::testing::WithParamInterface<SplashCase> {};
 
 TEST_P(SplashChoiceTest, TheLongSideInPointsChoosesTheTallOrTheStandardSplash) {

@@ -59,6 +59,10 @@ struct HomeCase {
     bool continuing;
 };
 
+void PrintTo(const HomeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HomePathTest : public StartupTest, public ::testing::WithParamInterface<HomeCase> {};
 
 TEST_P(HomePathTest, ShowsHomeWithoutTransitionStartsTheLobbyMusicAndDropsTheSavedMatch) {
@@ -117,6 +121,10 @@ struct ResumeCase {
     /// Whether the game textures had loaded when "tilesLoaded" came.
     bool gameAssetsFirst;
 };
+
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ResumePathTest : public StartupTest, public ::testing::WithParamInterface<ResumeCase> {};
 

@@ -10,9 +10,11 @@ const di::Handlers<MoreGamesController>& MoreGamesController::eventHandlers() {
     return handlers;
 }
 
-MoreGamesController::MoreGamesController()
-    : link_("market://search?q=pub:" + runtime::Settings::instance().text("storePublisherName")) {}
+MoreGamesController::MoreGamesController() {
+    const std::string publisher = runtime::Settings::instance().text("storePublisherName");
+    if (!publisher.empty()) link_ = SEARCH_LINK + publisher;
+}
 
 void MoreGamesController::onShowMoreGames(display::Event&) {
-    extensions::UrlHandler::instance().navigateToURL(link_);
+    if (!link_.empty()) extensions::UrlHandler::instance().navigateToURL(link_);
 }

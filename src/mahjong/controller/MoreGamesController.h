@@ -6,14 +6,18 @@
 #include "platform/display/Event.h"
 
 /// Opens the store's search for the maker's other apps. The publisher name is the setting
-/// "storePublisherName".
+/// "storePublisherName"; without one there is nothing to open.
 class MoreGamesController {
 public:
+    /// A store link: phones hand it to the store app; the desktop's browser refuses it.
+    static constexpr const char* SEARCH_LINK = "market://search?q=pub:";
+
     static const di::Handlers<MoreGamesController>& eventHandlers();
 
     MoreGamesController();
     void onShowMoreGames(display::Event& event);
 
+    /// The search link; empty without a publisher name.
     const std::string& link() const { return link_; }
 
 private:

@@ -15,7 +15,8 @@ const di::Handlers<InfoMediator>& InfoMediator::eventHandlers() {
 }
 
 std::string InfoMediator::storeLink() {
-    return std::string(STORE_LINK) + runtime::Settings::instance().text(STORE_ID_SETTING);
+    const std::string id = runtime::Settings::instance().text(STORE_ID_SETTING);
+    return id.empty() ? std::string() : std::string(STORE_LINK) + id;
 }
 
 void InfoMediator::viewAdded(const std::shared_ptr<InfoView>& view) {
@@ -25,11 +26,9 @@ void InfoMediator::viewAdded(const std::shared_ptr<InfoView>& view) {
                          &InfoMediator::onSoundToggle);
     eventMap.mapListener(view->musicToggle, display::Event::TRIGGERED, this,
                          &InfoMediator::onMusicToggle);
-    eventMap.mapListener(view->rateApp, display::Event::TRIGGERED, this,
-                         &InfoMediator::onRateApp);
+    eventMap.mapListener(view->rateApp, display::Event::TRIGGERED, this, &InfoMediator::onRateApp);
     eventMap.mapListener(view->back, display::Event::TRIGGERED, this, &InfoMediator::onBack);
-    eventMap.mapListener(view->comment, display::Event::TRIGGERED, this,
-                         &InfoMediator::onComment);
+    eventMap.mapListener(view->comment, display::Event::TRIGGERED, this, &InfoMediator::onComment);
     eventMap.mapListener(view->help, display::Event::TRIGGERED, this, &InfoMediator::onHelp);
     view->comment->setTouchable(true);
 }
@@ -42,7 +41,8 @@ void InfoMediator::viewRemoved(const std::shared_ptr<InfoView>&) {
 void InfoMediator::onRateApp(display::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
-    extensions::UrlOpener::instance().open(storeLink());
+    const std::string link = storeLink();
+    if (!link.empty()) extensions::UrlOpener::instance().open(link);
 }
 
 void InfoMediator::onComment(display::Event&) {

@@ -15,7 +15,8 @@ class SoundController;
 /// music options and the way home. Rate, comments and rules share one tap guard.
 class InfoMediator : public BaseMediator {
 public:
-    /// The store page of an app is this followed by its store id (the setting below).
+    /// The store page of an app is this followed by its store id (the setting below). The
+    /// desktop's browser refuses this scheme, so there the button opens nothing.
     static constexpr const char* STORE_LINK = "market://details?id=";
     static constexpr const char* STORE_ID_SETTING = "storeAppId";
 
@@ -28,7 +29,7 @@ public:
     void viewRemoved(const std::shared_ptr<InfoView>& view);
     const std::shared_ptr<InfoView>& view() const { return view_; }
 
-    /// The store link of this app.
+    /// The store link of this app; empty while no store id is set.
     static std::string storeLink();
 
     void onRateApp(display::Event& event);

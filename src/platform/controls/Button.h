@@ -31,6 +31,9 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isDown() const { return down_; }
+    bool useHandCursor() const { return useHandCursor_; }
+    void setUseHandCursor(bool use) { useHandCursor_ = use; }
+    bool wantsHandCursor() const override { return useHandCursor_ && enabled_; }
 
     display::Rectangle getBounds(const display::DisplayObject* targetSpace) const override;
 
@@ -45,6 +48,7 @@ private:
     std::shared_ptr<display::TextField> label_;
     bool enabled_ = true;
     bool down_ = false;
+    bool useHandCursor_ = true;
 };
 
 }  // namespace controls

@@ -32,6 +32,9 @@ public:
     void setText(std::string t) { label_->setText(std::move(t)); }
     const std::shared_ptr<TextField>& label() const { return label_; }
     bool isDown() const { return down_; }
+    bool useHandCursor() const { return useHandCursor_; }
+    void setUseHandCursor(bool use) { useHandCursor_ = use; }
+    bool wantsHandCursor() const override { return useHandCursor_ && enabled_; }
 
 private:
     void onTouch(Event& e);
@@ -45,6 +48,7 @@ private:
     double scaleWhenDown_ = 0.9;
     bool enabled_ = true;
     bool down_ = false;
+    bool useHandCursor_ = true;
 };
 
 }  // namespace display

@@ -17,6 +17,35 @@ DesktopInput::DesktopInput(DisplayEngine& engine, double pixelsPerUnit, int wind
       windowW_(windowW),
       windowH_(windowH) {}
 
+DesktopInput::~DesktopInput() {
+    if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
+    if (handCursor_) SDL_FreeCursor(handCursor_);
+}
+
+void DesktopInput::refreshCursor() {
+    if (SDL_GetMouseFocus() == nullptr) return;
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    updateCursor(x, y);
+}
+
+void DesktopInput::updateCursor(int x, int y) {
+    if (down_) return;
+    const PointerCursor wanted = pointerCursorAt(*engine_.stage(), x / ppu_, y / ppu_);
+    if (cursorShown_ && wanted == cursor_) return;
+    cursor_ = wanted;
+    // Without a video system (tests) there is no pointer to draw.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    SDL_Cursor*& cursor = wanted == PointerCursor::Hand ? handCursor_ : arrowCursor_;
+    if (!cursor) {
+        cursor = SDL_CreateSystemCursor(wanted == PointerCursor::Hand ? SDL_SYSTEM_CURSOR_HAND
+                                                                      : SDL_SYSTEM_CURSOR_ARROW);
+    }
+    if (cursor) SDL_SetCursor(cursor);
+    cursorShown_ = cursor != nullptr;
+}
+
 void DesktopInput::report(int id, const char* phase, double px, double py) {
     engine_.touchProcessor().enqueue(id, phase, px / ppu_, py / ppu_);
 }
@@ -88,6 +117,7 @@ void DesktopInput::mouseDown(int x, int y, bool mirrored) {
 }
 
 void DesktopInput::mouseMove(int x, int y) {
+    updateCursor(x, y);
     if (!down_) return;
     report(kMouse, TouchPhase::MOVED, x, y);
     if (mirrored_) report(kMirror, TouchPhase::MOVED, windowW_ - x, windowH_ - y);
@@ -99,6 +129,7 @@ void DesktopInput::mouseUp(int x, int y) {
     report(kMouse, TouchPhase::ENDED, x, y);
     if (mirrored_) report(kMirror, TouchPhase::ENDED, windowW_ - x, windowH_ - y);
     mirrored_ = false;
+    updateCursor(x, y);
 }
 
 void DesktopInput::mirrorChanged(bool on, int x, int y) {

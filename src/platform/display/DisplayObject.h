@@ -90,6 +90,8 @@ public:
     /// The node under `local` (this node's space), or null. For touches, invisible and
     /// untouchable nodes are skipped; alpha 0 still hits.
     virtual DisplayObject* hitTest(const Point& local, bool forTouch = true);
+    /// Whether a pointer over this node shows the hand cursor (buttons that take a press).
+    virtual bool wantsHandCursor() const { return false; }
 
     void dispatchEvent(Event& event) override;
     using EventDispatcher::dispatchEvent;

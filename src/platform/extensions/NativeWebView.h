@@ -2,8 +2,9 @@
 
 // Native web views: browser surfaces of the platform that lie over the GPU stage, outside its
 // display tree, in a rectangle of the device's native pixels. The desktop has none: it reports
-// itself unsupported and hands out views that take every call and show nothing, so whatever
-// the GPU stage draws under the rectangle stays in sight.
+// itself unsupported and hands out views that show nothing over the stage. Such a view opens
+// the page it is given in the system's browser instead, once: a page that frames a web
+// address (an inline frame's source) opens that address. Reloads open nothing more.
 
 #include <functional>
 #include <memory>
@@ -34,13 +35,16 @@ public:
     virtual void setViewPort(NativeRect viewPort) { viewPort_ = viewPort; }
     NativeRect viewPort() const { return viewPort_; }
     /// Loads an HTML text held in memory.
-    virtual void loadString(const std::string& html) { (void)html; }
+    virtual void loadString(const std::string& html);
     /// Loads the current page again.
     virtual void reload() {}
     /// Puts the view on the application's native stage, over the GPU stage.
     virtual void attachToStage() {}
     virtual void dispose() { disposed_ = true; }
     bool disposed() const { return disposed_; }
+
+    /// The source address of the first inline frame of `html`; empty when it has none.
+    static std::string frameSource(const std::string& html);
 
     /// Called for every load error the view reports (no network, a server error).
     void onError(ErrorHandler handler) { errorHandler_ = std::move(handler); }
@@ -54,6 +58,7 @@ private:
     NativeRect viewPort_;
     ErrorHandler errorHandler_;
     bool disposed_ = false;
+    bool openedInBrowser_ = false;
 };
 
 class WebViews {

@@ -50,10 +50,14 @@ public:
         lastAskedMs_ = static_cast<double>(runtime::WallClock::nowMs());
         save();
         std::weak_ptr<bool> alive = alive_;
-        runtime::NativeAlert::show(
-            {title, message, {rateLabel, laterLabel, neverLabel}, [this, alive](int pressed) {
-                 if (alive.lock()) answered(pressed);
-             }});
+        // Escape asks later, the answer that commits to nothing.
+        runtime::NativeAlert::show({title,
+                                    message,
+                                    {rateLabel, laterLabel, neverLabel},
+                                    [this, alive](int pressed) {
+                                        if (alive.lock()) answered(pressed);
+                                    },
+                                    1});
     }
     void resetConditions() override {
         launches_ = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The system's URL handler: opens a link in the browser or the store app. On the desktop web
-// links go to the default browser and other schemes (the store's) are ignored; tests install a
-// recording handler.
+// links go to the default browser and other schemes (the store's) are refused with a log line
+// (runtime::Browser); tests install a recording handler.
 
 #include <string>
 #include <vector>

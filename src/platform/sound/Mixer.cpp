@@ -23,14 +23,41 @@ void log(const std::string& line) {
     runtime::Console::log("[Sound] " + line);
 }
 
+/// What the ALSA library prints on its own when it finds no card (several lines a start).
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Silences the ALSA library's error printing when the library is there. It is loaded at run
+/// time, as SDL loads it, so the game gets no link dependency on it; it stays loaded, so the
+/// handler stays in place for SDL's use of the same library.
+void silenceAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = SDL_LoadObject("libasound.so.2");
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
+    if (set) set(&ignoreAlsaError);
+}
+
 bool validChannel(int channel) {
     return channel >= 0 && channel < Mixer::CHANNELS;
 }
 
 }  // namespace
 
+std::string Mixer::audioDrivers(const char* chosen) {
+    if (chosen && *chosen) return chosen;
+    return "pipewire,pulseaudio,alsa,jack,sndio,oss";
+}
+
 bool Mixer::open() {
     if (gOpen) return true;
+    const std::string drivers = audioDrivers(SDL_GetHint(SDL_HINT_AUDIODRIVER));
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+    silenceAlsa();
+    SDL_ClearError();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log(std::string("no audio: ") + SDL_GetError());
         return false;

@@ -7,9 +7,11 @@
 // with a fresh serial number: a playback acts on its channel only while the serial is still
 // its own, so an old handle never changes a sound that later reused the channel.
 // Without an audio device (or with SDL's dummy driver failing) open() reports false and
-// every play gives no playback.
+// every play gives no playback, and that is logged as one line: the sound servers are tried
+// before the raw device, and the ALSA library's own error printing is silenced.
 
 #include <cstdint>
+#include <string>
 
 namespace sound {
 
@@ -31,6 +33,10 @@ public:
     static std::uint64_t claim(int channel);
     /// Whether `serial` still holds `channel`.
     static bool owns(int channel, std::uint64_t serial);
+
+    /// The audio drivers SDL tries, in order, unless the user chose some (`chosen`, the
+    /// SDL_AUDIODRIVER setting, may be null): the quiet sound servers before the raw device.
+    static std::string audioDrivers(const char* chosen);
 };
 
 }  // namespace sound

@@ -135,7 +135,16 @@ TEST_F(GameServicesTest, MoreGamesOpensTheStoreSearchOfThePublisher) {
     MoreGamesController more;
     MenuEvent press(MenuEvent::SHOW_MORE_GAMES);
     more.onShowMoreGames(press);
-    EXPECT_EQ(urls->opened, std::vector<std::string>{"market://search?q=pub:Nuvaro"});
+    EXPECT_EQ(urls->opened,
+              std::vector<std::string>{"market://search?q=pub:Nuvaro"});
+}
+
+TEST_F(GameServicesTest, WithoutAPublisherNameMoreGamesOpensNothing) {
+    runtime::Settings::instance().setForTests({});
+    MoreGamesController more;
+    MenuEvent press(MenuEvent::SHOW_MORE_GAMES);
+    more.onShowMoreGames(press);
+    EXPECT_TRUE(urls->opened.empty());
 }
 
 TEST_F(GameServicesTest, TheHandlersListenToTheMenuAndGameEvents) {

@@ -435,6 +435,28 @@ TEST_F(ScreenNavigationControllerTest, TheLeaveAlertAsksInTheLocalLanguage) {
     }
 }
 
+TEST_F(ScreenNavigationControllerTest, RepeatedBackPressesAskOnlyOnce) {
+    for (const char* screen : {"home", "game"}) {
+        Harness h;
+        testsupport::AlertRecorder alerts;
+        h.startAtHome();
+        if (screen == std::string("game")) h.go(Nav::NAVIGATE_TO_GAME);
+        h.back();
+        h.back();  // before the first dialog opened
+        Harness::frame(1);
+        h.back();  // while it is open
+        Harness::frame(1);
+        ASSERT_EQ(alerts.shown.size(), 1u) << screen;
+        alerts.press(1);  // No
+        Harness::frame(1);
+        EXPECT_EQ(alerts.shown.size(), 1u) << screen << ": no second dialog after the first";
+        EXPECT_FALSE(runtime::AppExit::exitRequested()) << screen;
+        h.back();
+        Harness::frame(1);
+        EXPECT_EQ(alerts.shown.size(), 2u) << screen << ": a later press asks again";
+    }
+}
+
 TEST_F(ScreenNavigationControllerTest, YesOnTheLeaveAlertLeavesAndNoStays) {
     struct Case {
         const char* what;

@@ -108,6 +108,14 @@ TEST_F(InfoMediatorTest, EachButtonPlaysTheClickAndSendsItsRequest) {
     }
 }
 
+TEST_F(InfoMediatorTest, WithoutAStoreIdRateOpensNothing) {
+    runtime::Settings::instance().setForTests({});
+    EXPECT_EQ(InfoMediator::storeLink(), "");
+    tap(view->rateApp);
+    EXPECT_EQ(log, Log{"sound:botao"});
+    EXPECT_TRUE(links->opened.empty());
+}
+
 TEST_F(InfoMediatorTest, RateCommentsAndRulesShareOneHalfSecondGuard) {
     tap(view->help);
     runFor(0.2);

@@ -15,6 +15,10 @@ struct ParseCase {
     Table expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LocaleBundleParserTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(LocaleBundleParserTest, ReadsKeysAndTexts) {
@@ -67,6 +71,10 @@ struct Utf8Case {
     std::string bytes;
     bool valid;
 };
+
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Utf8CheckTest : public ::testing::TestWithParam<Utf8Case> {};
 

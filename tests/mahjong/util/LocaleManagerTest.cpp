@@ -167,6 +167,10 @@ struct LookupCase {
     std::string expected;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LocaleLookupTest : public LocaleManagerTest,
                          public ::testing::WithParamInterface<LookupCase> {};
 

@@ -5,6 +5,7 @@
 
 #include "mahjong/util/Utils.h"
 #include "platform/runtime/PreferredLocales.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -12,6 +13,16 @@ struct LanguageCase {
     std::vector<std::string> preferred;
     std::string expected;
 };
+
+std::string describe(const LanguageCase& c) {
+    std::string text;
+    for (const auto& language : c.preferred) text += (language.empty() ? "Empty" : language) + " ";
+    return (c.preferred.empty() ? "Nothing " : text) + "to " + c.expected;
+}
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << describe(c);
+}
 
 class DeviceLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
 
@@ -29,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{{"de"}, "de"}, LanguageCase{{"ja-JP", "en-US"}, "ja"},
                       LanguageCase{{"xx", "fr"}, "en"}, LanguageCase{{}, "en"},
                       LanguageCase{{""}, "en"}, LanguageCase{{"-US"}, "en"},
-                      LanguageCase{{"iw"}, "iw"}, LanguageCase{{"ar-EG"}, "ar"}));
+                      LanguageCase{{"iw"}, "iw"}, LanguageCase{{"ar-EG"}, "ar"}),
+    [](const auto& info) { return testsupport::testName(describe(info.param)); });
 
 class PreferredLocalesOverride : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "mobile/util/DeviceInfo.h"
 #include "mobile/util/Logger.h"
 #include "platform/runtime/Device.h"
+#include "support/TestNames.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -62,6 +64,16 @@ struct DeviceCase {
     bool tablet, ipad, iphone, retina;
 };
 
+std::string describe(const DeviceCase& c) {
+    std::ostringstream out;
+    out << c.manufacturer << " " << c.w << "x" << c.h << " " << c.dpi << "dpi";
+    return out.str();
+}
+
+void PrintTo(const DeviceCase& c, std::ostream* os) {
+    *os << describe(c);
+}
+
 class DeviceInfoTest : public ::testing::TestWithParam<DeviceCase> {
 protected:
     void TearDown() override {
@@ -100,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeviceCase{"Apple iOS", 960, 640, 326, 2, false, false, true, true},
                       DeviceCase{"Apple iOS", 1024, 768, 132, 4, false, true, false, false},
                       DeviceCase{"Apple iOS", 1136, 640, 326, 3, false, false, true, true},
-                      DeviceCase{"Apple iOS", 2048, 1536, 264, 5, false, true, false, true}));
+                      DeviceCase{"Apple iOS", 2048, 1536, 264, 5, false, true, false, true}),
+    [](const auto& info) { return testsupport::testName(describe(info.param)); });
 
 TEST(DeviceInfoComputeOnceTest, KeepsTheFirstClassification) {
     runtime::DeviceFacts phone;

@@ -18,6 +18,10 @@ struct IntegerCase {
     Bytes bytes;
 };
 
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << c.value;
+}
+
 class AmfIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(AmfIntegerTest, EncodesAndDecodesAtU29Boundaries) {
@@ -40,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{-268435456, {0x04, 0xC0, 0x80, 0x80, 0x00}},
                       // Outside the 29-bit range: doubles.
                       IntegerCase{268435456, {0x05, 0x41, 0xB0, 0, 0, 0, 0, 0, 0}},
-                      IntegerCase{-268435457, {0x05, 0xC1, 0xB0, 0, 0, 0x01, 0, 0, 0}}));
+                      IntegerCase{-268435457, {0x05, 0xC1, 0xB0, 0, 0, 0x01, 0, 0, 0}}),
+    [](const auto& info) {
+        const std::int32_t v = info.param.value;
+        return (v < 0 ? "Minus" : "Plus") +
+               std::to_string(v < 0 ? -static_cast<std::int64_t>(v) : v);
+    });
 
 TEST(AmfFormatTest, IntegersKeepTheirKindOnlyInside29Bits) {
     EXPECT_TRUE(amf::decode(amf::encode(Value(268435455))).isInteger());

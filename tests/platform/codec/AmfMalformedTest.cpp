@@ -22,6 +22,10 @@ struct MalformedCase {
     const char* messagePart;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 Bytes deepArrays(int depth) {
     Bytes b;
     for (int i = 0; i < depth; ++i) b.insert(b.end(), {0x09, 0x03, 0x01});

@@ -191,5 +191,14 @@ TEST_F(MixerSoundTest, ASoundLoadedBeforeTheDeviceClosedStaysSafe) {
     EXPECT_TRUE(Mixer::open());
 }
 
+TEST(MixerDriversTest, TheSoundServersComeBeforeTheRawDeviceUnlessTheUserChose) {
+    const std::string drivers = Mixer::audioDrivers(nullptr);
+    EXPECT_EQ(drivers.rfind("pipewire,pulseaudio,", 0), 0u) << drivers;
+    EXPECT_NE(drivers.find("alsa"), std::string::npos) << "the raw device stays a choice";
+    EXPECT_EQ(Mixer::audioDrivers(""), drivers);
+    EXPECT_EQ(Mixer::audioDrivers("dummy"), "dummy");
+    EXPECT_EQ(Mixer::audioDrivers("alsa,disk"), "alsa,disk");
+}
+
 }  // namespace
 }  // namespace sound

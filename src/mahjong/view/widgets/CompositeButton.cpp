@@ -48,7 +48,6 @@ void CompositeButton::resetContents() {
 }
 
 void CompositeButton::onTouch(display::Event& e) {
-    // This runtime draws no pointer of its own, so the hand cursor has nothing to change.
     auto& event = static_cast<display::TouchEvent&>(e);
     std::shared_ptr<display::Touch> touch = event.getTouch(this);
     if (!mEnabled || !touch) return;

@@ -27,6 +27,8 @@ public:
     void setEnabled(bool enabled);
     bool useHandCursor() const { return mUseHandCursor; }
     void setUseHandCursor(bool use) { mUseHandCursor = use; }
+    /// Where the platform shows a pointer, it is a hand over an enabled button.
+    bool wantsHandCursor() const override { return mUseHandCursor && mEnabled; }
 
     bool isDown() const { return mIsDown; }
     const std::shared_ptr<display::Sprite>& contents() const { return mContents; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mahjong/MahjongUtils.h"
+#include "support/TestNames.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ struct RuleCase {
     std::vector<bool> free;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FreeTileRuleTest : public ::testing::TestWithParam<RuleCase> {};
 
 TEST_P(FreeTileRuleTest, DecidesWhichPiecesAreFree) {
@@ -67,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"only the next layer up covers", {{0, 4, 4}, {2, 4, 4}}, {true, true}},
         RuleCase{"the top layer is never covered", {{2, 0, 0}}, {true}},
         RuleCase{"covered and open on both sides", {{0, 4, 4}, {1, 4, 4}}, {false, true}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return testsupport::testName(info.param.name); });
 
 TEST(MahjongUtilsTest, CellsOutsideTheGridAreEmptyAndMissingPiecesNeverFree) {
     Fixture f({{0, 0, 0}}, 1);
