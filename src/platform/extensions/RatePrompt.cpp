@@ -5,6 +5,7 @@
 #include "platform/runtime/Clocks.h"
 #include "platform/runtime/NativeAlert.h"
 #include "platform/runtime/Storage.h"
+#include "platform/runtime/StoredNumber.h"
 
 namespace extensions {
 
@@ -88,8 +89,8 @@ private:
             auto it = json.find(key);
             return it != json.end() && it->is_number() ? it->get<double>() : fallback;
         };
-        launches_ = static_cast<int>(number("launches", 0));
-        events_ = static_cast<int>(number("events", 0));
+        launches_ = runtime::clampToInt(number("launches", 0));
+        events_ = runtime::clampToInt(number("events", 0));
         firstUseMs_ = number("firstUse", firstUseMs_);
         lastAskedMs_ = number("lastAsked", 0);
         rated_ = json.value("rated", false);

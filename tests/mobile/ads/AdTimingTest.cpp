@@ -2,6 +2,9 @@
 // targeting answers in "adconf.bin".
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <filesystem>
+
 #include "mobile/ads/AdsFixture.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "platform/codec/AmfReader.h"
@@ -298,6 +301,25 @@ TEST_F(AdTimingTest, ADamagedFileCountsAsMissing) {
     make(nullptr);
     ASSERT_TRUE(stored());
     EXPECT_EQ(stored()->get("age")->asInteger(), -1);
+}
+
+TEST_F(AdTimingTest, AFileThatCannotBeReadIsNeverWritten) {
+    // A directory in its place: reading fails, yet something is there.
+    std::filesystem::create_directory(runtime::Storage::instance().pathOf("adconf.bin"));
+    make(nullptr);
+    EXPECT_TRUE(console.contains("adconf.bin cannot be read"));
+    EXPECT_FALSE(SmartAdController::isAgeAvailable());
+    SmartAdController::setAge(AgeRange::RANGE_25_34);
+    EXPECT_EQ(SmartAdController::storedAge(), 31) << "kept in memory for the run";
+    EXPECT_TRUE(std::filesystem::is_directory(runtime::Storage::instance().pathOf("adconf.bin")));
+    EXPECT_FALSE(runtime::Storage::instance().exists("adconf.bin.bad"));
+}
+
+TEST_F(AdTimingTest, StoredAnswersBeyondTheIntRangeAreClamped) {
+    store(amf::Object::anonymous({{"age", amf::Value(1e300)}, {"gender", amf::Value(-1e300)}}));
+    EXPECT_EQ(SmartAdController::storedAge(), INT_MAX);
+    EXPECT_EQ(SmartAdController::storedGender(), INT_MIN);
+    EXPECT_FALSE(SmartAdController::isGenderAvailable());
 }
 
 TEST_F(AdTimingTest, AnswersAreStoredWithoutTheExtension) {
