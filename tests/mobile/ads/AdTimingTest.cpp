@@ -1,6 +1,7 @@
 // The fat-finger countdown of the in-game fullscreen, the medium rectangle and the player's
 // targeting answers in "adconf.bin".
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
@@ -304,14 +305,14 @@ TEST_F(AdTimingTest, ADamagedFileCountsAsMissing) {
 }
 
 TEST_F(AdTimingTest, AFileThatCannotBeReadIsNeverWritten) {
-    // A directory in its place: reading fails, yet something is there.
-    std::filesystem::create_directory(runtime::Storage::instance().pathOf("adconf.bin"));
+    // A named pipe in its place: it cannot be read, yet a rename would replace it.
+    ASSERT_EQ(::mkfifo(runtime::Storage::instance().pathOf("adconf.bin").c_str(), 0600), 0);
     make(nullptr);
     EXPECT_TRUE(console.contains("adconf.bin cannot be read"));
     EXPECT_FALSE(SmartAdController::isAgeAvailable());
     SmartAdController::setAge(AgeRange::RANGE_25_34);
     EXPECT_EQ(SmartAdController::storedAge(), 31) << "kept in memory for the run";
-    EXPECT_TRUE(std::filesystem::is_directory(runtime::Storage::instance().pathOf("adconf.bin")));
+    EXPECT_TRUE(std::filesystem::is_fifo(runtime::Storage::instance().pathOf("adconf.bin")));
     EXPECT_FALSE(runtime::Storage::instance().exists("adconf.bin.bad"));
 }
 

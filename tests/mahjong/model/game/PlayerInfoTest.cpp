@@ -291,12 +291,25 @@ void expectUnreadableFileLeftAlone(LocalFilePlayerInfo& store,
 
 TEST_F(PlayerInfoTest, AFileInTheWayThatCannotBeReadIsNeverOverwrittenOrMoved) {
     const auto path = runtime::Storage::instance().pathOf(kFile);
-    std::filesystem::create_directory(path);
-    std::ofstream(path / "keep") << "x";
-    auto store = start();
-    expectUnreadableFileLeftAlone(*store, console);
-    EXPECT_TRUE(std::filesystem::is_directory(path));
-    EXPECT_TRUE(std::filesystem::exists(path / "keep"));
+    {
+        SCOPED_TRACE("a directory");
+        std::filesystem::create_directory(path);
+        std::ofstream(path / "keep") << "x";
+        auto store = start();
+        expectUnreadableFileLeftAlone(*store, console);
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+        EXPECT_TRUE(std::filesystem::exists(path / "keep"));
+        std::filesystem::remove_all(path);
+    }
+    {
+        // Unlike a directory, a rename would replace it: only the store's restraint keeps it.
+        SCOPED_TRACE("a named pipe");
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        console.lines.clear();
+        auto store = start();
+        expectUnreadableFileLeftAlone(*store, console);
+        EXPECT_TRUE(std::filesystem::is_fifo(path));
+    }
 }
 
 TEST_F(PlayerInfoTest, AProgressFileWithoutReadPermissionIsNeverOverwritten) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -480,7 +481,8 @@ TEST_F(SavedGameTest, ASavedMatchOfAnotherOrAMissingLevelIsNoSavedMatch) {
 
 TEST_F(SavedGameTest, AFileThatCannotBeReadIsNeverWritten) {
     const auto path = runtime::Storage::instance().pathOf(kFile);
-    std::filesystem::create_directory(path);
+    // A named pipe cannot be read as a record, yet a rename would replace it.
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     auto store = reopen();
     EXPECT_TRUE(console.contains("savedgame2.bin exists but cannot be read"));
     EXPECT_FALSE(store->hasSavedGame());
@@ -488,7 +490,7 @@ TEST_F(SavedGameTest, AFileThatCannotBeReadIsNeverWritten) {
     store->updateTime(0.5);
     store->clear();
     EXPECT_EQ(store->info().timeLeft, 1) << "the record lives in memory";
-    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".bad"));
 }
 
