@@ -15,6 +15,8 @@ struct SharedObjectStore::Data {
 namespace {
 
 constexpr const char* kFileSuffix = ".store";
+/// A store may keep a campaign picture as raw pixels: more room than the game's own records.
+constexpr std::size_t kMaxStoreFileBytes = std::size_t{16} << 20;
 
 /// Open stores by file path: a second opening of the same store shares the first one's content.
 std::unordered_map<std::string, std::weak_ptr<void>>& openStores() {
@@ -37,7 +39,7 @@ SharedObjectStore::SharedObjectStore(const std::string& storeName)
     data_ = std::make_shared<Data>();
     openStores()[key] = data_;
 
-    runtime::ReadResult file = storage.load(fileName_);
+    runtime::ReadResult file = storage.load(fileName_, kMaxStoreFileBytes);
     if (file.status == runtime::ReadStatus::Missing) return;
     if (file.status == runtime::ReadStatus::Unreadable) {
         data_->fileUnreadable = true;

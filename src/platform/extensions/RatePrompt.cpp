@@ -81,9 +81,15 @@ private:
     }
     void load() {
         firstUseMs_ = static_cast<double>(runtime::WallClock::nowMs());
-        auto bytes = runtime::Storage::instance().read(kStateFile);
-        if (!bytes) return save();
-        auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        runtime::ReadResult file = runtime::Storage::instance().load(kStateFile);
+        if (file.status == runtime::ReadStatus::Missing) return save();
+        if (file.status == runtime::ReadStatus::Unreadable) {
+            // Never written over: this run's counts stay in memory.
+            fileUnreadable_ = true;
+            return;
+        }
+        const auto& bytes = file.bytes;  // empty when too large: read as no record
+        auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
         if (!json.is_object()) return save();
         auto number = [&](const char* key, double fallback) {
             auto it = json.find(key);
@@ -97,6 +103,7 @@ private:
         never_ = json.value("never", false);
     }
     void save() const {
+        if (fileUnreadable_) return;
         nlohmann::json json{{"launches", launches_},   {"events", events_},
                             {"firstUse", firstUseMs_}, {"lastAsked", lastAskedMs_},
                             {"rated", rated_},         {"never", never_}};
@@ -113,6 +120,7 @@ private:
     bool rated_ = false;
     bool never_ = false;
     bool testMode_ = false;
+    bool fileUnreadable_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
