@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mahjong/model/game/impl/EmbeddedLevelProvider.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "platform/codec/AmfTyped.h"
 #include "platform/codec/Deflate.h"
@@ -63,6 +64,10 @@ public:
         return made;
     }
 };
+
+std::shared_ptr<LevelProvider> unownedProvider(LevelProvider& provider) {
+    return std::shared_ptr<LevelProvider>(&provider, [](LevelProvider*) {});
+}
 
 GameStatePtr newMatch() {
     runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(11));
@@ -504,6 +509,54 @@ TEST_F(SavedGameTest, AFileFarLargerThanAnyRecordIsMovedAsideUnread) {
     EXPECT_EQ(std::filesystem::file_size(path.string() + ".bad"),
               runtime::Storage::kMaxFileBytes + 1);
     EXPECT_LT(std::filesystem::file_size(path), 1000u) << "a new record took its place";
+}
+
+TEST_F(SavedGameTest, TheLargestRealMatchReadsBackWellWithinTheDecodeLimits) {
+    // The level with the most tiles, all but one pair taken into the undo stack: the largest
+    // record a real match writes.
+    auto& levels = EmbeddedLevelProvider::instance();
+    MahjongLevelPtr largest;
+    for (unsigned d = 1; d <= 3; ++d) {
+        for (unsigned n = 1;; ++n) {
+            MahjongLevelPtr level = levels.getLevel(d, n);
+            if (!level) break;
+            if (!largest || level->totalTiles > largest->totalTiles) largest = level;
+        }
+    }
+    ASSERT_NE(largest, nullptr);
+    auto state = std::make_shared<GameState>();
+    state->currentLevel = largest;
+    state->board = std::make_shared<MahjongBoard>();
+    state->board->setLevelAndGenerateBoard(largest);
+    MahjongBoard& board = *state->board;
+    for (std::size_t i = 0; i + 3 < board.pieces.size(); i += 2) {
+        auto move = std::make_shared<RemovedPieces>();
+        move->piece1 = board.pieces[i];
+        move->piece2 = board.pieces[i + 1];
+        move->points = 10;
+        state->lastMoves.push_back(move);
+        for (const auto& p : {move->piece1, move->piece2}) {
+            board.pieces[static_cast<std::size_t>(p->id)] = nullptr;
+            board.piecesLayerMap[p->layer][p->indexY][p->indexX] = nullptr;
+        }
+        board.piecesOnBoard -= 2;
+    }
+    board.removablePieces = MahjongUtils::setRemovablePieces(board.piecesLayerMap, board.pieces);
+    auto store = reopen();
+    store->levelProvider = unownedProvider(levels);
+    store->saveStartedMatch(state, largest->identifier, largest->difficulty);
+
+    auto next = LocalFileSavedGame::makeForTests();
+    next->levelProvider = unownedProvider(levels);
+    next->postConstruct();
+    EXPECT_TRUE(next->hasSavedGame());
+    // A tenth of every limit still reads it.
+    const auto amf = codec::inflateRaw(*runtime::Storage::instance().read(kFile));
+    amf::Reader::Limits tight;
+    tight.maxValues /= 10;
+    tight.maxStringBytes /= 10;
+    amf::Reader reader(amf, tight);
+    EXPECT_NO_THROW(reader.readValue());
 }
 
 TEST_F(SavedGameTest, AFailedWriteIsLoggedAndKeepsTheFile) {
