@@ -8,6 +8,7 @@
 #include "mahjong/configuration/ContainerPackages.h"
 #include "mahjong/configuration/ControllerConfig.h"
 #include "mahjong/configuration/MediatorsConfig.h"
+#include "mahjong/controller/MahjongGame.h"
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/event/SoundEvent.h"
@@ -55,6 +56,14 @@ RootMain::RootMain() {
 }
 
 RootMain::~RootMain() {
+    // A win whose end is still waiting for its delay is stored before the program goes.
+    if (container) {
+        try {
+            if (auto game = container->getBean<MahjongGame>()) game->settleBeforeStop();
+        } catch (const std::exception& e) {
+            log(std::string("uncaught error: ") + e.what());
+        }
+    }
     *alive_ = false;
     runtime::Timeline::instance().runtimeClock().cancel(resumeCall_);
     if (engine_) {
@@ -154,6 +163,9 @@ void RootMain::initClass() {
     beans.add(viewManager_);
     container = std::make_unique<di::Container>(*this, ContainerPackages::configuration(), std::move(beans));
 
+    // A won match that the last run stopped within its end's delay has its result stored now;
+    // it is then no match to resume.
+    if (auto game = container->getBean<MahjongGame>()) game->settleSavedWin();
     // The audio playback mode is ambient on phones; the desktop mixer has no such mode.
     auto savedGame = container->getBean<LocalFileSavedGame>("savedGame");
     if (savedGame && savedGame->hasSavedGame() && !savedGame->isContinuingGame()) {

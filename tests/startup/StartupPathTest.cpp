@@ -2,6 +2,7 @@
 // atlas and the game textures have loaded, in whichever order they finish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,85 @@ TEST_F(StartupTest, ASecondRemovalOfTheLoadingScreenOnlyLogs) {
     EXPECT_TRUE(console.contains("JA REMOVIDO"));
     EXPECT_EQ(root()->numChildren(), children) << "no second ad layer";
     EXPECT_EQ(layer.numChildren(), screens) << "no second background";
+}
+
+/// A saved match of level 2 of easy with 400 points and the bar at a half, its pieces taken
+/// off in deal order (pairs of one face, each free when taken) until `left` remain.
+void leaveMatchWith(std::size_t left) {
+    auto state = std::make_shared<GameState>();
+    state->currentLevel = EmbeddedLevelProvider::instance().getLevel(1, 2);
+    state->board = std::make_shared<MahjongBoard>();
+    state->board->setLevelAndGenerateBoard(state->currentLevel);
+    state->canMove = true;
+    state->points = 400;
+    MahjongBoard& board = *state->board;
+    while (board.piecesOnBoard > left) {
+        PieceList free = board.removablePieces;
+        std::sort(free.begin(), free.end(),
+                  [](const auto& a, const auto& b) { return a->addedToBoardAt < b->addedToBoardAt; });
+        bool taken = false;
+        for (std::size_t i = 0; i < free.size() && !taken; ++i) {
+            for (std::size_t j = i + 1; j < free.size() && !taken; ++j) {
+                if (free[i]->value != free[j]->value) continue;
+                for (const auto& p : {free[i], free[j]}) {
+                    board.pieces[static_cast<std::size_t>(p->id)] = nullptr;
+                    board.piecesLayerMap[p->layer][p->indexY][p->indexX] = nullptr;
+                }
+                board.piecesOnBoard -= 2;
+                taken = true;
+            }
+        }
+        ASSERT_TRUE(taken) << "no pair in deal order";
+        board.removablePieces = MahjongUtils::setRemovablePieces(board.piecesLayerMap, board.pieces);
+    }
+    auto store = LocalFileSavedGame::makeForTests();
+    store->postConstruct();
+    store->saveStartedMatch(state, 2, 1);
+    store->updateTime(0.5);
+}
+
+/// The player's progress as the next start would read it.
+std::shared_ptr<LocalFilePlayerInfo> reopenProgress() {
+    auto store = LocalFilePlayerInfo::makeForTests();
+    store->levelProvider = ModelConfig::Stores::singletons().levelProvider;
+    store->postConstruct();
+    return store;
+}
+
+TEST_F(StartupTest, AWinThatTheLastRunLeftOnFileIsStoredAndTheHomeScreenOpens) {
+    leaveMatchWith(0);
+    boot();
+    ASSERT_NE(root(), nullptr);
+    EXPECT_EQ(log->count(Nav::NAVIGATE_TO_HOME), 1);
+    EXPECT_EQ(log->count(Nav::NAVIGATE_TO_GAME), 0);
+    auto progress = reopenProgress();
+    EXPECT_EQ(progress->getLevelScore(1, 2), 400 + 100) << "the points and the bonus of the bar";
+    EXPECT_EQ(progress->getLastUnlockedLevel(1), 3);
+    EXPECT_EQ(reopenSavedMatch()->info().gameState, nullptr);
+}
+
+TEST_F(StartupTest, AWindowClosedRightAfterTheLastPairKeepsTheWin) {
+    leaveMatchWith(2);
+    boot();
+    runFor(1000);  // the game screen is open and the match resumed
+    ASSERT_NE(root(), nullptr);
+    ASSERT_EQ(log->count(Nav::NAVIGATE_TO_GAME), 1);
+    auto game = root()->container->getBean<MahjongGame>();
+    ASSERT_NE(game, nullptr);
+    std::vector<int> ids;
+    for (const auto& p : game->pieces()) {
+        if (p) ids.push_back(p->id);
+    }
+    ASSERT_EQ(ids.size(), 2u);
+    ASSERT_TRUE(game->matchPieces(ids[0], ids[1]));
+    frame(100);
+    game.reset();
+    app.reset();  // the window closes within the end's delay
+
+    auto progress = reopenProgress();
+    EXPECT_GT(progress->getLevelScore(1, 2), 400);
+    EXPECT_EQ(progress->getLastUnlockedLevel(1), 3);
+    EXPECT_EQ(reopenSavedMatch()->info().gameState, nullptr);
 }
 
 struct ResumeCase {

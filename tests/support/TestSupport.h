@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -28,6 +31,33 @@ public:
 
 private:
     std::filesystem::path dir_;
+};
+
+/// Makes every write to a file fail (EFBIG) while it lives, or until lift(): the file size
+/// limit of the process is 0. Unlike a permission, it holds for root too.
+class FailingWrites {
+public:
+    FailingWrites() {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FailingWrites() { lift(); }
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+    void lift() {
+        if (lifted_) return;
+        lifted_ = true;
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
+    bool lifted_ = false;
 };
 
 /// Collects console lines for the life of the object.

@@ -39,7 +39,9 @@ ModelConfig::ModelConfig(const Stores& stores) {
         .inject(&LocalFilePlayerInfo::levelProvider, "levelProvider")
         .postConstruct(&LocalFilePlayerInfo::postConstruct);
     beans.add(stores.levelProvider, "levelProvider");
-    beans.add(stores.savedGame, "savedGame").postConstruct(&LocalFileSavedGame::postConstruct);
+    beans.add(stores.savedGame, "savedGame")
+        .inject(&LocalFileSavedGame::levelProvider, "levelProvider")
+        .postConstruct(&LocalFileSavedGame::postConstruct);
     beans.add(std::make_shared<GameTimerModel>())
         .dispatcher(&GameTimerModel::dispatcher)
         .inject(&GameTimerModel::savedGame, "savedGame");

@@ -88,7 +88,7 @@ void MahjongGame::adopt(GameStatePtr state) {
         // The player won the match being replaced: its score and next level are kept even though
         // its end will not be shown.
         tween::killDelayedCall(end_.call);
-        if (!end_.scoreStored) storeScore(end_);
+        if (!end_.scoreStored) storeScore(end_, gameTimerModel->timeLeft());
         end_ = PendingEnd{};
     }
     ++match_;
@@ -133,38 +133,65 @@ bool MahjongGame::matchPieces(int id1, int id2) {
     if (state != state_) return true;  // a listener started another match
 
     if (board.piecesOnBoard == 0) {
-        savedGame->clear();
-        scheduleEnd();
+        // The won match stays on file until its result is stored, so that a stop within the
+        // end's delay does not lose it.
+        if (!scheduleEnd()) savedGame->clear();
     } else if (!state->canMove) {
         send(GameEvent::NO_AVAILABLE_MOVES);
     }
     return true;
 }
 
-void MahjongGame::scheduleEnd() {
+bool MahjongGame::scheduleEnd() {
     // After an undo within the end's delay the player can empty the board again: the match
     // still ends once.
-    if (end_.match == match_ || endedMatch_ == match_) return;
+    if (end_.match == match_) return !end_.scoreStored;
+    if (endedMatch_ == match_) return false;
     end_ = PendingEnd{match_, state_};
     end_.call = tween::delayedCall(SCORE_DELAY, [this] {
-        storeScore(end_);
+        storeScore(end_, gameTimerModel->timeLeft());
         end_.call = tween::delayedCall(FINISH_DELAY, [this] {
             end_.call = 0;
             finish();
         });
     });
+    return true;
 }
 
-void MahjongGame::storeScore(PendingEnd& end) {
+void MahjongGame::storeScore(PendingEnd& end, double timeLeft) {
     const GameState& state = *end.state;
-    const double bonus = gameTimerModel->timeLeft() * state.points * 0.5;
+    const double bonus = timeLeft * state.points * 0.5;
     end.bonus = toPoints(bonus);
     end.scoreStored = true;
-    if (!state.currentLevel) return;
-    const int difficulty = state.currentLevel->difficulty;
-    const int identifier = state.currentLevel->identifier;
-    playerInfo->setLevelScore(difficulty, identifier, toPoints(static_cast<double>(state.points) + end.bonus));
-    playerInfo->setLevelUnlocked(difficulty, identifier + 1);
+    if (state.currentLevel) {
+        const int difficulty = state.currentLevel->difficulty;
+        const int identifier = state.currentLevel->identifier;
+        playerInfo->setLevelScore(difficulty, identifier,
+                                  toPoints(static_cast<double>(state.points) + end.bonus));
+        playerInfo->setLevelUnlocked(difficulty, identifier + 1);
+    }
+    if (savedGame && savedGame->info().gameState == end.state) savedGame->clear();
+}
+
+void MahjongGame::settleBeforeStop() {
+    if (end_.match == 0 || end_.scoreStored) return;
+    tween::killDelayedCall(end_.call);
+    end_.call = 0;
+    storeScore(end_, gameTimerModel->timeLeft());
+    end_ = PendingEnd{};
+}
+
+bool MahjongGame::settleSavedWin() {
+    if (!savedGame || !savedGame->hasWonMatch()) return false;
+    PendingEnd end;
+    end.state = savedGame->info().gameState;
+    const double saved = savedGame->info().timeLeft;
+    const double bar = std::isfinite(saved) ? std::clamp(saved, 0.0, 1.0) : 0.0;
+    log("storing the result of the won match " +
+        (end.state->currentLevel ? std::to_string(end.state->currentLevel->identifier) : "?") +
+        " that the last run left unfinished");
+    storeScore(end, bar);
+    return true;
 }
 
 void MahjongGame::finish() {

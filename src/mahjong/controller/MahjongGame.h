@@ -21,6 +21,10 @@
 /// Every delayed step (the resumed match's start, the end of a won match) belongs to the match
 /// that scheduled it: a match replaced in between neither starts nor ends the new one. A won
 /// match that is replaced before its end ran still has its score and next level stored.
+///
+/// A win is never lost to the end's delay: the won match stays in the saved-match store until
+/// its result is in the player store, the program's stop stores a result still pending, and
+/// the next start stores the result of a won match that the last run left on file.
 class MahjongGame {
 public:
     /// Seconds from continueMatch to its "gameStarted".
@@ -76,6 +80,14 @@ public:
     const PieceList& pieces() const;
     const PieceList& removablePieces() const;
 
+    /// The program is stopping: a won match whose end has not run yet has its score and next
+    /// level stored now (its end is not shown). Nothing else happens.
+    void settleBeforeStop();
+    /// At start-up: when the saved match is a won one whose result the last run did not store
+    /// (it stopped within the end's delay), stores that result, with the bar as saved with the
+    /// last pair, and clears the saved match. True when it did.
+    bool settleSavedWin();
+
     /// Writes the text form of the piece with that id to the console.
     void tracePieceById(int id) const;
 
@@ -91,8 +103,12 @@ private:
 
     /// Makes `state` the current match; settles the end of a won match it replaces.
     void adopt(GameStatePtr state);
-    void scheduleEnd();
-    void storeScore(PendingEnd& end);
+    /// Schedules the end of the won current match; false when its result is stored already
+    /// (the last pair came again after an undo), so that nothing waits for it.
+    bool scheduleEnd();
+    /// Stores the result with the bar at `timeLeft`, then clears the saved match when it is
+    /// still this one.
+    void storeScore(PendingEnd& end, double timeLeft);
     void finish();
     /// Recomputes the available pair and canMove; returns the pair (empty for none).
     std::vector<MahjongPiecePtr> getAvailableMove();

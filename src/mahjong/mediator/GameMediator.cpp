@@ -147,11 +147,8 @@ void GameMediator::matchStarted(display::Event& event) {
     attachBoard();
     updateHighlightedPieces();
 
-    if (savedGame) {
-        savedGame->updateGameState(state);
-        savedGame->setLevelAndDifficulty(level, difficulty);
-        savedGame->setIsContinuingGame(false);
-    }
+    // One write: a board on file always comes with its own level.
+    if (savedGame) savedGame->saveStartedMatch(state, level, difficulty);
 }
 
 void GameMediator::fitNewBoard() {

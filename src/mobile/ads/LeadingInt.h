@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cctype>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -8,7 +9,7 @@ namespace ads {
 
 /// The integer at the start of a text, read the way the ad configuration and the extension's
 /// status codes are written: leading blanks, an optional sign, digits; what follows is ignored.
-/// 0 when there is no digit; a value beyond 32 bits wraps as a 32-bit integer.
+/// 0 when there is no digit; a value beyond the int range is clamped to it.
 inline int leadingInt(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
@@ -23,7 +24,9 @@ inline int leadingInt(const std::string& text) {
     }
     if (!any) return 0;
     if (negative) value = -value;
-    return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+    if (value < INT_MIN) return INT_MIN;
+    if (value > INT_MAX) return INT_MAX;
+    return static_cast<int>(value);
 }
 
 }  // namespace ads

@@ -8,11 +8,15 @@
 
 struct SharedObjectStore::Data {
     std::map<std::string, amf::Value> values;
+    /// The file exists but could not be read: the store lives in memory and never writes it.
+    bool fileUnreadable = false;
 };
 
 namespace {
 
 constexpr const char* kFileSuffix = ".store";
+/// A store may keep a campaign picture as raw pixels: more room than the game's own records.
+constexpr std::size_t kMaxStoreFileBytes = std::size_t{16} << 20;
 
 /// Open stores by file path: a second opening of the same store shares the first one's content.
 std::unordered_map<std::string, std::weak_ptr<void>>& openStores() {
@@ -35,10 +39,18 @@ SharedObjectStore::SharedObjectStore(const std::string& storeName)
     data_ = std::make_shared<Data>();
     openStores()[key] = data_;
 
-    auto bytes = storage.read(fileName_);
-    if (!bytes || bytes->empty()) return;
+    runtime::ReadResult file = storage.load(fileName_, kMaxStoreFileBytes);
+    if (file.status == runtime::ReadStatus::Missing) return;
+    if (file.status == runtime::ReadStatus::Unreadable) {
+        data_->fileUnreadable = true;
+        log("store '" + name_ + "' exists but cannot be read (" + file.error +
+            "); it is kept in memory this run and its file is left untouched");
+        return;
+    }
+    if (file.ok() && file.bytes.empty()) return;
     try {
-        amf::Value root = amf::decode(*bytes);
+        if (!file.ok()) throw codec::CodecError("the file is too large: " + file.error);
+        amf::Value root = amf::decode(file.bytes);
         const auto& object = *root.asObject();
         for (const auto& [k, v] : object.dynamicMembers) data_->values.insert_or_assign(k, v);
     } catch (const codec::CodecError& e) {
@@ -63,6 +75,7 @@ void SharedObjectStore::clear() {
 }
 
 void SharedObjectStore::flush() {
+    if (data_->fileUnreadable) return;
     auto root = amf::Object::anonymous();
     for (const auto& [k, v] : data_->values) {
         if (!k.empty()) root->dynamicMembers.emplace_back(k, v);

@@ -13,7 +13,8 @@
 /// atomically. Stores opened under the same name share their content.
 ///
 /// A store file or a class record that cannot be decoded is logged and read as absent: a
-/// damaged file must not stop the app from starting.
+/// damaged file must not stop the app from starting. A store file that exists but cannot be
+/// read is never written: the store then lives in memory for the run.
 class SharedObjectStore {
 public:
     /// Opens (or creates) the store. A name that is not a plain file name (a path, "..", an

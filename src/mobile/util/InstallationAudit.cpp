@@ -14,6 +14,7 @@
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Settings.h"
+#include "platform/runtime/StoredNumber.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void InstallationAudit::registerAppStartup(const std::string& appName) {
         record_.installationDate = numberOf(info, "installationDate", 0);
         const amf::Value* sent = info.get("installDataSent");
         record_.installDataSent = sent && sent->isBool() && sent->asBool();
-        record_.attemptNumber = static_cast<int>(numberOf(info, "attemptNumber", 1));
+        record_.attemptNumber = runtime::clampToInt(numberOf(info, "attemptNumber", 1), 1);
     } else {
         Logger::d(kTag, "Creating startup data");
         record_ = Record{static_cast<double>(runtime::WallClock::nowMs()), false, 1};

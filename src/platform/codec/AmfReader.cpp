@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "platform/codec/AmfMarker.h"
 
@@ -13,6 +14,15 @@ Reader::Reader(std::span<const std::uint8_t> bytes, Limits limits)
 Value decode(std::span<const std::uint8_t> bytes) {
     Reader reader(bytes);
     return reader.readValue();
+}
+
+Value Reader::readValue() {
+    try {
+        return readMarked(readByte(), 0);
+    } catch (const std::bad_alloc&) {
+        // Whatever the limits let through, bytes that exhaust memory are damaged bytes.
+        throw DecodeError("out of memory at offset " + std::to_string(pos_));
+    }
 }
 
 void Reader::requireBytes(std::size_t n, const char* what) const {
@@ -114,8 +124,6 @@ std::size_t Reader::registerObject(const Value& v) {
     return objects_.size() - 1;
 }
 
-Value Reader::readValue() { return readMarked(readByte(), 0); }
-
 Value Reader::readMarked(std::uint8_t marker, std::size_t depth) {
     if (depth > limits_.maxDepth) throw DecodeError("nesting deeper than " +
                                                     std::to_string(limits_.maxDepth));
@@ -166,7 +174,7 @@ Value Reader::readArray(std::size_t depth) {
     return Value(array);
 }
 
-const Reader::Trait& Reader::readTrait(std::uint32_t header) {
+std::shared_ptr<const Reader::Trait> Reader::readTrait(std::uint32_t header) {
     if ((header & 2) == 0) {
         std::uint32_t index = header >> 2;
         if (index >= traits_.size()) {
@@ -175,37 +183,40 @@ const Reader::Trait& Reader::readTrait(std::uint32_t header) {
         }
         return traits_[index];
     }
-    Trait trait;
-    trait.externalizable = (header & 4) != 0;
-    trait.dynamic = (header & 8) != 0;
+    auto trait = std::make_shared<Trait>();
+    trait->externalizable = (header & 4) != 0;
+    trait->dynamic = (header & 8) != 0;
     std::size_t sealedCount = header >> 4;
-    trait.className = readString();
-    if (trait.externalizable) {
-        throw DecodeError("externalizable class '" + trait.className + "' cannot be read");
+    trait->className = readString();
+    if (trait->externalizable) {
+        throw DecodeError("externalizable class '" + trait->className + "' cannot be read");
     }
     requireBytes(sealedCount, "sealed member names");
-    trait.sealedNames.reserve(sealedCount);
-    for (std::size_t i = 0; i < sealedCount; ++i) trait.sealedNames.push_back(readString());
-    traits_.push_back(std::move(trait));
-    return traits_.back();
+    trait->sealedNames.reserve(sealedCount);
+    for (std::size_t i = 0; i < sealedCount; ++i) trait->sealedNames.push_back(readString());
+    traits_.push_back(trait);
+    return trait;
 }
 
 Value Reader::readObject(std::size_t depth) {
     std::uint32_t header = readU29();
     if ((header & 1) == 0) return readReference(header);
-    // Copy: reading members may add traits and move the table.
-    Trait trait = readTrait(header);
-    requireBytes(trait.sealedNames.size(), "sealed member values");
+    // Held, not copied: reading members may add traits and move the table.
+    const std::shared_ptr<const Trait> trait = readTrait(header);
+    requireBytes(trait->sealedNames.size(), "sealed member values");
+    // The object copies its class name and member names: they count as text made.
+    countStringBytes(trait->className.size());
+    for (const auto& name : trait->sealedNames) countStringBytes(name.size());
     auto object = std::make_shared<Object>();
-    object->className = trait.className;
-    object->dynamic = trait.dynamic;
+    object->className = trait->className;
+    object->dynamic = trait->dynamic;
     std::size_t index = registerObject(Value(object));
-    object->sealed.reserve(trait.sealedNames.size());
-    for (const auto& name : trait.sealedNames) {
+    object->sealed.reserve(trait->sealedNames.size());
+    for (const auto& name : trait->sealedNames) {
         Value v = readMarked(readByte(), depth + 1);
         object->sealed.emplace_back(name, std::move(v));
     }
-    if (trait.dynamic) {
+    if (trait->dynamic) {
         for (;;) {
             std::string key = readString();
             if (key.empty()) break;

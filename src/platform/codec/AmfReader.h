@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,17 +12,21 @@
 namespace amf {
 
 /// Reads AMF3 values from bytes that may be hostile: every length and reference is checked
-/// against what is left and what was read, nesting is bounded, and the work done is bounded by
-/// the input's size. Any fault raises DecodeError; nothing is read past the end.
+/// against what is left and what was read, nesting is bounded, and the work and memory of one
+/// decode are bounded by the limits below, whatever the input. Any fault raises DecodeError,
+/// running out of memory included; nothing is read past the end.
 class Reader {
 public:
+    /// Far above what any record of the game holds (tens of thousands of values, kilobytes of
+    /// text), far below what would strain memory.
     struct Limits {
         std::size_t maxDepth = 128;
         /// Values made in all (a reference counts as one): bounds the work of reading.
-        std::size_t maxValues = std::size_t{1} << 22;
-        /// Bytes of string made in all, references included: a short reference to a long
-        /// string must not multiply memory.
-        std::size_t maxStringBytes = std::size_t{1} << 26;
+        std::size_t maxValues = std::size_t{1} << 20;
+        /// Bytes of text made in all: strings, string references and the member names that
+        /// every object copies from its trait. A short reference to a long string, or to a
+        /// trait of many long names, must not multiply memory.
+        std::size_t maxStringBytes = std::size_t{1} << 24;
     };
 
     explicit Reader(std::span<const std::uint8_t> bytes) : Reader(bytes, Limits{}) {}
@@ -49,7 +54,7 @@ private:
     std::uint32_t readUint32();
     std::string readString();
     std::string readUtf8(std::size_t length);
-    const Trait& readTrait(std::uint32_t header);
+    std::shared_ptr<const Trait> readTrait(std::uint32_t header);
     Value readReference(std::uint32_t header);
     std::size_t remaining() const { return bytes_.size() - pos_; }
     void requireBytes(std::size_t n, const char* what) const;
@@ -75,7 +80,8 @@ private:
     std::size_t values_ = 0;
     std::size_t stringBytes_ = 0;
     std::vector<std::string> strings_;
-    std::vector<Trait> traits_;
+    /// Shared: an object referring back to a trait does not copy it.
+    std::vector<std::shared_ptr<const Trait>> traits_;
     std::vector<Value> objects_;
     /// Objects still being read: a reference to one of them would make a cycle.
     std::vector<bool> objectComplete_;

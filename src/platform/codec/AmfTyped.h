@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,8 +51,8 @@ public:
     const ClassRegistry& registry;
     std::unordered_map<const void*, std::shared_ptr<void>> shared;
     /// Bounds the work of a read: a small graph that shares lists many times over must not
-    /// expand into an unbounded copy.
-    std::size_t budget = std::size_t{1} << 24;
+    /// expand into an unbounded copy. A real record takes tens of thousands of steps.
+    std::size_t budget = std::size_t{1} << 21;
     std::size_t depth = 0;
     /// Where the read stands, for error messages; kept cheap because it changes per element.
     struct PathPart {
@@ -476,7 +477,11 @@ template <class T>
 void fromValue(const Value& value, T& out, ListKind kind = ListKind::Array,
                const ClassRegistry& registry = ClassRegistry::instance()) {
     DecodeContext ctx(registry);
-    Codec<T>::decode(value, out, ctx, kind);
+    try {
+        Codec<T>::decode(value, out, ctx, kind);
+    } catch (const std::bad_alloc&) {
+        ctx.fail("out of memory");
+    }
 }
 
 template <class T>

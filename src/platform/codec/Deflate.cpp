@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <climits>
+#include <new>
 #include <string>
 
 namespace codec {
@@ -68,7 +69,12 @@ std::vector<std::uint8_t> inflateRaw(std::span<const std::uint8_t> input, std::s
             throw CodecError("inflate: output exceeds the limit of " + std::to_string(maxOutput) +
                              " bytes");
         }
-        out.insert(out.end(), chunk, chunk + produced);
+        try {
+            out.insert(out.end(), chunk, chunk + produced);
+        } catch (const std::bad_alloc&) {
+            throw CodecError("inflate: out of memory after " + std::to_string(out.size()) +
+                             " bytes");
+        }
         if (rc == Z_STREAM_END) return out;
         if (rc == Z_OK) continue;
         if (rc == Z_BUF_ERROR && s.z.avail_in == 0) {

@@ -5,6 +5,7 @@
 #include "platform/runtime/Clocks.h"
 #include "platform/runtime/NativeAlert.h"
 #include "platform/runtime/Storage.h"
+#include "platform/runtime/StoredNumber.h"
 
 namespace extensions {
 
@@ -84,22 +85,29 @@ private:
     }
     void load() {
         firstUseMs_ = static_cast<double>(runtime::WallClock::nowMs());
-        auto bytes = runtime::Storage::instance().read(kStateFile);
-        if (!bytes) return save();
-        auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+        runtime::ReadResult file = runtime::Storage::instance().load(kStateFile);
+        if (file.status == runtime::ReadStatus::Missing) return save();
+        if (file.status == runtime::ReadStatus::Unreadable) {
+            // Never written over: this run's counts stay in memory.
+            fileUnreadable_ = true;
+            return;
+        }
+        const auto& bytes = file.bytes;  // empty when too large: read as no record
+        auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
         if (!json.is_object()) return save();
         auto number = [&](const char* key, double fallback) {
             auto it = json.find(key);
             return it != json.end() && it->is_number() ? it->get<double>() : fallback;
         };
-        launches_ = static_cast<int>(number("launches", 0));
-        events_ = static_cast<int>(number("events", 0));
+        launches_ = runtime::clampToInt(number("launches", 0));
+        events_ = runtime::clampToInt(number("events", 0));
         firstUseMs_ = number("firstUse", firstUseMs_);
         lastAskedMs_ = number("lastAsked", 0);
         rated_ = json.value("rated", false);
         never_ = json.value("never", false);
     }
     void save() const {
+        if (fileUnreadable_) return;
         nlohmann::json json{{"launches", launches_},   {"events", events_},
                             {"firstUse", firstUseMs_}, {"lastAsked", lastAskedMs_},
                             {"rated", rated_},         {"never", never_}};
@@ -116,6 +124,7 @@ private:
     bool rated_ = false;
     bool never_ = false;
     bool testMode_ = false;
+    bool fileUnreadable_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,7 +1,6 @@
 #include "platform/runtime/Settings.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/Console.h"
@@ -24,9 +23,15 @@ void Settings::load() {
 
 void Settings::loadFile(const std::filesystem::path& file) {
     values_.clear();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    ReadResult read = Storage::loadPath(file);
+    if (read.status == ReadStatus::Missing) return;
+    if (!read.ok()) {
+        Console::log("[Settings] cannot read " + file.string() + ": " + read.error +
+                     "; no settings");
+        return;
+    }
+    nlohmann::json json =
+        nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Console::log("[Settings] " + file.filename().string() + " is not a JSON object; no settings");
         return;

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <new>
+#include <random>
 
 #include "platform/runtime/Console.h"
 
@@ -40,6 +44,21 @@ void syncDirectory(const std::filesystem::path& dir) {
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+/// ".tmp-<process>-<count>-<random>": two instances sharing the directory, or two writes of one
+/// process, never write the same temporary file. O_EXCL catches what is left.
+std::string uniqueTempSuffix() {
+    static std::atomic<std::uint64_t> counter{0};
+    static const std::uint64_t salt = [] {
+        std::random_device rd;
+        return (std::uint64_t{rd()} << 32) ^ rd();
+    }();
+    char text[80];
+    std::snprintf(text, sizeof text, ".tmp-%ld-%llu-%llx", static_cast<long>(::getpid()),
+                  static_cast<unsigned long long>(++counter),
+                  static_cast<unsigned long long>(salt));
+    return text;
 }
 
 }  // namespace
@@ -83,24 +102,92 @@ std::filesystem::path Storage::pathOf(std::string_view name) {
     return directory() / std::string(name);
 }
 
-std::optional<std::vector<std::uint8_t>> Storage::read(std::string_view name) {
-    auto path = pathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        logFailure("cannot read", path);
-        return std::nullopt;
+ReadResult Storage::loadPath(const std::filesystem::path& path, std::size_t maxBytes) {
+    ReadResult result;
+    auto fail = [&](ReadStatus status, std::string why) {
+        result.status = status;
+        result.error = std::move(why);
+        result.bytes.clear();
+        return std::move(result);
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT) return fail(ReadStatus::Missing, "no such file");
+        return fail(ReadStatus::Unreadable, std::strerror(err));
     }
-    return bytes;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(ReadStatus::Unreadable, std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) {
+        return fail(ReadStatus::Unreadable,
+                    S_ISDIR(info.st_mode) ? "a directory is in its place" : "not a regular file");
+    }
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        return fail(ReadStatus::TooLarge, std::to_string(info.st_size) + " bytes, more than " +
+                                              std::to_string(maxBytes) + " allowed");
+    }
+    try {
+        result.bytes.resize(static_cast<std::size_t>(info.st_size));
+    } catch (const std::bad_alloc&) {
+        return fail(ReadStatus::Unreadable,
+                    "no memory for " + std::to_string(info.st_size) + " bytes");
+    }
+    std::size_t done = 0;
+    for (;;) {
+        if (done == result.bytes.size()) {
+            // The file may have grown since fstat: one more byte tells.
+            std::uint8_t extra = 0;
+            ssize_t n = ::read(fd, &extra, 1);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return fail(ReadStatus::Unreadable, std::strerror(errno));
+            if (n == 0) break;
+            if (result.bytes.size() + 1 > maxBytes) {
+                return fail(ReadStatus::TooLarge,
+                            "grew beyond " + std::to_string(maxBytes) + " bytes while being read");
+            }
+            result.bytes.push_back(extra);
+            ++done;
+            continue;
+        }
+        ssize_t n = ::read(fd, result.bytes.data() + done, result.bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(ReadStatus::Unreadable, std::strerror(errno));
+        }
+        if (n == 0) {
+            result.bytes.resize(done);  // shrank since fstat
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+ReadResult Storage::load(std::string_view name, std::size_t maxBytes) {
+    auto path = pathOf(name);
+    ReadResult result = loadPath(path, maxBytes);
+    if (result.status == ReadStatus::Unreadable || result.status == ReadStatus::TooLarge) {
+        Console::log("[Storage] cannot read " + path.string() + ": " + result.error);
+    }
+    return result;
+}
+
+std::optional<std::vector<std::uint8_t>> Storage::read(std::string_view name) {
+    ReadResult result = load(name);
+    if (!result.ok()) return std::nullopt;
+    return std::move(result.bytes);
 }
 
 bool Storage::writeAtomic(std::string_view name, std::span<const std::uint8_t> bytes) {
     auto path = pathOf(name);
     auto temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    temp += uniqueTempSuffix();
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         logFailure("cannot create", temp);
         return false;

@@ -106,6 +106,7 @@ struct Components {
         player->dispatcher = bus;
         player->levelProvider = levels;
         player->postConstruct();
+        saved->levelProvider = levels;
         saved->postConstruct();
         timer->dispatcher = bus;
         timer->savedGame = saved;
@@ -120,6 +121,12 @@ struct Components {
         game->gameCombo = combo;
         testsupport::wireHandlers(combo, *bus);
         testsupport::wireHandlers(timer, *bus);
+        // What the game screen does once a match has started.
+        bus->addEventListener(GameEvent::GAME_STARTED, [this](display::Event&) {
+            const auto& state = game->state();
+            saved->saveStartedMatch(state, state->currentLevel->identifier,
+                                    state->currentLevel->difficulty);
+        });
         for (const char* type :
              {GameEvent::GAME_STARTED, GameEvent::GAME_FINISHED, GameEvent::PAIR_REMOVED,
               GameEvent::SCORE_CHANGE, GameEvent::AVAILABLE_MOVES, GameEvent::NO_AVAILABLE_MOVES,
@@ -131,6 +138,8 @@ struct Components {
                 events.push_back({e.type(), e.data()});
             });
         }
+        // What the start-up does before it decides whether to resume.
+        game->settleSavedWin();
     }
 
     std::vector<std::string> types() const {
@@ -422,6 +431,8 @@ TEST_F(MahjongGameTest, AWholeMatchPlayedInDealOrder) {
     step(1);
     const int bonus = static_cast<int>(barAtEnd * 980 * 0.5);
     EXPECT_EQ(c->player->getLevelScore(2, 7), 980 + bonus);
+    // Once the result is stored, the won match leaves the saved-match file.
+    EXPECT_EQ(c->saved->info().gameState, nullptr);
     EXPECT_GE(c->player->getLastUnlockedLevel(2), 8);
     EXPECT_EQ(c->count(GameEvent::GAME_FINISHED), 0);
     step(200);
@@ -481,6 +492,71 @@ TEST_F(MahjongGameTest, AMatchInterruptedHalfWayIsResumedAndFinishedByTheNextSta
     EXPECT_EQ(c->count(GameEvent::GAME_FINISHED), 1);
     EXPECT_GT(c->player->getLevelScore(2, 7), points);
     EXPECT_FALSE(std::make_unique<Components>()->saved->hasSavedGame());
+}
+
+/// Plays the whole pyramid quickly, up to and with its last pair; the end's delay has not run.
+void playToTheLastPair(Components& c) {
+    while (c.game->state()->board->piecesOnBoard > 0) {
+        c.removeNextPair();
+        if (::testing::Test::HasFatalFailure()) return;
+        step(10);
+    }
+}
+
+TEST_F(MahjongGameTest, AWinStoppedByAKillRightAfterTheLastPairIsStoredByTheNextStart) {
+    int points = 0;
+    double bar = 0;
+    {
+        auto c = started();
+        playToTheLastPair(*c);
+        step(300);
+        points = c->game->points();
+        bar = c->saved->info().timeLeft;
+        EXPECT_EQ(c->player->getLevelScore(2, 7), 0) << "the end has not stored it yet";
+        // Until the result is stored the won match stays on file.
+        auto onFile = LocalFileSavedGame::makeForTests();
+        onFile->postConstruct();
+        EXPECT_TRUE(onFile->hasWonMatch());
+        EXPECT_FALSE(onFile->hasSavedGame()) << "nothing to resume";
+        // The process dies here: nothing is closed or flushed, the end never runs.
+    }
+    runtime::Timeline::instance().reset();
+
+    auto next = std::make_unique<Components>();  // settles what the last run left
+    EXPECT_EQ(next->player->getLevelScore(2, 7), points + static_cast<int>(bar * points * 0.5));
+    EXPECT_GE(next->player->getLastUnlockedLevel(2), 8);
+    EXPECT_FALSE(next->saved->hasSavedGame());
+    EXPECT_EQ(next->saved->info().gameState, nullptr);
+    EXPECT_EQ(next->count(GameEvent::GAME_FINISHED), 0) << "the end is not shown a run later";
+    // Stored once: the start after that finds nothing to settle.
+    auto third = std::make_unique<Components>();
+    EXPECT_FALSE(third->saved->hasWonMatch());
+    EXPECT_FALSE(third->game->settleSavedWin());
+}
+
+TEST_F(MahjongGameTest, AStopRightAfterTheLastPairStoresTheWinBeforeTheStoresClose) {
+    auto c = started();
+    playToTheLastPair(*c);
+    step(300);
+    c->events.clear();
+    c->game->settleBeforeStop();
+    const int stored = c->player->getLevelScore(2, 7);
+    EXPECT_GT(stored, c->game->points());
+    EXPECT_GE(c->player->getLastUnlockedLevel(2), 8);
+    step(2000);
+    EXPECT_EQ(c->count(GameEvent::GAME_FINISHED), 0);
+    c.reset();
+
+    // Read back by fresh stores alone: the result is on file and the match is gone.
+    auto player = LocalFilePlayerInfo::makeForTests();
+    player->levelProvider = std::make_shared<PyramidProvider>();
+    player->postConstruct();
+    EXPECT_EQ(player->getLevelScore(2, 7), stored);
+    EXPECT_GE(player->getLastUnlockedLevel(2), 8);
+    auto saved = LocalFileSavedGame::makeForTests();
+    saved->postConstruct();
+    EXPECT_FALSE(saved->hasWonMatch());
+    EXPECT_EQ(saved->info().gameState, nullptr);
 }
 
 TEST_F(MahjongGameTest, UndoRightAfterTheLastPairStillEndsTheMatchOnce) {

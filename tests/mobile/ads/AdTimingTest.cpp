@@ -1,6 +1,10 @@
 // The fat-finger countdown of the in-game fullscreen, the medium rectangle and the player's
 // targeting answers in "adconf.bin".
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <filesystem>
 
 #include "mobile/ads/AdsFixture.h"
 #include "mobile/ads/controller/SmartAdController.h"
@@ -298,6 +302,25 @@ TEST_F(AdTimingTest, ADamagedFileCountsAsMissing) {
     make(nullptr);
     ASSERT_TRUE(stored());
     EXPECT_EQ(stored()->get("age")->asInteger(), -1);
+}
+
+TEST_F(AdTimingTest, AFileThatCannotBeReadIsNeverWritten) {
+    // A named pipe in its place: it cannot be read, yet a rename would replace it.
+    ASSERT_EQ(::mkfifo(runtime::Storage::instance().pathOf("adconf.bin").c_str(), 0600), 0);
+    make(nullptr);
+    EXPECT_TRUE(console.contains("adconf.bin cannot be read"));
+    EXPECT_FALSE(SmartAdController::isAgeAvailable());
+    SmartAdController::setAge(AgeRange::RANGE_25_34);
+    EXPECT_EQ(SmartAdController::storedAge(), 31) << "kept in memory for the run";
+    EXPECT_TRUE(std::filesystem::is_fifo(runtime::Storage::instance().pathOf("adconf.bin")));
+    EXPECT_FALSE(runtime::Storage::instance().exists("adconf.bin.bad"));
+}
+
+TEST_F(AdTimingTest, StoredAnswersBeyondTheIntRangeAreClamped) {
+    store(amf::Object::anonymous({{"age", amf::Value(1e300)}, {"gender", amf::Value(-1e300)}}));
+    EXPECT_EQ(SmartAdController::storedAge(), INT_MAX);
+    EXPECT_EQ(SmartAdController::storedGender(), INT_MIN);
+    EXPECT_FALSE(SmartAdController::isGenderAvailable());
 }
 
 TEST_F(AdTimingTest, AnswersAreStoredWithoutTheExtension) {

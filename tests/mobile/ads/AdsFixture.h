@@ -59,7 +59,7 @@ protected:
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
         RuderAri::setApplication(&application);
-        SmartAdController::info().reset();
+        SmartAdController::resetAnswers();
         SmartAdController::forceLogEnabled = false;
         runtime::Settings::instance().setForTests({});
         application.addEventListener(display::Event::DEACTIVATE, [this](display::Event&) {
@@ -74,7 +74,7 @@ protected:
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
         RuderAri::cpuArchitecture = savedArchitecture_;
-        SmartAdController::info().reset();
+        SmartAdController::resetAnswers();
         runtime::Random::setSource(nullptr);
         runtime::PreferredLocales::setOverride(std::nullopt);
         runtime::Settings::instance().setForTests({});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "mobile/sharedObject/SharedObjectStore.h"
@@ -85,6 +87,18 @@ TEST_F(SharedObjectStoreTest, CorruptFilesAndRecordsReadAsAbsent) {
     // The store itself still works and persists.
     store.writeObject("installInfo", amf::Value(1));
     EXPECT_EQ(SharedObjectStore("audit").readObject("installInfo").asInteger(), 1);
+}
+
+TEST_F(SharedObjectStoreTest, AStoreFileThatCannotBeReadIsNeverWritten) {
+    // A named pipe in its place: it cannot be read, yet a rename would replace it.
+    ASSERT_EQ(::mkfifo((storage.dir() / "audit.store").c_str(), 0600), 0);
+    testsupport::ConsoleCapture console;
+    SharedObjectStore store("audit");
+    EXPECT_TRUE(console.contains("store 'audit' exists but cannot be read"));
+    EXPECT_TRUE(store.readObject("installInfo").isNull());
+    store.writeObject("installInfo", amf::Value(3));
+    EXPECT_EQ(store.readObject("installInfo").asInteger(), 3) << "kept in memory";
+    EXPECT_TRUE(std::filesystem::is_fifo(storage.dir() / "audit.store"));
 }
 
 TEST_F(SharedObjectStoreTest, RefusesNamesThatLeaveTheStorageDirectory) {

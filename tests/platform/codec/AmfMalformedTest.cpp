@@ -11,6 +11,7 @@
 #include "platform/codec/AmfTyped.h"
 #include "platform/codec/AmfWriter.h"
 #include "platform/codec/Deflate.h"
+#include "support/AmfFixtures.h"
 
 namespace {
 
@@ -99,6 +100,27 @@ TEST(AmfMalformedTest, ShortReferencesToLongStringsCannotMultiplyMemory) {
     b.insert(b.end(), len, 'x');
     for (std::size_t i = 1; i < count; ++i) b.insert(b.end(), {0x06, 0x00});
     EXPECT_THROW(amf::decode(b), amf::DecodeError);
+}
+
+TEST(AmfMalformedTest, ObjectsReferringBackToATraitCannotMultiplyMemory) {
+    // 1000 objects of a trait of 100 names of 1000 bytes: 100 MB of copied names from 100 KB
+    // of input (under 1 KB deflated). Each copy counts as text made, so the read stops early.
+    const Bytes bomb = testsupport::traitReferenceBomb(1000, 100, 1000);
+    EXPECT_LT(codec::deflateRaw(bomb).size(), 1000u);
+    try {
+        amf::decode(bomb);
+        FAIL() << "decoded";
+    } catch (const amf::DecodeError& e) {
+        EXPECT_NE(std::string(e.what()).find("too much string data"), std::string::npos)
+            << e.what();
+    }
+    // The same shape at a real record's size reads, its objects sharing the trait's names.
+    amf::Value small = amf::decode(testsupport::traitReferenceBomb(50, 6, 10));
+    ASSERT_EQ(small.asArray()->dense.size(), 50u);
+    const auto& last = *small.asArray()->dense.back().asObject();
+    EXPECT_EQ(last.className, "c");
+    ASSERT_EQ(last.sealed.size(), 6u);
+    EXPECT_EQ(last.sealed[5].first, std::string(10, 'n'));
 }
 
 struct Nest {

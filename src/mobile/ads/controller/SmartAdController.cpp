@@ -13,6 +13,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
+#include "platform/runtime/StoredNumber.h"
 #include "platform/runtime/Timeline.h"
 
 #ifndef MAHJONG_APP_VERSION
@@ -717,11 +718,22 @@ void SmartAdController::setMediumRectPosition(int horizontalOffset, int vertical
 // ---- "adconf.bin" ------------------------------------------------------------------------------
 
 void SmartAdController::readInfo() {
+    // A file that could not be read is left alone for the rest of the run; the answers live in
+    // memory meanwhile.
+    if (_infoFileUnreadable) return;
     auto& storage = runtime::Storage::instance();
-    auto bytes = storage.read(FILE_NAME);
-    if (!bytes || bytes->empty()) return;
+    runtime::ReadResult file = storage.load(FILE_NAME);
+    if (file.status == runtime::ReadStatus::Missing) return;
+    if (file.status == runtime::ReadStatus::Unreadable) {
+        _infoFileUnreadable = true;
+        Logger::d(TAG, "adconf.bin cannot be read (" + file.error +
+                           "); the answers are kept in memory and the file is left untouched");
+        return;
+    }
+    if (file.ok() && file.bytes.empty()) return;
     try {
-        const auto raw = codec::inflateRaw(*bytes);
+        if (!file.ok()) throw codec::CodecError("the file is too large: " + file.error);
+        const auto raw = codec::inflateRaw(file.bytes);
         amf::Value value = amf::decode(raw);
         if (value.type() == amf::Value::Type::Object) {
             _info = value.asObject();
@@ -736,7 +748,7 @@ void SmartAdController::readInfo() {
 }
 
 void SmartAdController::writeInfo() {
-    if (!_info) return;
+    if (!_info || _infoFileUnreadable) return;
     const auto bytes = codec::deflateRaw(amf::encode(amf::Value(_info)));
     runtime::Storage::instance().writeAtomic(FILE_NAME, bytes);
 }
@@ -755,10 +767,7 @@ bool numeric(const amf::Value* v) {
 }
 
 int asInt(const amf::Value& v) {
-    const double d = v.asNumber();
-    if (!std::isfinite(d)) return 0;
-    return static_cast<int>(static_cast<std::int32_t>(static_cast<std::uint32_t>(
-        static_cast<long long>(std::trunc(std::fmod(d, 4294967296.0))))));
+    return runtime::clampToInt(v.asNumber());
 }
 
 }  // namespace

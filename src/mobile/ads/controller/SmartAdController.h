@@ -115,7 +115,10 @@ public:
     static int storedGender();
     /// Forgets the record in memory (tests: a fresh storage directory holds no file, and a
     /// missing file leaves the record in memory as it was).
-    static void resetAnswers() { _info.reset(); }
+    static void resetAnswers() {
+        _info.reset();
+        _infoFileUnreadable = false;
+    }
     /// The record in memory (tests); null before it was read or made.
     static amf::ObjectPtr& info() { return _info; }
 
@@ -213,4 +216,6 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     static inline amf::ObjectPtr _info;
+    /// "adconf.bin" exists but could not be read: it is neither read again nor written.
+    static inline bool _infoFileUnreadable = false;
 };

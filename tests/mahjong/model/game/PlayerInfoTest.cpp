@@ -19,6 +19,7 @@
 #include "platform/codec/Deflate.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AmfFixtures.h"
 #include "support/CountedLevelProvider.h"
 #include "support/TestSupport.h"
 
@@ -239,6 +240,8 @@ const BadFileCase kBadFiles[] = {
              {{"musicOn", amf::Value(true)}, {"unlockedLevels", amf::Value("all of them")}}))));
      },
      true},
+    {"AMF3 objects referring back to a trait of many long names",
+     [] { return codec::deflateRaw(testsupport::traitReferenceBomb(1000, 100, 1000)); }, true},
     {"empty file", [] { return std::vector<std::uint8_t>{}; }, false},
 };
 
@@ -269,6 +272,74 @@ TEST_F(PlayerInfoTest, AnUnreadableFileIsKeptAsideAndTheGameStartsAfresh) {
             EXPECT_FALSE(aside.has_value());
         }
     }
+}
+
+/// Checks that a store started on a file it cannot read runs on a new record in memory and
+/// leaves the file alone, whatever the player does.
+void expectUnreadableFileLeftAlone(LocalFilePlayerInfo& store,
+                                   const testsupport::ConsoleCapture& console) {
+    EXPECT_TRUE(console.contains("savegame.bin exists but cannot be read"));
+    EXPECT_TRUE(console.contains("PlayerInfo initialized"));
+    for (int d = 1; d <= 3; ++d) EXPECT_EQ(store.getLastUnlockedLevel(d), 2);
+    store.setLevelUnlocked(1, 9);
+    store.setLevelScore(1, 8, 700);
+    store.setSoundOn(false);
+    EXPECT_EQ(store.getLastUnlockedLevel(1), 9) << "the run keeps its progress in memory";
+    EXPECT_EQ(store.getLevelScore(1, 8), 700);
+    EXPECT_FALSE(runtime::Storage::instance().exists(std::string(kFile) + ".bad"));
+}
+
+TEST_F(PlayerInfoTest, AFileInTheWayThatCannotBeReadIsNeverOverwrittenOrMoved) {
+    const auto path = runtime::Storage::instance().pathOf(kFile);
+    {
+        SCOPED_TRACE("a directory");
+        std::filesystem::create_directory(path);
+        std::ofstream(path / "keep") << "x";
+        auto store = start();
+        expectUnreadableFileLeftAlone(*store, console);
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+        EXPECT_TRUE(std::filesystem::exists(path / "keep"));
+        std::filesystem::remove_all(path);
+    }
+    {
+        // Unlike a directory, a rename would replace it: only the store's restraint keeps it.
+        SCOPED_TRACE("a named pipe");
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        console.lines.clear();
+        auto store = start();
+        expectUnreadableFileLeftAlone(*store, console);
+        EXPECT_TRUE(std::filesystem::is_fifo(path));
+    }
+}
+
+TEST_F(PlayerInfoTest, AProgressFileWithoutReadPermissionIsNeverOverwritten) {
+    const auto original = validRecordBytes();
+    writeFile(original);
+    const auto path = runtime::Storage::instance().pathOf(kFile);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (std::ifstream(path).is_open()) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "this user reads files without read permission (root)";
+    }
+    auto store = start();
+    expectUnreadableFileLeftAlone(*store, console);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    auto bytes = runtime::Storage::instance().read(kFile);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, original) << "the progress on file is intact";
+}
+
+TEST_F(PlayerInfoTest, AFileFarLargerThanAnyRecordIsMovedAsideUnread) {
+    writeFile({0x01});
+    const auto path = runtime::Storage::instance().pathOf(kFile);
+    // Sparse: costs no disk, but no real record reaches this size.
+    std::filesystem::resize_file(path, runtime::Storage::kMaxFileBytes + 1);
+    auto store = start();
+    EXPECT_TRUE(console.contains("too large"));
+    EXPECT_EQ(store->getLastUnlockedLevel(1), 2);
+    EXPECT_EQ(std::filesystem::file_size(path.string() + ".bad"),
+              runtime::Storage::kMaxFileBytes + 1);
+    EXPECT_EQ(stored().unlockedLevels, (std::map<int, int>{{1, 2}, {2, 2}, {3, 2}}));
 }
 
 TEST_F(PlayerInfoTest, AFileDamagedWhileRunningLeavesTheRecordInMemory) {
@@ -559,9 +630,7 @@ TEST_F(PlayerInfoTest, ADestroyedStoreIsNotCalledBackByTheAtlasLoad) {
 
 TEST_F(PlayerInfoTest, AFailedWriteIsLoggedAndTheChangeStaysInMemory) {
     auto store = start();
-    // A directory where the temporary file of the atomic write must go makes every write fail.
-    const auto blocker = runtime::Storage::instance().directory() / (std::string(kFile) + ".tmp");
-    std::filesystem::create_directory(blocker);
+    testsupport::FailingWrites blocker;
 
     store->setLevelScore(1, 1, 500);
     store->setSoundOn(false);
@@ -571,7 +640,7 @@ TEST_F(PlayerInfoTest, AFailedWriteIsLoggedAndTheChangeStaysInMemory) {
     EXPECT_FALSE(store->soundOn());
     EXPECT_TRUE(stored().soundOn);
 
-    std::filesystem::remove(blocker);
+    blocker.lift();
     EXPECT_EQ(store->getLastUnlockedLevel(1), 2);
     EXPECT_EQ(stored().levelScore[1], (std::vector<double>{500}));
     EXPECT_FALSE(stored().soundOn);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mahjong/model/game/impl/EmbeddedLevelProvider.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "platform/codec/AmfTyped.h"
 #include "platform/codec/Deflate.h"
@@ -43,6 +45,28 @@ MahjongLevelPtr pyramidLevel() {
         ++level->layers;
     }
     return level;
+}
+
+/// Every level number of the real list sizes is the pyramid, except level 9 of medium, which
+/// has four tiles.
+class PyramidProvider : public LevelProvider {
+public:
+    std::shared_ptr<LevelList> getLevels(unsigned) override { return nullptr; }
+    MahjongLevelPtr getLevel(unsigned difficulty, unsigned level) override {
+        const unsigned counts[] = {60, 165, 165};
+        if (difficulty < 1 || difficulty > 3 || level < 1 || level > counts[difficulty - 1]) {
+            return nullptr;
+        }
+        auto made = pyramidLevel();
+        made->difficulty = static_cast<int>(difficulty);
+        made->identifier = static_cast<int>(level);
+        if (difficulty == 2 && level == 9) made->map = {{{1, 0, 1, 0}, {0, 0, 0, 0}, {1, 0, 1, 0}}};
+        return made;
+    }
+};
+
+std::shared_ptr<LevelProvider> unownedProvider(LevelProvider& provider) {
+    return std::shared_ptr<LevelProvider>(&provider, [](LevelProvider*) {});
 }
 
 GameStatePtr newMatch() {
@@ -90,6 +114,7 @@ protected:
     /// The store as the next start of the app finds it.
     std::shared_ptr<LocalFileSavedGame> reopen() {
         auto store = LocalFileSavedGame::makeForTests();
+        store->levelProvider = std::make_shared<PyramidProvider>();
         store->postConstruct();
         return store;
     }
@@ -209,7 +234,7 @@ TEST_F(SavedGameTest, AMatchReadBackSharesItsPiecesAndCanUndo) {
 TEST_F(SavedGameTest, EveryWriteStoresTheLiveMatch) {
     auto store = reopen();
     auto state = newMatch();
-    store->updateGameState(state);
+    store->saveStartedMatch(state, 7, 2);
     state->points = 77;
     state->hintUsage = 2;
     store->updateTime(0.5);
@@ -395,6 +420,7 @@ TEST_F(SavedGameTest, BoardThatDoesNotHoldTogetherIsNoSavedMatch) {
     std::string why;
     ASSERT_TRUE(LocalFileSavedGame::isUsableGameState(*matchAfterOnePair(), &why)) << why;
     auto store = reopen();
+    store->setLevelAndDifficulty(7, 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto state = matchAfterOnePair();
@@ -412,18 +438,138 @@ TEST_F(SavedGameTest, BoardThatDoesNotHoldTogetherIsNoSavedMatch) {
     }
 }
 
+TEST_F(SavedGameTest, AStartedMatchIsSavedWholeInOneWrite) {
+    auto store = reopen();
+    store->setIsContinuingGame(true);
+    store->saveStartedMatch(matchAfterOnePair(), 7, 2);
+    auto next = reopen();
+    ASSERT_TRUE(next->hasSavedGame());
+    EXPECT_EQ(next->info().level, 7);
+    EXPECT_EQ(next->info().difficulty, 2);
+    EXPECT_FALSE(next->info().continuingSavedGame);
+    EXPECT_EQ(next->info().gameState->board->piecesOnBoard, 18u);
+}
+
+TEST_F(SavedGameTest, ASavedMatchOfAnotherOrAMissingLevelIsNoSavedMatch) {
+    struct Case {
+        const char* name;
+        int level, difficulty;  // as the record names them
+        int matchLevel;         // the match's own level (difficulty 2)
+        const char* why;
+    };
+    const Case cases[] = {
+        // A board written before its level: the record never got one.
+        {"no level yet", 0, 0, 7, "no level is given"},
+        // A board of level 8 written, the level of the match before still on file.
+        {"the previous match's level", 7, 2, 8, "the match is of level 8"},
+        {"a level that does not exist", 200, 2, 200, "there is no level 200"},
+        {"a level of another tile count", 9, 2, 9, "the board has 20 pieces, its level 4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto state = matchAfterOnePair();
+        state->currentLevel->identifier = c.matchLevel;
+        auto store = reopen();
+        store->setLevelAndDifficulty(c.level, c.difficulty);
+        store->updateGameState(state);
+        console.lines.clear();
+        auto next = reopen();
+        EXPECT_FALSE(next->hasSavedGame());
+        EXPECT_EQ(next->info().gameState, nullptr);
+        EXPECT_TRUE(console.contains(c.why));
+    }
+    // The same match under its own level resumes.
+    auto store = reopen();
+    store->saveStartedMatch(matchAfterOnePair(), 7, 2);
+    EXPECT_TRUE(reopen()->hasSavedGame());
+}
+
+TEST_F(SavedGameTest, AFileThatCannotBeReadIsNeverWritten) {
+    const auto path = runtime::Storage::instance().pathOf(kFile);
+    // A named pipe cannot be read as a record, yet a rename would replace it.
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    auto store = reopen();
+    EXPECT_TRUE(console.contains("savedgame2.bin exists but cannot be read"));
+    EXPECT_FALSE(store->hasSavedGame());
+    store->saveStartedMatch(matchAfterOnePair(), 7, 2);
+    store->updateTime(0.5);
+    store->clear();
+    EXPECT_EQ(store->info().timeLeft, 1) << "the record lives in memory";
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".bad"));
+}
+
+TEST_F(SavedGameTest, AFileFarLargerThanAnyRecordIsMovedAsideUnread) {
+    writeFile({0x01});
+    const auto path = runtime::Storage::instance().pathOf(kFile);
+    std::filesystem::resize_file(path, runtime::Storage::kMaxFileBytes + 1);  // sparse
+    auto store = reopen();
+    EXPECT_FALSE(store->hasSavedGame());
+    EXPECT_TRUE(console.contains("too large"));
+    EXPECT_EQ(std::filesystem::file_size(path.string() + ".bad"),
+              runtime::Storage::kMaxFileBytes + 1);
+    EXPECT_LT(std::filesystem::file_size(path), 1000u) << "a new record took its place";
+}
+
+TEST_F(SavedGameTest, TheLargestRealMatchReadsBackWellWithinTheDecodeLimits) {
+    // The level with the most tiles, all but one pair taken into the undo stack: the largest
+    // record a real match writes.
+    auto& levels = EmbeddedLevelProvider::instance();
+    MahjongLevelPtr largest;
+    for (unsigned d = 1; d <= 3; ++d) {
+        for (unsigned n = 1;; ++n) {
+            MahjongLevelPtr level = levels.getLevel(d, n);
+            if (!level) break;
+            if (!largest || level->totalTiles > largest->totalTiles) largest = level;
+        }
+    }
+    ASSERT_NE(largest, nullptr);
+    auto state = std::make_shared<GameState>();
+    state->currentLevel = largest;
+    state->board = std::make_shared<MahjongBoard>();
+    state->board->setLevelAndGenerateBoard(largest);
+    MahjongBoard& board = *state->board;
+    for (std::size_t i = 0; i + 3 < board.pieces.size(); i += 2) {
+        auto move = std::make_shared<RemovedPieces>();
+        move->piece1 = board.pieces[i];
+        move->piece2 = board.pieces[i + 1];
+        move->points = 10;
+        state->lastMoves.push_back(move);
+        for (const auto& p : {move->piece1, move->piece2}) {
+            board.pieces[static_cast<std::size_t>(p->id)] = nullptr;
+            board.piecesLayerMap[p->layer][p->indexY][p->indexX] = nullptr;
+        }
+        board.piecesOnBoard -= 2;
+    }
+    board.removablePieces = MahjongUtils::setRemovablePieces(board.piecesLayerMap, board.pieces);
+    auto store = reopen();
+    store->levelProvider = unownedProvider(levels);
+    store->saveStartedMatch(state, largest->identifier, largest->difficulty);
+
+    auto next = LocalFileSavedGame::makeForTests();
+    next->levelProvider = unownedProvider(levels);
+    next->postConstruct();
+    EXPECT_TRUE(next->hasSavedGame());
+    // A tenth of every limit still reads it.
+    const auto amf = codec::inflateRaw(*runtime::Storage::instance().read(kFile));
+    amf::Reader::Limits tight;
+    tight.maxValues /= 10;
+    tight.maxStringBytes /= 10;
+    amf::Reader reader(amf, tight);
+    EXPECT_NO_THROW(reader.readValue());
+}
+
 TEST_F(SavedGameTest, AFailedWriteIsLoggedAndKeepsTheFile) {
     auto store = reopen();
     store->updateTime(0.5);
-    // A directory where the temporary file must go makes the write fail.
-    std::filesystem::create_directory(storage.dir() / "savedgame2.bin.tmp");
+    testsupport::FailingWrites blocker;
     console.lines.clear();
     store->updateTime(0.25);
     EXPECT_TRUE(console.contains("[LocalFileSavedGame] cannot write savedgame2.bin"));
     EXPECT_EQ(store->info().timeLeft, 0.25);
     EXPECT_EQ(reopen()->info().timeLeft, 0.5);
 
-    std::filesystem::remove(storage.dir() / "savedgame2.bin.tmp");
+    blocker.lift();
     store->updateCombo(false, 2, 1);
     EXPECT_EQ(reopen()->info().timeLeft, 0.25);
 }

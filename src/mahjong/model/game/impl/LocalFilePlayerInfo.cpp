@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -42,10 +43,13 @@ void clampRecord(PlayerInfoStoredData& d) {
     d.selectedDifficulty = std::clamp(d.selectedDifficulty, int{MahjongDifficulty::EASY},
                                       int{MahjongDifficulty::HARD});
     for (auto& [difficulty, count] : d.unlockedLevels) count = std::max(count, 0);
-    // A non-finite best score would never be beaten by a real one.
+    // A non-finite best score would never be beaten by a real one; one beyond the int range
+    // could not be reported as a score.
     for (auto& [difficulty, scores] : d.levelScore) {
         for (double& s : scores) {
-            if (!std::isfinite(s)) s = 0;
+            s = std::isfinite(s)
+                    ? std::clamp(s, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX))
+                    : 0;
         }
     }
     for (auto& [difficulty, stars] : d.levelStars) {
@@ -131,18 +135,30 @@ void LocalFilePlayerInfo::postConstruct() {
 }
 
 std::optional<PlayerInfoStoredData> LocalFilePlayerInfo::readFile() {
+    // A file that could not be read is left alone for the rest of the run.
+    if (fileUnreadable_) return std::nullopt;
     auto& storage = runtime::Storage::instance();
-    auto bytes = storage.read(FILE_NAME);
-    if (!bytes) {
-        log(std::string(FILE_NAME) + " is missing or unreadable; no stored progress");
-        return std::nullopt;
+    runtime::ReadResult file = storage.load(FILE_NAME, kMaxRecordBytes);
+    switch (file.status) {
+        case runtime::ReadStatus::Missing:
+            log(std::string(FILE_NAME) + " is missing; no stored progress");
+            return std::nullopt;
+        case runtime::ReadStatus::Unreadable:
+            fileUnreadable_ = true;
+            log(std::string(FILE_NAME) + " exists but cannot be read (" + file.error +
+                "); this run keeps its progress in memory and leaves the file untouched");
+            return std::nullopt;
+        case runtime::ReadStatus::TooLarge:
+        case runtime::ReadStatus::Ok:
+            break;
     }
-    if (bytes->empty()) {
+    if (file.ok() && file.bytes.empty()) {
         log(std::string(FILE_NAME) + " is empty; no stored progress");
         return std::nullopt;
     }
     try {
-        amf::Value root = amf::decode(codec::inflateRaw(*bytes, kMaxRecordBytes));
+        if (!file.ok()) throw codec::CodecError("the file is too large: " + file.error);
+        amf::Value root = amf::decode(codec::inflateRaw(file.bytes, kMaxRecordBytes));
         if (root.type() != amf::Value::Type::Object ||
             root.asObject()->className != PlayerInfoStoredData::kAmfAlias) {
             throw codec::CodecError(std::string("not a player record but ") +
@@ -177,6 +193,7 @@ void LocalFilePlayerInfo::reread() {
 }
 
 void LocalFilePlayerInfo::write() {
+    if (fileUnreadable_) return;
     bool ok = false;
     try {
         ok = runtime::Storage::instance().writeAtomic(FILE_NAME,

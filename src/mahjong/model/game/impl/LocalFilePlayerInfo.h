@@ -14,9 +14,12 @@
 /// the AMF3 record), written whole and atomically after every change. Progress operations read
 /// the file again first, so an outside change of the file is seen at once.
 ///
-/// A file that cannot be decoded is logged and moved aside (kept for inspection): at start-up the
-/// player then starts afresh; later on the record in memory, which matches the last good write,
-/// is kept and written back at the next change. Out-of-range values read from a file are clamped.
+/// A file that cannot be decoded (or is far larger than any record) is logged and moved aside
+/// (kept for inspection): at start-up the player then starts afresh; later on the record in
+/// memory, which matches the last good write, is kept and written back at the next change. A
+/// file that exists but cannot be read at all (refused permission, a read error, a directory in
+/// its place) is never written or moved: the run goes on with the record in memory. Out-of-range
+/// values read from a file are clamped.
 class LocalFilePlayerInfo : public PlayerInfo {
 public:
     static constexpr const char* FILE_NAME = "savegame.bin";
@@ -92,6 +95,8 @@ private:
     PlayerInfoStoredData record_;
     /// Set while the file lags behind memory because a write failed.
     bool unsaved_ = false;
+    /// The file exists but could not be read: it is neither read again nor written this run.
+    bool fileUnreadable_ = false;
     bool tilesLoadedSent_ = false;
     /// Guards the tile-atlas callback, which cannot be cancelled, against a destroyed store.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -168,12 +168,31 @@ void LocalFileSavedGame::postConstruct() {
     hasSavedGame_ = false;
     if (!record_.gameState) return;
     std::string why;
-    if (!isUsableGameState(*record_.gameState, &why)) {
+    if (!isUsableGameState(*record_.gameState, &why) ||
+        !isLevelOfMatch(record_, levelProvider.get(), &why)) {
         log("the saved match cannot be resumed (" + why + "); read as no saved match");
         record_.gameState = nullptr;
         return;
     }
+    if (hasWonMatch()) {
+        // Nothing to play on; the match controller stores its result at start-up.
+        log("the saved match is won; its result is stored at start-up");
+        return;
+    }
     hasSavedGame_ = true;
+}
+
+bool LocalFileSavedGame::hasWonMatch() const {
+    return record_.gameState && record_.gameState->board &&
+           record_.gameState->board->piecesOnBoard == 0;
+}
+
+void LocalFileSavedGame::saveStartedMatch(GameStatePtr state, int level, int difficulty) {
+    record_.gameState = std::move(state);
+    record_.level = level;
+    record_.difficulty = difficulty;
+    record_.continuingSavedGame = false;
+    write();
 }
 
 void LocalFileSavedGame::updateGameState(GameStatePtr state) {
@@ -236,19 +255,66 @@ bool LocalFileSavedGame::isUsableGameState(const GameState& state, std::string* 
            checkUndoStack(state, why);
 }
 
-std::optional<SavedGameStoredData> LocalFileSavedGame::readFile() {
-    auto& storage = runtime::Storage::instance();
-    std::optional<std::vector<std::uint8_t>> bytes = storage.read(FILE_NAME);
-    if (!bytes) {
-        log(std::string(FILE_NAME) + " is missing or unreadable; no saved match");
-        return std::nullopt;
+bool LocalFileSavedGame::isLevelOfMatch(const SavedGameStoredData& record, LevelProvider* levels,
+                                        std::string* why) {
+    const GameState& state = *record.gameState;
+    if (record.level < 1 || record.difficulty < 1) {
+        return refuse(why, "no level is given for the match (level " +
+                               std::to_string(record.level) + ", difficulty " +
+                               std::to_string(record.difficulty) + ")");
     }
-    if (bytes->empty()) {
+    if (state.currentLevel->difficulty != record.difficulty ||
+        state.currentLevel->identifier != record.level) {
+        return refuse(why, "the match is of level " +
+                               std::to_string(state.currentLevel->identifier) + " of difficulty " +
+                               std::to_string(state.currentLevel->difficulty) +
+                               ", the record names level " + std::to_string(record.level) +
+                               " of difficulty " + std::to_string(record.difficulty));
+    }
+    if (levels == nullptr) return true;
+    MahjongLevelPtr level = levels->getLevel(static_cast<unsigned>(record.difficulty),
+                                             static_cast<unsigned>(record.level));
+    if (!level) {
+        return refuse(why, "there is no level " + std::to_string(record.level) + " of difficulty " +
+                               std::to_string(record.difficulty));
+    }
+    std::size_t tiles = 0;
+    for (const auto& layer : level->map) {
+        for (const auto& row : layer) {
+            for (int cell : row) tiles += cell == 1;
+        }
+    }
+    if (tiles != state.board->totalPieces) {
+        return refuse(why, "the board has " + std::to_string(state.board->totalPieces) +
+                               " pieces, its level " + std::to_string(tiles));
+    }
+    return true;
+}
+
+std::optional<SavedGameStoredData> LocalFileSavedGame::readFile() {
+    if (fileUnreadable_) return std::nullopt;
+    auto& storage = runtime::Storage::instance();
+    runtime::ReadResult file = storage.load(FILE_NAME);
+    switch (file.status) {
+        case runtime::ReadStatus::Missing:
+            log(std::string(FILE_NAME) + " is missing; no saved match");
+            return std::nullopt;
+        case runtime::ReadStatus::Unreadable:
+            fileUnreadable_ = true;
+            log(std::string(FILE_NAME) + " exists but cannot be read (" + file.error +
+                "); no saved match, and the file is left untouched this run");
+            return std::nullopt;
+        case runtime::ReadStatus::TooLarge:
+        case runtime::ReadStatus::Ok:
+            break;
+    }
+    if (file.ok() && file.bytes.empty()) {
         log(std::string(FILE_NAME) + " is empty; no saved match");
         return std::nullopt;
     }
     try {
-        return amf::fromBytes<SavedGameStoredData>(codec::inflateRaw(*bytes));
+        if (!file.ok()) throw codec::CodecError("the file is too large: " + file.error);
+        return amf::fromBytes<SavedGameStoredData>(codec::inflateRaw(file.bytes));
     } catch (const std::exception& e) {
         log(std::string(FILE_NAME) + " cannot be decoded (" + e.what() + "); no saved match");
         if (auto aside = storage.moveAside(FILE_NAME)) log("the damaged file is kept as " + *aside);
@@ -257,6 +323,7 @@ std::optional<SavedGameStoredData> LocalFileSavedGame::readFile() {
 }
 
 bool LocalFileSavedGame::write() {
+    if (fileUnreadable_) return false;
     std::vector<std::uint8_t> bytes;
     try {
         bytes = encode(record_);

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/SavedGameStoredData.h"
 
 /// Keeps the interrupted match in the file "savedgame2.bin" of the private storage, so that
 /// the next start can resume it. Every change writes the whole record at once, atomically; a
-/// missing, truncated or undecodable file, or a saved board that does not hold together, is
-/// logged and read as no saved match.
+/// missing, truncated or undecodable file, a saved board that does not hold together, or one
+/// whose level does not exist or is not the level of its board, is logged and read as no saved
+/// match. A file that exists but cannot be read is left untouched: the run keeps its record in
+/// memory only.
 class LocalFileSavedGame {
 public:
     static constexpr const char* FILE_NAME = "savedgame2.bin";
@@ -25,6 +28,9 @@ public:
     /// next start of the app would.
     static std::shared_ptr<LocalFileSavedGame> makeForTests();
 
+    /// Tells which levels exist, so that a saved match of a level that does not can be refused.
+    std::shared_ptr<LevelProvider> levelProvider;
+
     /// Reads the file once everything is wired; without a record it writes a new one.
     void postConstruct();
 
@@ -36,6 +42,12 @@ public:
 
     void updateGameState(GameStatePtr state);
     void setLevelAndDifficulty(int level, int difficulty);
+    /// A match that has just started: its state, level and difficulty, with the continuing
+    /// flag cleared, in one write, so that the file never holds a board with another level.
+    void saveStartedMatch(GameStatePtr state, int level, int difficulty);
+    /// The saved match is won (its board is empty) and its result may not be stored yet: the
+    /// match controller keeps it on file until it stored the result.
+    bool hasWonMatch() const;
     /// Drops the match and resets the combo and the time bar; the freeze fields, the level,
     /// the difficulty and the continuing flag keep their values.
     void clear();
@@ -57,6 +69,10 @@ public:
     /// the even number of pieces) and an undo stack whose pieces fit back into empty places.
     /// `why`, when given, receives the first problem found.
     static bool isUsableGameState(const GameState& state, std::string* why);
+    /// Whether the record's level exists and is the one of its match: the level and difficulty
+    /// given are those of the match's own level, and the board has that level's tile count.
+    static bool isLevelOfMatch(const SavedGameStoredData& record, LevelProvider* levels,
+                               std::string* why);
 
 private:
     struct Token {};
@@ -68,4 +84,6 @@ private:
 
     SavedGameStoredData record_;
     bool hasSavedGame_ = false;
+    /// The file exists but could not be read: it is neither read again nor written this run.
+    bool fileUnreadable_ = false;
 };
