@@ -8,7 +8,8 @@
 // screens send their fingers as touches 2 and up. Keys: Escape, Backspace and the phone's back
 // key send KeyboardEvent::BACK, F1 and the Menu key send KeyboardEvent::MENU, on the engine's
 // native stage. Minimising the window (or the phone app going to the background) sends
-// "deactivate", restoring it "activate", once per change.
+// "deactivate", restoring it "activate", once per change. A turned display sends
+// "orientationChange".
 
 #include <SDL.h>
 

@@ -703,16 +703,20 @@ TEST_F(MahjongGameTest, TimeBarLimitsAndStars) {
 
 TEST_F(MahjongGameTest, AnEmptyBarIsSilentAndAPairFillsItAgain) {
     auto c = started();
+    int barChanges = 0;
+    c->bus->addEventListener(GameEvent::TIMER_BAR_CHANGE, [&](display::Event&) { ++barChanges; });
     c->timer->setTimeLeft(0.0005);
-    c->events.clear();
     step(300);
     EXPECT_EQ(c->timer->timeLeft(), 0);
-    EXPECT_EQ(c->count(GameEvent::TIMER_BAR_CHANGE), 0);
+    barChanges = 0;
     step(3000);
+    EXPECT_EQ(barChanges, 0) << "an empty bar sends nothing";
     EXPECT_EQ(c->timer->timeLeft(), 0);
     EXPECT_NE(c->game->state(), nullptr) << "the match goes on";
     c->removeNextPair();
     EXPECT_DOUBLE_EQ(c->timer->timeLeft(), 0.01);
+    step(300);
+    EXPECT_GT(barChanges, 0) << "a bar with time in it moves again";
 }
 
 TEST_F(MahjongGameTest, TheBarWaitsWhileThePauseMenuIsShown) {

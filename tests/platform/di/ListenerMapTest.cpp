@@ -24,12 +24,12 @@ protected:
 };
 
 TEST_F(ListenerMapTest, ATripleIsMappedOnce) {
-    map.mapListener(target, "x", &owner, &Owner::onA);
-    map.mapListener(target, "x", &owner, &Owner::onA);
-    map.mapListener(target, "x", &owner, &Owner::onB);
-    map.mapListener(target, "y", &owner, &Owner::onA);
-    map.mapListener(other, "x", &owner, &Owner::onA);
-    map.mapListener(target, "x", &second, &Owner::onA);
+    map.addMap(target, "x", &owner, &Owner::onA);
+    map.addMap(target, "x", &owner, &Owner::onA);
+    map.addMap(target, "x", &owner, &Owner::onB);
+    map.addMap(target, "y", &owner, &Owner::onA);
+    map.addMap(other, "x", &owner, &Owner::onA);
+    map.addMap(target, "x", &second, &Owner::onA);
     EXPECT_EQ(map.size(), 5u);
 
     target->dispatchEventWith("x");
@@ -38,16 +38,16 @@ TEST_F(ListenerMapTest, ATripleIsMappedOnce) {
 }
 
 TEST_F(ListenerMapTest, UnmapsOneTripleOrEverything) {
-    map.mapListener(target, "x", &owner, &Owner::onA);
-    map.mapListener(target, "x", &owner, &Owner::onB);
-    map.mapListener(other, "y", &owner, &Owner::onA);
+    map.addMap(target, "x", &owner, &Owner::onA);
+    map.addMap(target, "x", &owner, &Owner::onB);
+    map.addMap(other, "y", &owner, &Owner::onA);
 
-    map.unmapListener(target, "x", &owner, &Owner::onA);
-    map.unmapListener(target, "x", &second, &Owner::onA);  // never mapped: nothing happens
+    map.removeMap(target, "x", &owner, &Owner::onA);
+    map.removeMap(target, "x", &second, &Owner::onA);  // never mapped: nothing happens
     target->dispatchEventWith("x");
     EXPECT_EQ(owner.heard, std::vector<std::string>{"b:x"});
 
-    map.unmapListeners();
+    map.removeAllMappedEvents();
     target->dispatchEventWith("x");
     other->dispatchEventWith("y");
     EXPECT_EQ(owner.heard, std::vector<std::string>{"b:x"});
@@ -58,8 +58,8 @@ TEST_F(ListenerMapTest, UnmapsOneTripleOrEverything) {
 TEST_F(ListenerMapTest, SurvivesTargetsThatAreGoneAndCleansUpWhenItGoes) {
     {
         di::ListenerMap scoped;
-        scoped.mapListener(target, "x", &owner, &Owner::onA);
-        scoped.mapListener(other, "x", &owner, &Owner::onA);
+        scoped.addMap(target, "x", &owner, &Owner::onA);
+        scoped.addMap(other, "x", &owner, &Owner::onA);
         other.reset();
     }
     target->dispatchEventWith("x");
