@@ -221,6 +221,22 @@ TEST_F(AdTimingTest, MediumRectLoadsByProbabilityOrForce) {
     EXPECT_TRUE(console.contains("preloadMediumRect: ad already loaded"));
 }
 
+TEST_F(AdTimingTest, AFailedOrEmptyMediumRectLoadEndsTheLoading) {
+    for (const char* ending : {"onNoFill", "onFailedToReceiveAd"}) {
+        SCOPED_TRACE(ending);
+        TearDown();
+        SetUp();
+        auto& ctl = mediumRect(0);
+        ctl.preloadMediumRect(true);
+        ASSERT_TRUE(ctl.mediumRectIsLoading());
+        status("mediumRectAd", ending, 0, "MEDIUM_RECT");
+        EXPECT_FALSE(ctl.mediumRectIsLoading());
+        EXPECT_FALSE(ctl.mediumRectAvailable());
+        ctl.preloadMediumRect(true);
+        EXPECT_EQ(ext().count("refreshMediumRect"), 2u) << "the next load is asked for";
+    }
+}
+
 TEST_F(AdTimingTest, MediumRectShowsAfterItsDelayOnTheFrameClock) {
     auto& ctl = mediumRect();
     ctl.preloadMediumRect(true);

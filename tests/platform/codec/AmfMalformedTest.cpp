@@ -58,13 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"absurd sealed count", {0x0A, 0xFF, 0xFF, 0xFF, 0xF3, 0x01}, "truncated"},
         MalformedCase{"absurd vector length", {0x0D, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}, "truncated"},
         MalformedCase{"absurd double vector", {0x0F, 0xBF, 0xFF, 0xFF, 0xFF, 0x00}, "truncated"},
+        MalformedCase{
+            "absurd object vector", {0x10, 0xBF, 0xFF, 0xFF, 0xFF, 0x00, 0x01}, "truncated"},
         MalformedCase{"absurd dictionary", {0x11, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}, "truncated"},
         MalformedCase{"absurd byte array", {0x0C, 0xFF, 0xFF, 0xFF, 0xFF}, "truncated"},
         MalformedCase{"vector missing its fixed flag", {0x0D, 0x03}, "truncated"},
         MalformedCase{"object cut inside its members",
-                      {0x0A, 0x23, 0x01, 0x03, 'a', 0x03, 'b', 0x04, 0x01}, "truncated"},
-        MalformedCase{"dynamic object without end", {0x0A, 0x0B, 0x01, 0x03, 'x', 0x04, 0x01},
+                      {0x0A, 0x23, 0x01, 0x03, 'a', 0x03, 'b', 0x04, 0x01},
                       "truncated"},
+        MalformedCase{
+            "dynamic object without end", {0x0A, 0x0B, 0x01, 0x03, 'x', 0x04, 0x01}, "truncated"},
         MalformedCase{"externalizable object", {0x0A, 0x07, 0x03, 'X'}, "externalizable"},
         MalformedCase{"array referring to itself", {0x09, 0x03, 0x01, 0x09, 0x00}, "cycle"},
         MalformedCase{"deep nesting", deepArrays(500), "nesting"}),

@@ -66,4 +66,28 @@ TEST_F(ListenerMapTest, SurvivesTargetsThatAreGoneAndCleansUpWhenItGoes) {
     EXPECT_TRUE(owner.heard.empty());
 }
 
+TEST_F(ListenerMapTest, ANewDispatcherAtTheAddressOfADeadOneIsMappedAfresh) {
+    // Made apart from its control block, which the map's weak reference keeps alive, so that
+    // the dispatcher's own memory is freed when it goes.
+    std::shared_ptr<display::EventDispatcher> old(new display::EventDispatcher);
+    const display::EventDispatcher* address = old.get();
+    map.addMap(old, "x", &owner, &Owner::onA);
+    old.reset();
+    // The allocator hands the freed place out again, most often at once.
+    std::vector<std::shared_ptr<display::EventDispatcher>> tries;
+    std::shared_ptr<display::EventDispatcher> fresh;
+    for (int i = 0; i < 16 && !fresh; ++i) {
+        std::shared_ptr<display::EventDispatcher> next(new display::EventDispatcher);
+        if (next.get() == address) {
+            fresh = next;
+        } else {
+            tries.push_back(next);
+        }
+    }
+    if (!fresh) GTEST_SKIP() << "the allocator did not reuse the address";
+    map.addMap(fresh, "x", &owner, &Owner::onA);
+    fresh->dispatchEventWith("x");
+    EXPECT_EQ(owner.heard, std::vector<std::string>{"a:x"});
+}
+
 }  // namespace
