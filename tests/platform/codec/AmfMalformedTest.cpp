@@ -1,8 +1,12 @@
 // Malformed AMF3 and DEFLATE input must fail with a catchable error: no crash, no hang, no
 // unbounded allocation.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <exception>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -78,6 +82,42 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return n;
     });
+
+TEST(AmfMalformedTest, AnAbsurdCountOfObjectsFailsBeforeAnythingIsReserved) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves its own address space";
+#else
+    // 2^28 - 1 objects announced, none there. Room for them would be gigabytes, which the
+    // address-space limit below refuses, so a reserve made before the check shows as an
+    // allocation failure instead of a damaged record.
+    const Bytes bytes{0x10, 0xBF, 0xFF, 0xFF, 0xFF, 0x00, 0x01};
+    long pages = 0;
+    {
+        std::ifstream statm("/proc/self/statm");
+        statm >> pages;
+    }
+    if (pages <= 0) GTEST_SKIP() << "no /proc/self/statm";
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (512u << 20);
+    if (saved.rlim_cur != RLIM_INFINITY && saved.rlim_cur < lowered.rlim_cur) {
+        lowered.rlim_cur = saved.rlim_cur;
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
+    std::string outcome;
+    try {
+        amf::decode(bytes);
+        outcome = "decoded";
+    } catch (const amf::DecodeError& e) {
+        outcome = e.what();
+    } catch (const std::exception& e) {
+        outcome = std::string("not a damaged record: ") + e.what();
+    }
+    setrlimit(RLIMIT_AS, &saved);
+    EXPECT_NE(outcome.find("truncated"), std::string::npos) << outcome;
+#endif
+}
 
 TEST(AmfMalformedTest, ShortReferencesToLongStringsCannotMultiplyMemory) {
     // One 1 MiB string, then a million two-byte references to it.
