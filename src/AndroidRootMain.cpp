@@ -12,10 +12,10 @@ AndroidRootMain::AndroidRootMain() {
 
 di::BeanList AndroidRootMain::gameServiceBeans() {
     di::BeanList beans;
+    beans.add(std::make_shared<GameCenterController>());
+    beans.add(std::make_shared<MoreGamesController>());
     beans.add(std::make_shared<GoogleGamesController>())
         .inject(&GoogleGamesController::playerInfo, "playerInfo")
         .postConstruct(&GoogleGamesController::postConstruct);
-    beans.add(std::make_shared<GameCenterController>());
-    beans.add(std::make_shared<MoreGamesController>());
     return beans;
 }

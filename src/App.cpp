@@ -57,8 +57,7 @@ void App::init() {
     auto& social = extensions::SocialNetworkExtension::instance();
     if (social.isSupported() && social.supportsFacebook()) {
         social.initFacebook(config.facebookAppId);
-        // The account id is a setting and stays out of the log.
-        runtime::Console::log("FB Publish install");
+        runtime::Console::log("FB Publish install " + config.facebookAppId);
         social.publishInstall(config.facebookAppId);
     }
     nativeFrameRate_ = 10;
@@ -135,6 +134,14 @@ void App::localeBundlesLoaded(const std::string&, const std::string&, bool) {
     root_->setEngine(engine_.get(), screenH_ / 320.0);
     engine_->stage()->addChild(root_);
     std::weak_ptr<bool> alive = alive_;
+    // The runtime's orientation notification arrives on the native stage, which exists from
+    // here on; the screen's new size is in the device facts.
+    engine_->nativeStage().addEventListener(
+        display::Event::ORIENTATION_CHANGE, [this, alive](display::Event&) {
+            if (!alive.lock()) return;
+            const auto& facts = runtime::Device::facts();
+            onOrientationChange(facts.screenWidthPx, facts.screenHeightPx);
+        });
     runtime::Timeline::instance().runtimeClock().delayedCallMs(0, [this, alive] {
         if (alive.lock()) onRootCreated();
     });

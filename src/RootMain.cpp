@@ -28,9 +28,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timer.h"
 
-std::function<ModelConfig::Stores()> RootMain::modelStores = [] {
-    return ModelConfig::Stores::singletons();
-};
+std::function<ModelConfig::Stores()> RootMain::modelStores;
 
 namespace {
 
@@ -65,7 +63,7 @@ RootMain::~RootMain() {
         }
     }
     *alive_ = false;
-    runtime::Timeline::instance().runtimeClock().cancel(resumeCall_);
+    cancelPendingResumes();
     if (engine_) {
         engine_->nativeStage().removeEventListener(display::Event::ACTIVATE, activateListener_);
         engine_->nativeStage().removeEventListener(display::Event::DEACTIVATE, deactivateListener_);
@@ -154,7 +152,7 @@ void RootMain::initClass() {
 
     di::BeanList beans;
     beans.append(std::move(beans_));
-    beans.append(std::move(ModelConfig(modelStores()).beans));
+    beans.append(std::move((modelStores ? ModelConfig(modelStores()) : ModelConfig()).beans));
     beans.append(std::move(ControllerConfig(engine_ ? &engine_->nativeStage() : nullptr).beans));
     beans.append(std::move(MediatorsConfig().beans));
     beans.add(std::make_shared<MahjongScreens>())
@@ -247,26 +245,27 @@ void RootMain::removeSplash() {
     }
 
     ReviewBoxConfig review;
-    review.daysBetweenPrompts = 1;
-    review.minDays = 0;
-    review.minEvents = 0;
-    review.minLaunches = 2;
-    if (runtime::Device::facts().manufacturer.find("iOS") != std::string::npos) review.appId = config.appId;
-    review.title = LocaleManager::getString("game.ratebox.title", {"Mahjong Pelorika"});
-    review.message = LocaleManager::getString("game.ratebox.subtitle", {"Mahjong Pelorika"});
-    review.rateLabel = LocaleManager::getString("game.ratebox.ratenow");
-    review.declineLabel = LocaleManager::getString("game.ratebox.asklater");
-    review.neverLabel = LocaleManager::getString("game.ratebox.neveragain");
+    review.setCoolDownInDaysToShowBox(1);
+    review.setMinDaysToShowBox(0);
+    review.setMinEventsCountToShowBox(0);
+    review.setMinLaunchAppToShowBox(2);
+    if (runtime::Device::facts().manufacturer.find("iOS") != std::string::npos) {
+        review.setIosAppId(config.appId);
+    }
+    review.setTitle(LocaleManager::getString("game.ratebox.title", {"Mahjong Pelorika"}));
+    review.setMessage(LocaleManager::getString("game.ratebox.subtitle", {"Mahjong Pelorika"}));
+    review.setRateNowLabel(LocaleManager::getString("game.ratebox.ratenow"));
+    review.setDeclineLabel(LocaleManager::getString("game.ratebox.asklater"));
+    review.setNeverAgainLabel(LocaleManager::getString("game.ratebox.neveragain"));
     ReviewBoxHelper::init(review);
 }
 
 void RootMain::onAppSuspend(display::Event&) {
     log("SUSPEND");
     extensions::KeepAwake::instance().setKeepAwake(false);
-    // A resume still waiting for its delay belongs to the activation that is now over: the
-    // game must not resume, nor its music play, while the app is away.
-    runtime::Timeline::instance().runtimeClock().cancel(resumeCall_);
-    resumeCall_ = 0;
+    // A resume still waiting for its delay belongs to an activation that is now over: the game
+    // must not resume, nor its music play, while the app is away.
+    cancelPendingResumes();
     send(GameEvent(GameEvent::GAME_PAUSE));
     send(ScreenNavigationEvent(ScreenNavigationEvent::HANDLE_LOST_CONTEXT));
     send(SoundEvent(SoundEvent::MUSIC_SWITCHED_OFF));
@@ -274,20 +273,27 @@ void RootMain::onAppSuspend(display::Event&) {
     extensions::SessionTracker::instance().endSession();
 }
 
+void RootMain::cancelPendingResumes() {
+    for (runtime::CallId call : resumeCalls_)
+        runtime::Timeline::instance().runtimeClock().cancel(call);
+    resumeCalls_.clear();
+}
+
 void RootMain::onAppResume(display::Event&) {
     log("RESUME");
     extensions::KeepAwake::instance().setKeepAwake(true);
-    // One resume per activation: a second "activate" before the first resume ran adds none.
-    if (resumeCall_ != 0) return;
+    // Every activation runs its own resume; only a new suspend cancels the waiting ones.
     std::weak_ptr<bool> alive = alive_;
-    resumeCall_ = runtime::Timeline::instance().runtimeClock().delayedCallMs(
-        RESUME_DELAY_MS, [this, alive] {
+    auto call = std::make_shared<runtime::CallId>(0);
+    *call = runtime::Timeline::instance().runtimeClock().delayedCallMs(
+        RESUME_DELAY_MS, [this, alive, call] {
             if (!alive.lock()) return;
-            resumeCall_ = 0;
+            std::erase(resumeCalls_, *call);
             if (engine_) engine_->start();
             send(GameEvent(GameEvent::GAME_RESUME));
             send(ScreenNavigationEvent(ScreenNavigationEvent::HANDLE_RECREATED_CONTEXT));
             send(SoundEvent(SoundEvent::MUSIC_SWITCHED_ON));
             extensions::SessionTracker::instance().startSession(App::config.flurryAppKey);
         });
+    resumeCalls_.push_back(*call);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "ProgressBar.h"
 #include "mahjong/configuration/ModelConfig.h"
@@ -38,7 +39,8 @@ public:
     /// Shows the loading screen over `background` and loads the first asset queue.
     void start(std::shared_ptr<display::Texture> background);
 
-    /// The stores the model is built on; the singletons unless a test gives its own.
+    /// The stores the model is built on; when empty, the singletons, first touched where the
+    /// model's list names them.
     static std::function<ModelConfig::Stores()> modelStores;
 
     const std::shared_ptr<ProgressBar>& progressBar() const { return progressBar_; }
@@ -53,6 +55,7 @@ public:
 protected:
     void onAppSuspend(display::Event& event);
     void onAppResume(display::Event& event);
+    void cancelPendingResumes();
 
     /// Tears the loading screen down and installs the permanent layers and services; a second
     /// call only logs that it has nothing left to remove.
@@ -86,6 +89,6 @@ private:
     display::ListenerId tilesListener_ = 0;
     display::ListenerId activateListener_ = 0;
     display::ListenerId deactivateListener_ = 0;
-    runtime::CallId resumeCall_ = 0;
+    std::vector<runtime::CallId> resumeCalls_;  // one per activation still waiting
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

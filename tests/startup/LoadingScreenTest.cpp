@@ -1,4 +1,5 @@
 // The splash chosen for the screen, the logical stage it gives and the loading bar.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "ProgressBar.h"
+#include "platform/display/DesktopInput.h"
 #include "startup/StartupHarness.h"
 
 namespace startuptest {
@@ -68,6 +70,26 @@ TEST_F(StartupTest, TheLogicalStageIs320HighAndAsWideAsTheScreenMakesIt) {
     // The screens are laid out from this size too.
     EXPECT_DOUBLE_EQ(BaseView::currentStageWidth(), width);
     EXPECT_DOUBLE_EQ(BaseView::currentStageHeight(), 320);
+}
+
+TEST_F(StartupTest, ATurnedDisplayLaysTheStageOutForTheScreensNewSize) {
+    setScreen(1136, 640, 0);
+    makeApp();
+    frame(1);
+    ASSERT_NE(app->engine(), nullptr);
+    EXPECT_DOUBLE_EQ(app->engine()->stage()->stageWidth(), 568);
+    display::DesktopInput input(*app->engine(), 2.0, 1136, 640);
+
+    setScreen(1280, 720, 0);
+    SDL_Event turned{};
+    turned.type = SDL_DISPLAYEVENT;
+    turned.display.event = SDL_DISPLAYEVENT_ORIENTATION;
+    turned.display.data1 = SDL_ORIENTATION_LANDSCAPE_FLIPPED;
+    EXPECT_TRUE(input.handle(turned));
+    EXPECT_DOUBLE_EQ(app->engine()->stage()->stageWidth(), 320.0 * 1280 / 720);
+    EXPECT_DOUBLE_EQ(app->engine()->stage()->stageHeight(), 320);
+    EXPECT_EQ(app->screenWidth(), 1280);
+    EXPECT_EQ(app->screenHeight(), 720);
 }
 
 TEST(ProgressBarTest, TheStartUpBarHasAnInsetOfAFifthOfItsHeight) {

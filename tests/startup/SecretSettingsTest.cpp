@@ -1,4 +1,4 @@
-// Keys and account ids reach the services that need them and never the log.
+// Keys and account ids reach the services that need them; only the Facebook id reaches the log.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -47,12 +47,14 @@ TEST_F(StartupTest, KeysAndAccountIdsAreUsedButNeverLogged) {
     EXPECT_EQ(sessions->calls, (std::vector<std::string>{"endSession", "startSession <set>"}));
     EXPECT_EQ(App::config.mobileAppTrackerKey, settings.at("mobileAppTrackerKey"));
     EXPECT_EQ(App::config.flurryAppKey, settings.at("flurryAppKey"));
-    EXPECT_TRUE(console.contains("FB Publish install"));
+    // The Facebook id is public: the install line names it.
+    EXPECT_TRUE(console.contains("FB Publish install 314159265358979"));
     ASSERT_FALSE(console.lines.empty());
 
-    // ...and the log never saw one.
+    // ...and the log never saw another.
     for (const auto& line : console.lines) {
         for (const auto& [key, value] : settings) {
+            if (key == "facebookAppId") continue;
             EXPECT_EQ(line.find(value), std::string::npos) << key << " in the log: " << line;
         }
     }

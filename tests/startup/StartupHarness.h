@@ -175,7 +175,7 @@ protected:
         GameAssets::reset();
         GameAssets::setPackageDirectory(packageDir_);
         runtime::Timeline::instance().reset();
-        RootMain::modelStores = [] { return ModelConfig::Stores::singletons(); };
+        RootMain::modelStores = nullptr;
         runtime::Device::setFacts({});
         DeviceInfo::reset();
         BaseView::resetStageSize();

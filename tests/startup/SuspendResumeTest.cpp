@@ -99,18 +99,36 @@ TEST_F(SuspendResumeTest, AResumeStillPendingIsCancelledBySuspendingAgain) {
     EXPECT_TRUE(app->engine()->isStarted());
 }
 
-TEST_F(SuspendResumeTest, TwoActivationsGiveOneResume) {
+TEST_F(SuspendResumeTest, EachActivationRunsItsOwnResume) {
     deactivate();
     log->heard.clear();
     activate();
-    const double activatedAt = now();
+    const double firstAt = now();
     advance(100);
     activate();
+    const double secondAt = now();
     advance(1000);
-    EXPECT_EQ(log->types(), kResume);
-    ASSERT_FALSE(log->heard.empty());
-    EXPECT_DOUBLE_EQ(log->heard.front().atMs - activatedAt, 300);
-    EXPECT_EQ(std::count(sessions->calls.begin(), sessions->calls.end(), "startSession <set>"), 1);
+    std::vector<std::string> twice = kResume;
+    twice.insert(twice.end(), kResume.begin(), kResume.end());
+    EXPECT_EQ(log->types(), twice);
+    ASSERT_EQ(log->heard.size(), twice.size());
+    EXPECT_DOUBLE_EQ(log->heard.front().atMs - firstAt, 300);
+    EXPECT_DOUBLE_EQ(log->heard.back().atMs - secondAt, 300);
+    EXPECT_EQ(std::count(sessions->calls.begin(), sessions->calls.end(), "startSession <set>"), 2);
+    EXPECT_TRUE(app->engine()->isStarted());
+}
+
+TEST_F(SuspendResumeTest, ASuspendCancelsEveryResumeStillWaiting) {
+    deactivate();
+    activate();
+    advance(100);
+    activate();
+    advance(100);
+    deactivate();
+    log->heard.clear();
+    advance(1000);
+    EXPECT_EQ(log->count(GameEvent::GAME_RESUME), 0);
+    EXPECT_FALSE(app->engine()->isStarted());
 }
 
 TEST_F(SuspendResumeTest, SuspendAndResumeRunAgainAfterACompleteCycle) {

@@ -44,7 +44,7 @@
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
 
-// Each mediator is listed here, in screen order, as its screen is built; every one gets the
+// The mediators, in the order of their registration; every one gets the
 // shared dispatcher through BaseMediator::eventDispatcher() and serves exactly one view class.
 MediatorsConfig::MediatorsConfig() {
     beans.add(std::make_shared<HomeMediator>())
@@ -60,42 +60,6 @@ MediatorsConfig::MediatorsConfig() {
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&BackgroundMediator::playerInfo, "playerInfo")
         .views(&BackgroundMediator::onViewAdded, &BackgroundMediator::onViewRemoved);
-    beans.add(std::make_shared<GameMediator>())
-        .dispatcher(BaseMediator::eventDispatcher())
-        .inject(&GameMediator::mahjong)
-        .inject(&GameMediator::matchConfig)
-        .inject(&GameMediator::gameTimerModel)
-        .inject(&GameMediator::soundController)
-        .inject(&GameMediator::savedGame, "savedGame")
-        .inject(&GameMediator::playerInfo, "playerInfo")
-        .inject(&GameMediator::ruderAriController)
-        .inject(&GameMediator::adMediator)
-        .views(&GameMediator::viewAdded, &GameMediator::viewRemoved);
-    beans.add(std::make_shared<GameTimerMediator>())
-        .dispatcher(BaseMediator::eventDispatcher())
-        .inject(&GameTimerMediator::matchConfig)
-        .inject(&GameTimerMediator::gameTimerModel)
-        .inject(&GameTimerMediator::mahjong)
-        .inject(&GameTimerMediator::levelProvider, "levelProvider")
-        .views(&GameTimerMediator::viewAdded, &GameTimerMediator::viewRemoved);
-    beans.add(std::make_shared<InfoMediator>())
-        .dispatcher(BaseMediator::eventDispatcher())
-        .inject(&InfoMediator::playerInfo, "playerInfo")
-        .inject(&InfoMediator::soundController)
-        .views(&InfoMediator::viewAdded, &InfoMediator::viewRemoved);
-    beans.add(std::make_shared<HelpMediator>())
-        .dispatcher(BaseMediator::eventDispatcher())
-        .views(&HelpMediator::viewAdded, &HelpMediator::viewRemoved);
-    beans.add(std::make_shared<FeedbackMediator>())
-        .dispatcher(BaseMediator::eventDispatcher())
-        .views(&FeedbackMediator::viewAdded, &FeedbackMediator::viewRemoved);
-    beans.add(std::make_shared<AgePopupMediator>())
-        .dispatcher(BaseMediator::eventDispatcher())
-        .views(&AgePopupMediator::viewAdded, &AgePopupMediator::viewRemoved);
-    beans.add(std::make_shared<GenderPopupMediator>())
-        .dispatcher(BaseMediator::eventDispatcher())
-        .inject(&GenderPopupMediator::smartAdController)
-        .views(&GenderPopupMediator::viewAdded, &GenderPopupMediator::viewRemoved);
     beans.add(std::make_shared<DifficultySelectionMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&DifficultySelectionMediator::matchConfig)
@@ -114,11 +78,17 @@ MediatorsConfig::MediatorsConfig() {
         .inject(&LevelListMediator::smartAdController)
         .inject(&LevelListMediator::adMediator)
         .views(&LevelListMediator::viewAdded, &LevelListMediator::viewRemoved);
-    beans.add(std::make_shared<AdMediatorADX>())
+    beans.add(std::make_shared<GameMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
-        .inject(&AdMediatorADX::ruderAriController)
-        .inject(&AdMediatorADX::playerInfo, "playerInfo")
-        .views(&AdMediatorADX::viewAdded, &AdMediatorADX::viewRemoved);
+        .inject(&GameMediator::mahjong)
+        .inject(&GameMediator::matchConfig)
+        .inject(&GameMediator::gameTimerModel)
+        .inject(&GameMediator::soundController)
+        .inject(&GameMediator::savedGame, "savedGame")
+        .inject(&GameMediator::playerInfo, "playerInfo")
+        .inject(&GameMediator::ruderAriController)
+        .inject(&GameMediator::adMediator)
+        .views(&GameMediator::viewAdded, &GameMediator::viewRemoved);
     beans.add(std::make_shared<MenuMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&MenuMediator::mahjong)
@@ -136,13 +106,43 @@ MediatorsConfig::MediatorsConfig() {
         .inject(&WinGameMediator::levelProvider, "levelProvider")
         .inject(&WinGameMediator::playerInfo, "playerInfo")
         .views(&WinGameMediator::viewAdded, &WinGameMediator::viewRemoved);
+    beans.add(std::make_shared<GameTimerMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&GameTimerMediator::matchConfig)
+        .inject(&GameTimerMediator::gameTimerModel)
+        .inject(&GameTimerMediator::mahjong)
+        .inject(&GameTimerMediator::levelProvider, "levelProvider")
+        .views(&GameTimerMediator::viewAdded, &GameTimerMediator::viewRemoved);
+    beans.add(std::make_shared<AdMediatorADX>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&AdMediatorADX::ruderAriController)
+        .inject(&AdMediatorADX::playerInfo, "playerInfo")
+        .views(&AdMediatorADX::viewAdded, &AdMediatorADX::viewRemoved);
     beans.add(std::make_shared<ShufflePopupMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&ShufflePopupMediator::mahjong)
         .inject(&ShufflePopupMediator::soundController)
         .views(&ShufflePopupMediator::viewAdded, &ShufflePopupMediator::viewRemoved);
+    beans.add(std::make_shared<InfoMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&InfoMediator::playerInfo, "playerInfo")
+        .inject(&InfoMediator::soundController)
+        .views(&InfoMediator::viewAdded, &InfoMediator::viewRemoved);
+    beans.add(std::make_shared<FeedbackMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .views(&FeedbackMediator::viewAdded, &FeedbackMediator::viewRemoved);
+    beans.add(std::make_shared<HelpMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .views(&HelpMediator::viewAdded, &HelpMediator::viewRemoved);
     beans.add(std::make_shared<ZoomTutorialMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&ZoomTutorialMediator::playerInfo, "playerInfo")
         .views(&ZoomTutorialMediator::viewAdded, &ZoomTutorialMediator::viewRemoved);
+    beans.add(std::make_shared<GenderPopupMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&GenderPopupMediator::smartAdController)
+        .views(&GenderPopupMediator::viewAdded, &GenderPopupMediator::viewRemoved);
+    beans.add(std::make_shared<AgePopupMediator>())
+        .dispatcher(BaseMediator::eventDispatcher())
+        .views(&AgePopupMediator::viewAdded, &AgePopupMediator::viewRemoved);
 }

@@ -22,9 +22,11 @@ ModelConfig::Stores ModelConfig::Stores::singletons() {
             LocalFileSavedGame::instance()};
 }
 
-ModelConfig::ModelConfig() : ModelConfig(Stores::singletons()) {}
+ModelConfig::ModelConfig() : ModelConfig(nullptr) {}
 
-ModelConfig::ModelConfig(const Stores& stores) {
+ModelConfig::ModelConfig(const Stores& stores) : ModelConfig(&stores) {}
+
+ModelConfig::ModelConfig(const Stores* given) {
     beans.add(std::make_shared<MatchConfig>());
     beans.add(std::make_shared<MahjongGame>())
         .dispatcher(&MahjongGame::dispatcher)
@@ -34,6 +36,9 @@ ModelConfig::ModelConfig(const Stores& stores) {
         .inject(&MahjongGame::playerInfo, "playerInfo")
         .inject(&MahjongGame::savedGame, "savedGame");
     beans.add(std::make_shared<SharedObjectStore>(STORE_NAME));
+    // The first touch of the single stores creates them, here in the order of the list: the
+    // level provider loads its levels only now.
+    const Stores stores = given ? *given : Stores::singletons();
     beans.add(stores.playerInfo, "playerInfo")
         .dispatcher(&LocalFilePlayerInfo::dispatcher)
         .inject(&LocalFilePlayerInfo::levelProvider, "levelProvider")

@@ -26,4 +26,7 @@ public:
 
     ModelConfig();
     explicit ModelConfig(const Stores& stores);
+
+private:
+    explicit ModelConfig(const Stores* given);
 };

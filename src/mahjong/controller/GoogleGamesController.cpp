@@ -65,9 +65,7 @@ void GoogleGamesController::submitScore(int score) {
     // A difficulty without a leaderboard id has nowhere to go.
     if (it == CATEGORIES.end() || it->second.empty()) return;
     service.submitScore(it->second, score);
-    // The id is an account identifier of the service: the line names the difficulty instead.
-    log("Submitting score of " + std::to_string(score) + " to leaderboard id " +
-        std::to_string(difficulty));
+    log("Submitting score of " + std::to_string(score) + " to leaderboard id " + it->second);
 }
 
 void GoogleGamesController::onOpenGameCenter(display::Event&) {

@@ -141,11 +141,11 @@ void AdMediatorADX::listenToPlacements() {
     }
     auto impression = [](display::Event& e) {
         if (const auto* s = status(e))
-            AnalyticsController::eventTracker("IMPRESSION", s->identifier, 0, "");
+            AnalyticsController::eventTracker("IMPRESSION", s->identifier.value_or(""), 0, "");
     };
     auto click = [](display::Event& e) {
         if (const auto* s = status(e))
-            AnalyticsController::eventTracker("CLICK", s->identifier, 0, "");
+            AnalyticsController::eventTracker("CLICK", s->identifier.value_or(""), 0, "");
     };
     if (const auto& rect = c.mediumRect()) {
         rect->addEventListener(SmartAdEvent::RECEIVED_AD, impression);

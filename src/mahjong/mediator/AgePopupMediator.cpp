@@ -11,17 +11,17 @@ void AgePopupMediator::viewAdded(const std::shared_ptr<AgePopupView>& view) {
     dispatch(AdEvent(AdEvent::HIDE_ALL));
     using M = AgePopupMediator;
     const auto triggered = display::Event::TRIGGERED;
-    eventMap.mapListener(view->ageUPto17, triggered, this, &M::onUpTo17Clicked);
-    eventMap.mapListener(view->age18to24, triggered, this, &M::on18to24Clicked);
-    eventMap.mapListener(view->age25to34, triggered, this, &M::on25to34Clicked);
-    eventMap.mapListener(view->age35to44, triggered, this, &M::on35to44Clicked);
-    eventMap.mapListener(view->age45to54, triggered, this, &M::on45to54Clicked);
-    eventMap.mapListener(view->age55to64, triggered, this, &M::on55to64Clicked);
-    eventMap.mapListener(view->age65toMORE, triggered, this, &M::onMoreThan65Clicked);
+    eventMap.addMap(view->ageUPto17, triggered, this, &M::onUpTo17Clicked);
+    eventMap.addMap(view->age18to24, triggered, this, &M::on18to24Clicked);
+    eventMap.addMap(view->age25to34, triggered, this, &M::on25to34Clicked);
+    eventMap.addMap(view->age35to44, triggered, this, &M::on35to44Clicked);
+    eventMap.addMap(view->age45to54, triggered, this, &M::on45to54Clicked);
+    eventMap.addMap(view->age55to64, triggered, this, &M::on55to64Clicked);
+    eventMap.addMap(view->age65toMORE, triggered, this, &M::onMoreThan65Clicked);
 }
 
 void AgePopupMediator::viewRemoved(const std::shared_ptr<AgePopupView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     dispatch(AdEvent(AdEvent::SHOW_ALL));
     view_.reset();
 }

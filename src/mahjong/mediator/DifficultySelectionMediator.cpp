@@ -12,17 +12,17 @@ void DifficultySelectionMediator::onViewAdded(
     const std::shared_ptr<DifficultySelectionView>& view) {
     view_ = view;
     chosen_ = false;
-    eventMap.mapListener(view->backBtn, display::Event::TRIGGERED, this,
-                         &DifficultySelectionMediator::onBack);
+    eventMap.addMap(view->backBtn, display::Event::TRIGGERED, this,
+                    &DifficultySelectionMediator::onBack);
     for (const auto& button : {view->easyBtn, view->mediumBtn, view->hardBtn}) {
-        eventMap.mapListener(button, display::Event::TRIGGERED, this,
-                             &DifficultySelectionMediator::onLevelSelected);
+        eventMap.addMap(button, display::Event::TRIGGERED, this,
+                        &DifficultySelectionMediator::onLevelSelected);
     }
     fill();
 }
 
 void DifficultySelectionMediator::onViewRemoved(const std::shared_ptr<DifficultySelectionView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     view_.reset();
 }
 

@@ -90,7 +90,7 @@ std::string FeedbackMediator::buildPage(const std::string& formAddress, double w
 
 void FeedbackMediator::viewAdded(const std::shared_ptr<FeedbackView>& view) {
     view_ = view;
-    eventMap.mapListener(view->back, display::Event::TRIGGERED, this, &FeedbackMediator::onBack);
+    eventMap.addMap(view->back, display::Event::TRIGGERED, this, &FeedbackMediator::onBack);
     dispatch(AdEvent(AdEvent::HIDE_ALL));
 
     const display::Rectangle header = view->getHeaderBounds();
@@ -107,7 +107,7 @@ void FeedbackMediator::viewAdded(const std::shared_ptr<FeedbackView>& view) {
 }
 
 void FeedbackMediator::viewRemoved(const std::shared_ptr<FeedbackView>& view) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     if (view != view_) return;
     // The page normally closes before its header leaves; should the header leave first, the
     // native view would stay over the screen with the ads hidden, so it closes here.

@@ -66,14 +66,14 @@ std::string GameMediator::tileAtlasName(int tileId) {
 void GameMediator::viewAdded(const std::shared_ptr<GameView>& view) {
     _view = view;
     _view->setTouchable(true);
-    eventMap.mapListener(view->pauseBtn(), display::Event::TRIGGERED, this,
-                         &GameMediator::onPauseBtnTouch);
-    eventMap.mapListener(view->highlightBtn(), display::Event::TRIGGERED, this,
-                         &GameMediator::onHighlightBtnTouch);
-    eventMap.mapListener(view->hintBtn(), display::Event::TRIGGERED, this,
-                         &GameMediator::onHintBtnTouch);
-    eventMap.mapListener(view->undoBtn(), display::Event::TRIGGERED, this,
-                         &GameMediator::onUndoBtnTouch);
+    eventMap.addMap(view->pauseBtn(), display::Event::TRIGGERED, this,
+                    &GameMediator::onPauseBtnTouch);
+    eventMap.addMap(view->highlightBtn(), display::Event::TRIGGERED, this,
+                    &GameMediator::onHighlightBtnTouch);
+    eventMap.addMap(view->hintBtn(), display::Event::TRIGGERED, this,
+                    &GameMediator::onHintBtnTouch);
+    eventMap.addMap(view->undoBtn(), display::Event::TRIGGERED, this,
+                    &GameMediator::onUndoBtnTouch);
 
     if (savedGame && savedGame->hasSavedGame() && savedGame->info().gameState && mahjong) {
         const auto& info = savedGame->info();
@@ -107,7 +107,7 @@ void GameMediator::viewAdded(const std::shared_ptr<GameView>& view) {
 
 void GameMediator::viewRemoved(const std::shared_ptr<GameView>&) {
     if (savedGame) savedGame->clear();
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     firstTileSelected.reset();
     _pieceTouchPoint.reset();
     _moving = false;
@@ -159,11 +159,10 @@ void GameMediator::fitNewBoard() {
 void GameMediator::attachBoard() {
     for (const auto& tile : _view->tiles()) {
         if (tile) {
-            eventMap.mapListener(tile, display::TouchEvent::TOUCH, this,
-                                 &GameMediator::onPieceSelected);
+            eventMap.addMap(tile, display::TouchEvent::TOUCH, this, &GameMediator::onPieceSelected);
         }
     }
-    eventMap.mapListener(_view, display::TouchEvent::TOUCH, this, &GameMediator::onViewTouch);
+    eventMap.addMap(_view, display::TouchEvent::TOUCH, this, &GameMediator::onViewTouch);
 }
 
 void GameMediator::refitOrReanchor() {
@@ -181,8 +180,8 @@ void GameMediator::onPairRemoved(display::Event& event) {
     auto second = _view->tileAt((*record)->piece2->id);
     for (const auto& tile : {first, second}) {
         if (tile) {
-            eventMap.unmapListener(tile, display::TouchEvent::TOUCH, this,
-                                   &GameMediator::onPieceSelected);
+            eventMap.removeMap(tile, display::TouchEvent::TOUCH, this,
+                               &GameMediator::onPieceSelected);
         }
     }
     if (first && second) _view->removePieces(first, second);
@@ -381,8 +380,7 @@ void GameMediator::onUndoBtnTouch(display::Event&) {
     _view->addPieces(record->piece1, record->piece2);
     for (const auto& piece : {record->piece1, record->piece2}) {
         if (auto tile = _view->tileAt(piece->id)) {
-            eventMap.mapListener(tile, display::TouchEvent::TOUCH, this,
-                                 &GameMediator::onPieceSelected);
+            eventMap.addMap(tile, display::TouchEvent::TOUCH, this, &GameMediator::onPieceSelected);
         }
     }
     if (firstTileSelected) {

@@ -25,7 +25,7 @@ void GameTimerMediator::viewAdded(const std::shared_ptr<GameTimerView>& view) {
 }
 
 void GameTimerMediator::viewRemoved(const std::shared_ptr<GameTimerView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     _view.reset();
 }
 

@@ -8,15 +8,15 @@
 
 void GenderPopupMediator::viewAdded(const std::shared_ptr<GenderPopupView>& view) {
     view_ = view;
-    eventMap.mapListener(view->femaleBtn, display::Event::TRIGGERED, this,
-                         &GenderPopupMediator::onFemaleBtnClicked);
-    eventMap.mapListener(view->maleBtn, display::Event::TRIGGERED, this,
-                         &GenderPopupMediator::onMaleBtnClicked);
+    eventMap.addMap(view->femaleBtn, display::Event::TRIGGERED, this,
+                    &GenderPopupMediator::onFemaleBtnClicked);
+    eventMap.addMap(view->maleBtn, display::Event::TRIGGERED, this,
+                    &GenderPopupMediator::onMaleBtnClicked);
     dispatch(AdEvent(AdEvent::HIDE_ALL));
 }
 
 void GenderPopupMediator::viewRemoved(const std::shared_ptr<GenderPopupView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     if (smartAdController) {
         if (auto banner = smartAdController->banner()) banner->setEnabled(true);
     }

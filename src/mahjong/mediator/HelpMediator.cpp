@@ -5,14 +5,13 @@
 
 void HelpMediator::viewAdded(const std::shared_ptr<HelpView>& view) {
     view_ = view;
-    eventMap.mapListener(view->back, display::Event::TRIGGERED, this, &HelpMediator::onBack);
-    eventMap.mapListener(view->next, display::Event::TRIGGERED, this, &HelpMediator::onNext);
-    eventMap.mapListener(view->previous, display::Event::TRIGGERED, this,
-                         &HelpMediator::onPrevious);
+    eventMap.addMap(view->back, display::Event::TRIGGERED, this, &HelpMediator::onBack);
+    eventMap.addMap(view->next, display::Event::TRIGGERED, this, &HelpMediator::onNext);
+    eventMap.addMap(view->previous, display::Event::TRIGGERED, this, &HelpMediator::onPrevious);
 }
 
 void HelpMediator::viewRemoved(const std::shared_ptr<HelpView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     view_.reset();
 }
 

@@ -11,17 +11,16 @@
 void HomeMediator::viewAdded(const std::shared_ptr<HomeView>& view) {
     view_ = view;
     if (crosspromotion) crosspromotion->showPromotion();
-    eventMap.mapListener(view->tapToPlayBtn, display::TouchEvent::TOUCH, this,
-                         &HomeMediator::onTapToPlay);
-    eventMap.mapListener(view->gameLogo, display::TouchEvent::TOUCH, this,
-                         &HomeMediator::onTapToPlay);
-    eventMap.mapListener(view->infoBtn, display::Event::TRIGGERED, this, &HomeMediator::onInfo);
-    eventMap.mapListener(view->gameCenterBtn, display::Event::TRIGGERED, this,
-                         &HomeMediator::onGameCenter);
+    eventMap.addMap(view->tapToPlayBtn, display::TouchEvent::TOUCH, this,
+                    &HomeMediator::onTapToPlay);
+    eventMap.addMap(view->gameLogo, display::TouchEvent::TOUCH, this, &HomeMediator::onTapToPlay);
+    eventMap.addMap(view->infoBtn, display::Event::TRIGGERED, this, &HomeMediator::onInfo);
+    eventMap.addMap(view->gameCenterBtn, display::Event::TRIGGERED, this,
+                    &HomeMediator::onGameCenter);
 }
 
 void HomeMediator::viewRemoved(const std::shared_ptr<HomeView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     view_.reset();
 }
 

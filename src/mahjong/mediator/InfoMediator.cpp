@@ -22,19 +22,19 @@ std::string InfoMediator::storeLink() {
 void InfoMediator::viewAdded(const std::shared_ptr<InfoView>& view) {
     view_ = view;
     if (playerInfo) view->config(playerInfo->soundOn(), playerInfo->musicOn());
-    eventMap.mapListener(view->soundToggle, display::Event::TRIGGERED, this,
-                         &InfoMediator::onSoundToggle);
-    eventMap.mapListener(view->musicToggle, display::Event::TRIGGERED, this,
-                         &InfoMediator::onMusicToggle);
-    eventMap.mapListener(view->rateApp, display::Event::TRIGGERED, this, &InfoMediator::onRateApp);
-    eventMap.mapListener(view->back, display::Event::TRIGGERED, this, &InfoMediator::onBack);
-    eventMap.mapListener(view->comment, display::Event::TRIGGERED, this, &InfoMediator::onComment);
-    eventMap.mapListener(view->help, display::Event::TRIGGERED, this, &InfoMediator::onHelp);
+    eventMap.addMap(view->soundToggle, display::Event::TRIGGERED, this,
+                    &InfoMediator::onSoundToggle);
+    eventMap.addMap(view->musicToggle, display::Event::TRIGGERED, this,
+                    &InfoMediator::onMusicToggle);
+    eventMap.addMap(view->rateApp, display::Event::TRIGGERED, this, &InfoMediator::onRateApp);
+    eventMap.addMap(view->back, display::Event::TRIGGERED, this, &InfoMediator::onBack);
+    eventMap.addMap(view->comment, display::Event::TRIGGERED, this, &InfoMediator::onComment);
+    eventMap.addMap(view->help, display::Event::TRIGGERED, this, &InfoMediator::onHelp);
     view->comment->setTouchable(true);
 }
 
 void InfoMediator::viewRemoved(const std::shared_ptr<InfoView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     view_.reset();
 }
 

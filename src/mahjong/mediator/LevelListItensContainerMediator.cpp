@@ -39,20 +39,20 @@ void LevelListItensContainerMediator::viewAdded(
     }
     view->setListCollection(items);
 
-    eventMap.mapListener(view->list, display::Event::SCROLL, this,
-                         &LevelListItensContainerMediator::list_scrollHandler);
-    eventMap.mapListener(view->pageIndicator, display::Event::CHANGE, this,
-                         &LevelListItensContainerMediator::pageIndicator_changeHandler);
-    eventMap.mapListener(view->backBtn, display::Event::TRIGGERED, this,
-                         &LevelListItensContainerMediator::onBackBtn);
-    eventMap.mapListener(view->previousPageButton, display::Event::TRIGGERED, this,
-                         &LevelListItensContainerMediator::onPreviousPage);
-    eventMap.mapListener(view->nextPageButton, display::Event::TRIGGERED, this,
-                         &LevelListItensContainerMediator::onNextPage);
-    eventMap.mapListener(view, LevelListItensContainerView::LEVEL_SELECTED, this,
-                         &LevelListItensContainerMediator::onLevelSelect);
-    eventMap.mapListener(view, display::TouchEvent::TOUCH, this,
-                         &LevelListItensContainerMediator::onTouchScreen);
+    eventMap.addMap(view->list, display::Event::SCROLL, this,
+                    &LevelListItensContainerMediator::list_scrollHandler);
+    eventMap.addMap(view->pageIndicator, display::Event::CHANGE, this,
+                    &LevelListItensContainerMediator::pageIndicator_changeHandler);
+    eventMap.addMap(view->backBtn, display::Event::TRIGGERED, this,
+                    &LevelListItensContainerMediator::onBackBtn);
+    eventMap.addMap(view->previousPageButton, display::Event::TRIGGERED, this,
+                    &LevelListItensContainerMediator::onPreviousPage);
+    eventMap.addMap(view->nextPageButton, display::Event::TRIGGERED, this,
+                    &LevelListItensContainerMediator::onNextPage);
+    eventMap.addMap(view, LevelListItensContainerView::LEVEL_SELECTED, this,
+                    &LevelListItensContainerMediator::onLevelSelect);
+    eventMap.addMap(view, display::TouchEvent::TOUCH, this,
+                    &LevelListItensContainerMediator::onTouchScreen);
 
     configPageButtons();
     view->setTitle(d);
@@ -73,7 +73,7 @@ void LevelListItensContainerMediator::viewAdded(
 
 void LevelListItensContainerMediator::viewRemoved(
     const std::shared_ptr<LevelListItensContainerView>& view) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     if (view) view->dispose();
     view_.reset();
     touchStartX_ = -1;

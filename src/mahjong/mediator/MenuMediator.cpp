@@ -46,31 +46,31 @@ void MenuMediator::viewAdded(const std::shared_ptr<MenuView>& view) {
 
     using M = MenuMediator;
     const char* triggered = display::Event::TRIGGERED;
-    eventMap.mapListener(view->musicToggle(), triggered, this, &M::onMusicToggle);
-    eventMap.mapListener(view->soundToggle(), triggered, this, &M::onSoundToggle);
-    eventMap.mapListener(view->highlightToggle(), triggered, this, &M::onHighlightToggle);
-    eventMap.mapListener(view->autoToggle(), triggered, this, &M::onAutoToggle);
+    eventMap.addMap(view->musicToggle(), triggered, this, &M::onMusicToggle);
+    eventMap.addMap(view->soundToggle(), triggered, this, &M::onSoundToggle);
+    eventMap.addMap(view->highlightToggle(), triggered, this, &M::onHighlightToggle);
+    eventMap.addMap(view->autoToggle(), triggered, this, &M::onAutoToggle);
     for (const auto& button : view->themes()) {
-        eventMap.mapListener(button, triggered, this, &M::onThemeSelected);
+        eventMap.addMap(button, triggered, this, &M::onThemeSelected);
     }
     for (const auto& button : view->tileTypes()) {
-        eventMap.mapListener(button, triggered, this, &M::onTileTypeSelected);
+        eventMap.addMap(button, triggered, this, &M::onTileTypeSelected);
     }
-    eventMap.mapListener(view->playBtn(), triggered, this, &M::onContinue);
-    eventMap.mapListener(view->retryBtn(), triggered, this, &M::onRetry);
-    eventMap.mapListener(view->levelSelectBtn(), triggered, this, &M::onLevelSelect);
-    eventMap.mapListener(view->homeBtn(), triggered, this, &M::onHome);
+    eventMap.addMap(view->playBtn(), triggered, this, &M::onContinue);
+    eventMap.addMap(view->retryBtn(), triggered, this, &M::onRetry);
+    eventMap.addMap(view->levelSelectBtn(), triggered, this, &M::onLevelSelect);
+    eventMap.addMap(view->homeBtn(), triggered, this, &M::onHome);
     // The same handlers hear these for the whole run as well; hearing them twice is harmless.
-    eventMap.mapListener(_dispatcher, GameEvent::BLOCK_REVERSE_HIGHLIGHT, this,
-                         &M::onBlockReversingHighligh);
-    eventMap.mapListener(_dispatcher, GameEvent::UNBLOCK_REVERSE_HIGHLIGHT, this,
-                         &M::onUnblockReversingHighligh);
+    eventMap.addMap(_dispatcher, GameEvent::BLOCK_REVERSE_HIGHLIGHT, this,
+                    &M::onBlockReversingHighligh);
+    eventMap.addMap(_dispatcher, GameEvent::UNBLOCK_REVERSE_HIGHLIGHT, this,
+                    &M::onUnblockReversingHighligh);
 
     if (matchConfig) view->setCurrentLevel(matchConfig->difficulty, matchConfig->level);
 }
 
 void MenuMediator::viewRemoved(const std::shared_ptr<MenuView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     _view.reset();
     if (mahjong && mahjong->highlight()) dispatch(GameEvent(GameEvent::BLOCK_REVERSE_HIGHLIGHT));
 }

@@ -7,12 +7,12 @@
 
 void ShufflePopupMediator::viewAdded(const std::shared_ptr<ShufflePopupView>& view) {
     view_ = view;
-    eventMap.mapListener(view->shuffle(), display::Event::TRIGGERED, this,
-                         &ShufflePopupMediator::onShuffle);
+    eventMap.addMap(view->shuffle(), display::Event::TRIGGERED, this,
+                    &ShufflePopupMediator::onShuffle);
 }
 
 void ShufflePopupMediator::viewRemoved(const std::shared_ptr<ShufflePopupView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     view_.reset();
 }
 

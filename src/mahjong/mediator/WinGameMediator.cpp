@@ -32,10 +32,10 @@ void WinGameMediator::viewAdded(const std::shared_ptr<WinGameView>& view) {
     view->reset();
     view->setPosition(0, 0);
     const char* triggered = display::Event::TRIGGERED;
-    eventMap.mapListener(view->levelSelect(), triggered, this, &WinGameMediator::onLevelSelect);
-    eventMap.mapListener(view->retryBtn(), triggered, this, &WinGameMediator::onRetry);
-    eventMap.mapListener(view->ranking(), triggered, this, &WinGameMediator::onRanking);
-    eventMap.mapListener(view->next(), triggered, this, &WinGameMediator::onNext);
+    eventMap.addMap(view->levelSelect(), triggered, this, &WinGameMediator::onLevelSelect);
+    eventMap.addMap(view->retryBtn(), triggered, this, &WinGameMediator::onRetry);
+    eventMap.addMap(view->ranking(), triggered, this, &WinGameMediator::onRanking);
+    eventMap.addMap(view->next(), triggered, this, &WinGameMediator::onNext);
 
     // Kept on iPads only: elsewhere the count stays 0 and no question is ever asked.
     int won = 0;
@@ -63,7 +63,7 @@ void WinGameMediator::viewAdded(const std::shared_ptr<WinGameView>& view) {
 }
 
 void WinGameMediator::viewRemoved(const std::shared_ptr<WinGameView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     _view.reset();
 }
 

@@ -18,11 +18,11 @@ void ZoomTutorialMediator::viewAdded(const std::shared_ptr<ZoomTutorialView>& vi
     view_ = view;
     dispatch(GameEvent(GameEvent::GAME_PAUSE));
     view->init();
-    eventMap.mapListener(view, display::TouchEvent::TOUCH, this, &ZoomTutorialMediator::onTouch);
+    eventMap.addMap(view, display::TouchEvent::TOUCH, this, &ZoomTutorialMediator::onTouch);
 }
 
 void ZoomTutorialMediator::viewRemoved(const std::shared_ptr<ZoomTutorialView>&) {
-    eventMap.unmapListeners();
+    eventMap.removeAllMappedEvents();
     view_.reset();
 }
 

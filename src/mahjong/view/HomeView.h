@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "lib/custom/CompositeButton.h"
 #include "mahjong/view/BaseView.h"
-#include "mahjong/view/widgets/CompositeButton.h"
 #include "platform/display/Image.h"
 
 /// The home screen: the maker's logo in the top-left corner, the game's title with the

@@ -116,10 +116,13 @@ WinGameView::WinGameView() : animations_(std::make_shared<int>(0)) {
     reset();
 }
 
-WinGameView::~WinGameView() = default;
+WinGameView::~WinGameView() {
+    stopCount();
+}
 
 void WinGameView::reset() {
     animations_ = std::make_shared<int>(0);
+    stopCount();
     if (_score) {
         _score->removeFromParent(true);
         _score.reset();
@@ -180,26 +183,39 @@ void WinGameView::animateScore(double score, double finalScore, int interval) {
                         _starContainer->y() + _starContainer->height());
     _container->addChild(_score);
     shownScore_ = score;
-    std::weak_ptr<void> token = animations_;
-    tween::library().delayedCall(
-        COUNT_STEP_SECONDS, [this, finalScore, interval] { countStep(finalScore, interval); },
-        token);
+    stopCount();
+    countFinal_ = finalScore;
+    countInterval_ = interval;
+    // Each step falls due 0.01 s after the previous one, and the frame loop delivers it: a
+    // frame takes at most one step, so the count runs over about 200 frames whatever their
+    // length.
+    runtime::Clock& frames = runtime::Timeline::instance().frameClock();
+    lastStepAt_ = frames.nowSeconds();
+    countTicker_ = frames.addTicker([this](double) {
+        const double now = runtime::Timeline::instance().frameClock().nowSeconds();
+        if (now - lastStepAt_ < COUNT_STEP_SECONDS - 1e-9) return;
+        lastStepAt_ = now;
+        countStep();
+    });
 }
 
-void WinGameView::countStep(double finalScore, int interval) {
-    if (!_score) return;
-    if (interval > 0 && shownScore_ < finalScore) {
+void WinGameView::stopCount() {
+    if (countTicker_ == 0) return;
+    runtime::Timeline::instance().frameClock().removeTicker(countTicker_);
+    countTicker_ = 0;
+}
+
+void WinGameView::countStep() {
+    if (!_score) return stopCount();
+    if (countInterval_ > 0 && shownScore_ < countFinal_) {
         // The last sum can pass the final score by less than one step, for one step.
-        shownScore_ += interval;
+        shownScore_ += countInterval_;
         _score->setText(std::to_string(static_cast<long long>(shownScore_)));
-        std::weak_ptr<void> token = animations_;
-        tween::library().delayedCall(
-            COUNT_STEP_SECONDS, [this, finalScore, interval] { countStep(finalScore, interval); },
-            token);
         return;
     }
-    shownScore_ = finalScore;
-    _score->setText(std::to_string(static_cast<long long>(finalScore)));
+    shownScore_ = countFinal_;
+    _score->setText(std::to_string(static_cast<long long>(countFinal_)));
+    stopCount();
 }
 
 void WinGameView::animateStars(int qtd, double animationTime) {

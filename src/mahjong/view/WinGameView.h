@@ -10,6 +10,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/runtime/Timeline.h"
 #include "platform/tween/TweenManager.h"
 
 /// The end-of-match popup over the hidden board: the title, the level and difficulty, three
@@ -43,7 +44,7 @@ public:
     static constexpr double SCORE_HEIGHT = 25;
     static constexpr double SCORE_FONT_SIZE = 32;
     static constexpr std::uint32_t SCORE_COLOR = 0xFFCC00;
-    /// Seconds between two steps of the count-up (tweening library).
+    /// Least seconds between two steps of the count-up; a frame takes at most one step.
     static constexpr double COUNT_STEP_SECONDS = 0.01;
 
     WinGameView();
@@ -54,7 +55,8 @@ public:
     void setCurrentLevel(int difficulty, int level);
     /// Lays the stars and the buttons out without or beside the medium rectangle.
     void updateLayout(bool mediumRectVisible = false);
-    /// Shows `score` and counts it up by `interval` every 0.01 s until `finalScore` shows.
+    /// Shows `score` and counts it up by `interval` every 0.01 s, at most once a frame, until
+    /// `finalScore` shows.
     void animateScore(double score, double finalScore, int interval);
     /// Pops the first `qtd` stars one after another over `animationTime` seconds (star i
     /// after i thirds of it).
@@ -80,7 +82,8 @@ public:
     const std::shared_ptr<display::Image>& currentDifficulty() const { return _currentDifficulty; }
 
 private:
-    void countStep(double finalScore, int interval);
+    void countStep();
+    void stopCount();
 
     std::shared_ptr<display::Quad> backdrop_;
     std::shared_ptr<display::TextField> _currentLevel;
@@ -99,6 +102,10 @@ private:
     std::shared_ptr<BasicRedButton> _next;
     std::shared_ptr<display::TextField> _score;
     double shownScore_ = 0;
+    double countFinal_ = 0;
+    int countInterval_ = 0;
+    double lastStepAt_ = 0;            // frame-clock seconds of the last step
+    runtime::CallId countTicker_ = 0;  // the count-up's frame ticker while it counts
     /// The target of the count-up's and the pops' delayed calls: replaced by reset.
     std::shared_ptr<int> animations_;
 };

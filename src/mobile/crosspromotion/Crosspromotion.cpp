@@ -252,7 +252,7 @@ void Crosspromotion::showPromotion() {
     campain_.updateDateToShow = now;
     ++campain_.currentVisualization;
     store_->writeObject(kCampainKey, campain_);
-    send(CrosspromotionEvent::PROMO_SHOWED);
+    send(CrosspromotionEvent::SHOWED);
 }
 
 void Crosspromotion::hidePromotion() {
@@ -279,7 +279,7 @@ void Crosspromotion::hidePromotion() {
     if (container_) container_->setTouchable(false);
     if (wasShown) {
         tweens.delayedCall(kSlideSeconds, [this, alive] {
-            if (alive.lock()) send(CrosspromotionEvent::PROMO_CLOSED);
+            if (alive.lock()) send(CrosspromotionEvent::CLOSED);
         });
     }
 }
@@ -363,7 +363,7 @@ void Crosspromotion::onPanelTouch(display::Event& e) {
         if (isOpenableLink(campain_.crossPromotionValue)) {
             extensions::UrlHandler::instance().navigateToURL(campain_.crossPromotionValue);
         }
-        send(CrosspromotionEvent::PROMO_CLICKED);
+        send(CrosspromotionEvent::CLICKED);
     } else if (event->getTouch(background_.get(), display::TouchPhase::ENDED) ||
                event->getTouch(container_.get(), display::TouchPhase::ENDED)) {
         hidePromotion();

@@ -101,7 +101,7 @@ void ReviewBoxHelper::showDialog(const std::optional<ReviewBoxConfig>& config) {
     if (!dialog) return;
     const std::optional<ReviewBoxConfig>& texts = config ? config : state().config;
     if (texts) {
-        dialog->show(texts->title, texts->message, texts->rateNowLabel(), texts->declineLabel,
+        dialog->show(texts->title(), texts->message(), texts->rateNowLabel(), texts->declineLabel(),
                      texts->neverAgainLabel());
     }
     log("force to show dialog called");

@@ -21,8 +21,9 @@ void PushWoosh::init() {
     });
     push->addEventListener(PushNotifications::REGISTRATION_FAILED, [](display::Event& e) {
         const auto* message = e.dataAs<std::string>();
-        runtime::Console::log("error registering for push notifications");
-        runtime::Console::log("\n TOKEN: " + (message ? *message : std::string()) + " ");
+        runtime::Console::log("error registering for push notifications" +
+                              std::string("\n TOKEN: ") + (message ? *message : std::string()) +
+                              " ");
     });
     push->addEventListener(PushNotifications::NOTIFICATION_RECEIVED, [](display::Event& e) {
         nlohmann::json params = nlohmann::json::object();

@@ -15,7 +15,7 @@ void ListenerMap::removeListener(const Entry& entry) {
     if (auto target = entry.target.lock()) target->removeEventListener(entry.key.type, entry.id);
 }
 
-void ListenerMap::unmapListeners() {
+void ListenerMap::removeAllMappedEvents() {
     auto entries = std::move(entries_);
     entries_.clear();
     for (const auto& entry : entries) removeListener(entry);

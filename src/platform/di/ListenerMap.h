@@ -20,13 +20,13 @@ namespace di {
 class ListenerMap {
 public:
     ListenerMap() = default;
-    ~ListenerMap() { unmapListeners(); }
+    ~ListenerMap() { removeAllMappedEvents(); }
     ListenerMap(const ListenerMap&) = delete;
     ListenerMap& operator=(const ListenerMap&) = delete;
 
     template <class T>
-    void mapListener(const std::shared_ptr<display::EventDispatcher>& target,
-                     const std::string& type, T* owner, void (T::*handler)(display::Event&)) {
+    void addMap(const std::shared_ptr<display::EventDispatcher>& target, const std::string& type,
+                T* owner, void (T::*handler)(display::Event&)) {
         Key key = keyOf(target, type, owner, handler);
         if (!target || find(key) != entries_.end()) return;
         auto id = target->addEventListener(
@@ -35,8 +35,8 @@ public:
     }
 
     template <class T>
-    void unmapListener(const std::shared_ptr<display::EventDispatcher>& target,
-                       const std::string& type, T* owner, void (T::*handler)(display::Event&)) {
+    void removeMap(const std::shared_ptr<display::EventDispatcher>& target, const std::string& type,
+                   T* owner, void (T::*handler)(display::Event&)) {
         auto it = find(keyOf(target, type, owner, handler));
         if (it == entries_.end()) return;
         removeListener(*it);
@@ -44,7 +44,7 @@ public:
     }
 
     /// Removes every listener this map added.
-    void unmapListeners();
+    void removeAllMappedEvents();
     std::size_t size() const { return entries_.size(); }
 
 private:

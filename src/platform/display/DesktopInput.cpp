@@ -96,6 +96,11 @@ bool DesktopInput::handle(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) setActive(false);
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) setActive(true);
             break;
+        case SDL_DISPLAYEVENT:
+            if (e.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
+                engine_.nativeStage().dispatchEventWith(Event::ORIENTATION_CHANGE);
+            }
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             setActive(false);
             break;

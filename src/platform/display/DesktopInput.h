@@ -8,9 +8,9 @@
 // screens send their fingers as touches 2 and up. Keys: Escape, Backspace and the phone's back
 // key send KeyboardEvent::BACK, F1 and the Menu key send KeyboardEvent::MENU, on the engine's
 // native stage. Minimising the window (or the phone app going to the background) sends
-// "deactivate", restoring it "activate", once per change. The pointer shows the system's hand
-// while it is over a button that asks for it and the arrow elsewhere; during a press it keeps
-// the cursor it had when the press began.
+// "deactivate", restoring it "activate", once per change. A turned display sends
+// "orientationChange". The pointer shows the system's hand while it is over a button that asks
+// for it and the arrow elsewhere; during a press it keeps the cursor it had when the press began.
 
 #include <SDL.h>
 

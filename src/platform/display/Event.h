@@ -23,6 +23,8 @@ public:
     static constexpr const char* SCROLL = "scroll";
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
+    /// The screen turned; the device facts hold its new size.
+    static constexpr const char* ORIENTATION_CHANGE = "orientationChange";
 
     explicit Event(std::string type, bool bubbles = false, std::any data = {})
         : type_(std::move(type)), bubbles_(bubbles), data_(std::move(data)) {}

@@ -1,39 +1,75 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "AndroidRootMain.h"
 #include "mahjong/configuration/ContainerPackages.h"
-#include "mahjong/controller/GoogleGamesController.h"
-#include "mahjong/event/MenuEvent.h"
-#include "platform/extensions/RecordingGameServices.h"
 #include "mahjong/configuration/ControllerConfig.h"
 #include "mahjong/configuration/MediatorsConfig.h"
 #include "mahjong/configuration/ModelConfig.h"
+#include "mahjong/controller/GameCenterController.h"
+#include "mahjong/controller/GoogleGamesController.h"
+#include "mahjong/controller/KeyboardController.h"
 #include "mahjong/controller/MahjongGame.h"
+#include "mahjong/controller/MoreGamesController.h"
 #include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/controller/SoundController.h"
 #include "mahjong/event/GameEvent.h"
+#include "mahjong/event/MenuEvent.h"
+#include "mahjong/event/ScreenNavigationEvent.h"
+#include "mahjong/mediator/AdMediatorADX.h"
+#include "mahjong/mediator/AgePopupMediator.h"
+#include "mahjong/mediator/BackgroundMediator.h"
+#include "mahjong/mediator/DifficultySelectionMediator.h"
+#include "mahjong/mediator/FeedbackMediator.h"
+#include "mahjong/mediator/GameMediator.h"
+#include "mahjong/mediator/GameTimerMediator.h"
+#include "mahjong/mediator/GenderPopupMediator.h"
+#include "mahjong/mediator/HelpMediator.h"
+#include "mahjong/mediator/HomeMediator.h"
+#include "mahjong/mediator/InfoMediator.h"
+#include "mahjong/mediator/LevelListItensContainerMediator.h"
+#include "mahjong/mediator/MenuMediator.h"
+#include "mahjong/mediator/ShufflePopupMediator.h"
+#include "mahjong/mediator/WinGameMediator.h"
+#include "mahjong/mediator/ZoomTutorialMediator.h"
 #include "mahjong/model/game/GameCombo.h"
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/MatchConfig.h"
-#include "mahjong/mediator/AdMediatorADX.h"
+#include "mahjong/screen/MahjongScreens.h"
+#include "mahjong/view/AdView.h"
+#include "mahjong/view/AgePopupView.h"
+#include "mahjong/view/BackgroundView.h"
+#include "mahjong/view/DifficultySelectionView.h"
+#include "mahjong/view/FeedbackView.h"
+#include "mahjong/view/GenderPopupView.h"
+#include "mahjong/view/HelpView.h"
+#include "mahjong/view/HomeView.h"
+#include "mahjong/view/InfoView.h"
+#include "mahjong/view/MenuView.h"
+#include "mahjong/view/ShufflePopupView.h"
+#include "mahjong/view/WinGameView.h"
+#include "mahjong/view/ZoomTutorialView.h"
+#include "mahjong/view/game/GameTimerView.h"
+#include "mahjong/view/game/GameView.h"
+#include "mahjong/view/levelSelector/LevelListItensContainerView.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
 #include "mobile/crosspromotion/CrosspromotionEvent.h"
 #include "mobile/crosspromotion/ImageCache.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
-#include "mahjong/screen/MahjongScreens.h"
-#include "platform/di/ContentLayer.h"
 #include "platform/di/Container.h"
+#include "platform/di/ContentLayer.h"
 #include "platform/di/ViewManager.h"
-#include "mahjong/event/ScreenNavigationEvent.h"
-#include "mahjong/view/HomeView.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
+#include "platform/extensions/RecordingGameServices.h"
 #include "platform/runtime/AppExit.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
@@ -48,7 +84,7 @@ struct AdAndPromoListener {
     static di::Handlers<AdAndPromoListener> eventHandlers() {
         return {{"AdEvent.HIDE_ALL", &AdAndPromoListener::on},
                 {"AdEvent.BANNER_VISIBLE", &AdAndPromoListener::on},
-                {"CrosspromotionEvent.PROMO_CLOSED", &AdAndPromoListener::on}};
+                {"CrosspromotionEvent.CLOSED", &AdAndPromoListener::on}};
     }
     void on(display::Event& event) { heard.push_back(event.type()); }
 };
@@ -81,6 +117,68 @@ protected:
     display::EventDispatcher nativeStage;
     std::shared_ptr<display::Sprite> layer = std::make_shared<display::Sprite>();
 };
+
+TEST_F(WiringTest, TheBeanListAndTheMediatorTableKeepTheirOrder) {
+    di::BeanList list = AndroidRootMain::gameServiceBeans();
+    list.append(ModelConfig(stores).beans);
+    list.append(ControllerConfig(&nativeStage).beans);
+    list.append(MediatorsConfig().beans);
+    const std::deque<di::Bean> beans = std::move(list).take();
+
+    struct Entry {
+        std::type_index type;
+        std::optional<std::string> id;
+    };
+    const std::vector<Entry> table = {
+        {typeid(GameCenterController), {}},
+        {typeid(MoreGamesController), {}},
+        {typeid(GoogleGamesController), {}},
+        {typeid(MatchConfig), {}},
+        {typeid(MahjongGame), {}},
+        {typeid(SharedObjectStore), {}},
+        {typeid(LocalFilePlayerInfo), "playerInfo"},
+        {typeid(EmbeddedLevelProvider), "levelProvider"},
+        {typeid(LocalFileSavedGame), "savedGame"},
+        {typeid(GameTimerModel), {}},
+        {typeid(GameCombo), {}},
+        {typeid(ScreenNavigationController), {}},
+        {typeid(KeyboardController), {}},
+        {typeid(SoundController), {}},
+        {typeid(Crosspromotion), {}},
+        {typeid(SmartAdController), {}},
+    };
+    // Each mediator with the one view class it serves.
+    const std::vector<std::pair<std::type_index, std::type_index>> mediators = {
+        {typeid(HomeMediator), typeid(HomeView)},
+        {typeid(BackgroundMediator), typeid(BackgroundView)},
+        {typeid(DifficultySelectionMediator), typeid(DifficultySelectionView)},
+        {typeid(LevelListItensContainerMediator), typeid(LevelListItensContainerView)},
+        {typeid(GameMediator), typeid(GameView)},
+        {typeid(MenuMediator), typeid(MenuView)},
+        {typeid(WinGameMediator), typeid(WinGameView)},
+        {typeid(GameTimerMediator), typeid(GameTimerView)},
+        {typeid(AdMediatorADX), typeid(AdView)},
+        {typeid(ShufflePopupMediator), typeid(ShufflePopupView)},
+        {typeid(InfoMediator), typeid(InfoView)},
+        {typeid(FeedbackMediator), typeid(FeedbackView)},
+        {typeid(HelpMediator), typeid(HelpView)},
+        {typeid(ZoomTutorialMediator), typeid(ZoomTutorialView)},
+        {typeid(GenderPopupMediator), typeid(GenderPopupView)},
+        {typeid(AgePopupMediator), typeid(AgePopupView)},
+    };
+    ASSERT_EQ(beans.size(), table.size() + mediators.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(beans[i].type(), table[i].type)
+            << "bean " << i + 1 << ": " << table[i].type.name();
+        EXPECT_EQ(beans[i].id(), table[i].id) << "bean " << i + 1;
+    }
+    for (std::size_t m = 0; m < mediators.size(); ++m) {
+        const di::Bean& bean = beans[table.size() + m];
+        EXPECT_EQ(bean.type(), mediators[m].first) << "mediator " << m + 1;
+        ASSERT_EQ(bean.viewOperations().size(), 1u) << "mediator " << m + 1;
+        EXPECT_EQ(bean.viewOperations()[0].view, mediators[m].second) << "mediator " << m + 1;
+    }
+}
 
 TEST_F(WiringTest, TheMatchControllerGetsItsModelAndTheStoresById) {
     auto container = boot();
@@ -151,7 +249,7 @@ TEST_F(WiringTest, AdAndCrossPromotionHandlersCanBeDeclared) {
     extra.add(listener);
     auto container = boot(std::move(extra));
     container->dispatcher()->dispatchEventWith(AdEvent::HIDE_ALL);
-    root.dispatchEventWith(CrosspromotionEvent::PROMO_CLOSED);
+    root.dispatchEventWith(CrosspromotionEvent::CLOSED);
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"hideAll", "promo_closed"}));
 }
 
@@ -215,7 +313,7 @@ TEST_F(WiringTest, BackWithTheCampaignUpClosesItAndAsksToLeave) {
     auto container = boot();
     std::vector<std::string> heard;
     container->dispatcher()->addEventListener(
-        CrosspromotionEvent::PROMO_CLOSED, [&](display::Event& e) { heard.push_back(e.type()); });
+        CrosspromotionEvent::CLOSED, [&](display::Event& e) { heard.push_back(e.type()); });
     root.dispatchEvent(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME, false, true));
     // The home mediator asks for the campaign as its view is added (its own tests show it).
     auto promo = container->getBean<Crosspromotion>();
@@ -254,7 +352,13 @@ TEST_F(WiringTest, TheAdMediatorGetsThePlacementControllerAndThePlayerStore) {
     EXPECT_FALSE(controller->isSupported());
     runtime::Timeline::instance().advance(1000);
     EXPECT_FALSE(controller->initialized());
-    root.dispatchEventWith(CrosspromotionEvent::PROMO_SHOWED);  // reaches its handler quietly
+    // The campaign panel's events are wired to it on the root and on the shared dispatcher.
+    for (const char* type : {CrosspromotionEvent::SHOWED, CrosspromotionEvent::CLOSED}) {
+        EXPECT_TRUE(root.hasEventListener(type)) << type;
+        EXPECT_TRUE(container->dispatcher()->hasEventListener(type)) << type;
+    }
+    root.dispatchEventWith(CrosspromotionEvent::SHOWED);  // and without the extension is quiet
+    EXPECT_FALSE(controller->initialized());
 }
 
 }  // namespace

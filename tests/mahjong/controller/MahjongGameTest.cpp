@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -698,6 +699,76 @@ TEST_F(MahjongGameTest, ANewMatchResetsTheComboAndTheFreezeAndWritesThem) {
     EXPECT_EQ(next->saved->info().timeLeft, 1);
 }
 
+TEST_F(MahjongGameTest, AFreezeLastsFiveSecondsAndAPauseHoldsItUntilAWholeDelayAfterResume) {
+    struct Case {
+        const char* what;
+        std::function<void(Components&)> during;  // 2 s into the freeze
+        double endsAfterMs;                        // of freeze time left from there
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Components&) {}, 3000},
+        {"a reset of the combo",
+         [](Components& c) { c.bus->dispatchEvent(GameEvent(GameEvent::RESET_COMBO)); }, 3000},
+        {"a pause of a minute, then a resume",
+         [](Components& c) {
+             c.bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
+             step(60000);
+             EXPECT_TRUE(c.combo->isFrozen()) << "a pause holds the freeze";
+             c.bus->dispatchEvent(GameEvent(GameEvent::GAME_RESUME));
+         },
+         5000},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        runtime::Timeline::instance().reset();
+        auto c = started();
+        for (int pair = 0; pair < 9; ++pair) c->removeNextPair();
+        ASSERT_TRUE(c->combo->isFrozen());
+        step(2000);
+        k.during(*c);
+        c->events.clear();
+        step(k.endsAfterMs - 1);
+        EXPECT_TRUE(c->combo->isFrozen());
+        EXPECT_EQ(c->count(GameEvent::UNFREEZE_TIME), 0);
+        step(1);
+        EXPECT_FALSE(c->combo->isFrozen());
+        EXPECT_EQ(c->count(GameEvent::UNFREEZE_TIME), 1);
+    }
+}
+
+TEST_F(MahjongGameTest, TheEndOfAMatchUnfreezesTheBarForGood) {
+    auto c = started();
+    c->events.clear();
+    c->bus->dispatchEvent(GameEvent(GameEvent::GAME_FINISHED, false,
+                                    std::any(GameFinishedData{100, 5})));
+    const Received* unfreeze = c->last(GameEvent::UNFREEZE_TIME);
+    ASSERT_NE(unfreeze, nullptr);
+    ASSERT_NE(std::any_cast<bool>(&unfreeze->data), nullptr);
+    EXPECT_TRUE(std::any_cast<bool>(unfreeze->data));
+}
+
+TEST_F(MahjongGameTest, UnfreezingStartsTheBarAgain) {
+    auto c = started();
+    step(1000);
+    c->bus->dispatchEvent(GameEvent(GameEvent::FREEZE_TIME));
+    const double frozen = c->timer->timeLeft();
+    step(3000);
+    EXPECT_DOUBLE_EQ(c->timer->timeLeft(), frozen);
+    c->bus->dispatchEvent(GameEvent(GameEvent::UNFREEZE_TIME));
+    step(3000);
+    EXPECT_LT(c->timer->timeLeft(), frozen);
+}
+
+TEST_F(MahjongGameTest, AStartUnblocksTheReverseHighlightRightAfterAnnouncingIt) {
+    auto c = started();
+    const std::vector<std::string> types = c->types();
+    const auto started = std::find(types.begin(), types.end(), GameEvent::GAME_STARTED);
+    ASSERT_NE(started, types.end());
+    ASSERT_NE(started + 1, types.end());
+    EXPECT_EQ(*(started + 1), GameEvent::UNBLOCK_REVERSE_HIGHLIGHT);
+    EXPECT_EQ(c->count(GameEvent::UNBLOCK_REVERSE_HIGHLIGHT), 1);
+}
+
 TEST_F(MahjongGameTest, AMatchSavedDuringAFreezeResumesItsRemainder) {
     {
         auto c = started(3, 4);
@@ -779,16 +850,20 @@ TEST_F(MahjongGameTest, TimeBarLimitsAndStars) {
 
 TEST_F(MahjongGameTest, AnEmptyBarIsSilentAndAPairFillsItAgain) {
     auto c = started();
+    int barChanges = 0;
+    c->bus->addEventListener(GameEvent::TIMER_BAR_CHANGE, [&](display::Event&) { ++barChanges; });
     c->timer->setTimeLeft(0.0005);
-    c->events.clear();
     step(300);
     EXPECT_EQ(c->timer->timeLeft(), 0);
-    EXPECT_EQ(c->count(GameEvent::TIMER_BAR_CHANGE), 0);
+    barChanges = 0;
     step(3000);
+    EXPECT_EQ(barChanges, 0) << "an empty bar sends nothing";
     EXPECT_EQ(c->timer->timeLeft(), 0);
     EXPECT_NE(c->game->state(), nullptr) << "the match goes on";
     c->removeNextPair();
     EXPECT_DOUBLE_EQ(c->timer->timeLeft(), 0.01);
+    step(300);
+    EXPECT_GT(barChanges, 0) << "a bar with time in it moves again";
 }
 
 TEST_F(MahjongGameTest, TheBarWaitsWhileThePauseMenuIsShown) {

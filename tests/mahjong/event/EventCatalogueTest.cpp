@@ -74,7 +74,7 @@ TEST(EventCatalogue, TypeStringsThatBreakTheNamingPattern) {
         {GameEvent::GAME_PAUSE, "gamePause"},
         {SoundEvent::MUSIC_SWITCHED_OFF, "musicSwitchedOff"},
         {AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED, "playingAdBehaviourDisabled"},
-        {CrosspromotionEvent::PROMO_SHOWED, "promo_showed"},
+        {CrosspromotionEvent::SHOWED, "promo_showed"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
@@ -96,7 +96,7 @@ TEST(EventCatalogue, ResolvesKnownNamesAndRejectsOthers) {
         {"ScreenNavigationEvent.NAVIGATE_TO_HOME", "navigate_to_home"},
         {"MenuEvent.SHOW_MORE_GAMES", "show_more_games"},
         {"AdEvent.BANNER_HIDDEN", "bannerHidden"},
-        {"CrosspromotionEvent.PROMO_CLICKED", "promo_clicked"},
+        {"CrosspromotionEvent.CLICKED", "promo_clicked"},
         {"", std::nullopt},
         {"GameEvent", std::nullopt},
         {"GameEvent.", std::nullopt},

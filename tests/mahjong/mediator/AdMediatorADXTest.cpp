@@ -177,8 +177,13 @@ TEST_F(AdMediatorADXTest, WithoutTheExtensionTheLayerStaysHidden) {
     EXPECT_EQ(AdMediatorADX::levelsToEnableFullscreen, 0);
     EXPECT_FALSE(mediator->fullscreenIsDisabled());
     EXPECT_TRUE(mediator->startAndEndAndMediumIsEnabled());
-    send(AdEvent::BANNER_VISIBLE);
-    EXPECT_TRUE(view->visible()) << "only a banner ad could say so, and none comes";
+    EXPECT_FALSE(view->visible());
+    // No banner ever arrives, so nothing of the game shows the layer.
+    for (const char* type : {GameEvent::GAME_STARTED, GameEvent::GAME_PAUSE, GameEvent::QUIT_GAME,
+                             GameEvent::GAME_RESUME, AdEvent::SHOW_ALL}) {
+        send(type);
+        EXPECT_FALSE(view->visible()) << type;
+    }
     EXPECT_EQ(reviewLaunches(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mahjong/MahjongUtils.h"
+#include "mahjong/controller/AnalyticsController.h"
 #include "mahjong/controller/MahjongGame.h"
 #include "mahjong/controller/SoundController.h"
 #include "mahjong/event/GameEvent.h"
@@ -21,6 +22,8 @@
 #include "mahjong/view/game/GameView.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/extensions/ExtensionSlot.h"
+#include "platform/extensions/RecordingAnalytics.h"
 
 namespace {
 
@@ -415,7 +418,7 @@ TEST_F(GameMediatorTest, AfterAPanRemovedPairsNoLongerRefitTheBoard) {
     tapTile(T);
     runFor(0.5);
     EXPECT_NEAR(boardLeft(), left, 1e-9);  // the tiles stay where they are on screen
-    EXPECT_NE(view->resizableContainer()->x(), x - 1000);
+    EXPECT_DOUBLE_EQ(view->resizableContainer()->x(), x) << "the board was not fitted again";
     EXPECT_DOUBLE_EQ(view->resizableContainer()->scaleX(), mediator->minScale());
 }
 
@@ -642,6 +645,96 @@ TEST_F(GameMediatorTest, WithoutAnAdConfigurationThePreloadWaitsAndJudgesTheMode
     adMediator->fullscreenDisabled = true;  // it holds by the time the configuration arrives
     ads->complete();
     EXPECT_EQ(preloads, std::vector<int>{1});
+}
+
+// --- rules of the screen --------------------------------------------------------------------
+
+TEST_F(GameMediatorTest, AFirstTimePlayerGetsTheZoomTutorialFromLevelThreeOn) {
+    struct Case {
+        bool firstTime;
+        int level;
+        bool tutorial;
+    };
+    const Case cases[] = {{true, 2, false}, {true, 3, true}, {true, 9, true}, {false, 3, false}};
+    record({ScreenNavigationEvent::NAVIGATE_TO_ZOOM_TUTORIAL});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first time " << c.firstTime << ", level " << c.level);
+        stores.playerInfo->setFirstTime(c.firstTime);
+        matchConfig->level = c.level;
+        sent.clear();
+        openGame();
+        EXPECT_EQ(sent.size(), c.tutorial ? 1u : 0u);
+        container->viewRemoved(view);
+        container->viewRemoved(timerView);
+        view->dispose();
+        timerView->dispose();
+        view.reset();
+        timerView.reset();
+    }
+}
+
+TEST_F(GameMediatorTest, AStartIsReportedAsAScreenWithItsDifficultyAndLevel) {
+    auto analytics = std::make_shared<extensions::RecordingAnalytics>();
+    extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
+    AnalyticsController::init("UA-test-1", "GAME", "1.0");
+    analytics->hits.clear();
+    matchConfig->difficulty = 1;
+    matchConfig->level = 4;
+    openGame();
+    std::vector<std::string> screens;
+    for (const auto& hit : analytics->hits) {
+        if (hit.screenView) screens.push_back(hit.screen);
+    }
+    extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
+    EXPECT_EQ(screens, std::vector<std::string>{"start game - difficulty: EASY, level: 4"});
+}
+
+TEST_F(GameMediatorTest, TheComboMultiplierReachesTheViewThroughTheBus) {
+    resume(kBoard);
+    EXPECT_FALSE(view->combo()->visible());
+    container->dispatcher()->dispatchEvent(
+        GameEvent(GameEvent::COMBO_MULTIPLIER_CHANGED, false, 4u));
+    EXPECT_TRUE(view->combo()->visible());
+    EXPECT_EQ(view->combo()->text(), " 4");
+    container->dispatcher()->dispatchEvent(
+        GameEvent(GameEvent::COMBO_MULTIPLIER_CHANGED, false, 1u));
+    EXPECT_FALSE(view->combo()->visible());
+}
+
+TEST_F(GameMediatorTest, ThePauseButtonsPauseSaysItCameFromThePlayer) {
+    resume(kBoard);
+    std::vector<bool> data;
+    container->dispatcher()->addEventListener(GameEvent::GAME_PAUSE, [&](display::Event& e) {
+        data.push_back(e.dataAs<bool>() && *e.dataAs<bool>());
+    });
+    tapButton(view->pauseBtn());
+    EXPECT_EQ(data, std::vector<bool>{true});
+}
+
+TEST_F(GameMediatorTest, AHintWithoutAPairAndAnUndoWithNothingToUndoDoNothing) {
+    // Four lone tiles of four faces: no pair at all, and nothing played yet.
+    resume({{0, 0, 0, 1}, {0, 4, 0, 2}, {0, 8, 0, 3}, {0, 12, 0, 4}});
+    const double bar = timerModel->timeLeft();
+    record({GameEvent::RESET_COMBO, GameEvent::UNFREEZE_TIME, GameEvent::TIMER_BAR_CHANGE,
+            GameEvent::PAIR_REMOVED, GameEvent::SCORE_CHANGE});
+    sound->played.clear();
+    tapButton(view->hintBtn());
+    runFor(0.1);
+    tapButton(view->undoBtn());
+    runFor(0.1);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(sound->played.empty());
+    EXPECT_DOUBLE_EQ(timerModel->timeLeft(), bar);
+    EXPECT_EQ(mahjong->state()->board->piecesOnBoard, 4u);
+}
+
+TEST_F(GameMediatorTest, ARemovalThatLeavesNoFreePairSaysSo) {
+    // One row: the ends are a pair; without them A B A B stays, its free ends unlike.
+    resume({{0, 0, 0, 1}, {0, 2, 0, 2}, {0, 4, 0, 3}, {0, 6, 0, 2}, {0, 8, 0, 3}, {0, 10, 0, 1}});
+    record({GameEvent::NO_AVAILABLE_MOVES});
+    ASSERT_TRUE(mahjong->matchPieces(0, 5));
+    EXPECT_EQ(sent, std::vector<std::string>{GameEvent::NO_AVAILABLE_MOVES});
+    EXPECT_FALSE(mahjong->state()->canMove);
 }
 
 }  // namespace

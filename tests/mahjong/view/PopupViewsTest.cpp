@@ -24,7 +24,7 @@ protected:
 TEST_F(WinGameViewTest, TheScoreCountsUpByItsStepAndEndsOnTheFinalScore) {
     struct Case {
         int points, bonus;
-        std::vector<std::string> start;  // the first texts, one per 0.01 s step
+        std::vector<std::string> start;  // the first texts, one per frame of 0.01 s
         std::vector<std::string> end;    // the last texts
     };
     const std::vector<Case> cases = {
@@ -40,13 +40,42 @@ TEST_F(WinGameViewTest, TheScoreCountsUpByItsStepAndEndsOnTheFinalScore) {
         view.animateScore(c.points, final, final / 200);
         std::vector<std::string> texts{view.score()->text()};
         for (int i = 0; i < 300; ++i) {
-            runtime::Timeline::instance().advance(10);
+            runtime::Timeline::instance().frame(10);
             if (texts.back() != view.score()->text()) texts.push_back(view.score()->text());
         }
         ASSERT_GE(texts.size(), c.start.size());
         EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + c.start.size()), c.start);
         EXPECT_EQ(std::vector<std::string>(texts.end() - c.end.size(), texts.end()), c.end);
     }
+}
+
+TEST_F(WinGameViewTest, TheCountTakesAtMostOneStepAFrame) {
+    struct Case {
+        double frameMs;
+        std::vector<std::string> texts;  // after each frame
+    };
+    const std::vector<Case> cases = {
+        {100, {"605", "610", "615"}},       // slow frames: one step each, never a catch-up
+        {5, {"600", "605", "605", "610"}},  // fast frames: a step once 0.01 s has passed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frameMs);
+        WinGameView view;
+        view.updateLayout(false);
+        view.animateScore(600, 1000, 5);
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < c.texts.size(); ++i) {
+            runtime::Timeline::instance().frame(c.frameMs);
+            texts.push_back(view.score()->text());
+        }
+        EXPECT_EQ(texts, c.texts);
+    }
+    // Time alone, with no frame, moves nothing.
+    WinGameView view;
+    view.updateLayout(false);
+    view.animateScore(600, 1000, 5);
+    runtime::Timeline::instance().advance(1000);
+    EXPECT_EQ(view.score()->text(), "600");
 }
 
 TEST_F(WinGameViewTest, TheScoreStandsCentredUnderTheStars) {

@@ -149,11 +149,12 @@ TEST_F(PopupsRenderTest, TheEndOfMatchPopupWhileItCountsAndAtRest) {
     popup->updateLayout(false);
     popup->animateScore(600, 1000, 5);
     popup->animateStars(3, 2);
-    // The first star has popped, the second is popping, the count is near its end.
+    // The first star has popped, the second is popping; the count has taken one step in each
+    // of the 37 frames.
     frames(0.74);
     save("end-popup-animating.png");
     ASSERT_NE(popup->score(), nullptr);
-    EXPECT_EQ(popup->score()->text(), "970");
+    EXPECT_EQ(popup->score()->text(), "785");
 
     frames(3);
     save("end-popup.png");

@@ -65,7 +65,10 @@ TEST_F(AdTimingTest, ADrawAtMostTheProbabilityWaitsForTheNextPlayerEvent) {
     struct Case {
         double draw;  // of [0, 1): x = draw * 100
         bool waits;
-    } cases[] = {{0.125, true}, {0.30, true}, {0.301, false}};
+        const char* logged;  // the draw as the log line writes it
+    } cases[] = {{0.125, true, "value: 12.5"},
+                 {0.30, true, "value: 30"},
+                 {0.301, false, "value: 30.099999999999998"}};
     for (const auto& c : cases) {
         TearDown();
         SetUp();
@@ -76,6 +79,7 @@ TEST_F(AdTimingTest, ADrawAtMostTheProbabilityWaitsForTheNextPlayerEvent) {
         advanceSeconds(0.2);
         EXPECT_FALSE(ctl.fullscreenTimerRunning());
         EXPECT_EQ(ctl.fullscreenDue(), c.waits) << c.draw;
+        EXPECT_TRUE(console.contains(std::string("probability: 30, ") + c.logged)) << c.draw;
         EXPECT_EQ(ext().count("showFullscreenAd"), c.waits ? 0u : 1u) << c.draw;
         ctl.registerEventAndTryToShow();
         EXPECT_EQ(ext().count("showFullscreenAd"), 1u) << c.draw;
@@ -225,12 +229,29 @@ TEST_F(AdTimingTest, MediumRectLoadsByProbabilityOrForce) {
     EXPECT_TRUE(console.contains("preloadMediumRect: ad already loaded"));
 }
 
+TEST_F(AdTimingTest, AFailedOrEmptyMediumRectLoadEndsTheLoading) {
+    for (const char* ending : {"onNoFill", "onFailedToReceiveAd"}) {
+        SCOPED_TRACE(ending);
+        TearDown();
+        SetUp();
+        auto& ctl = mediumRect(0);
+        ctl.preloadMediumRect(true);
+        ASSERT_TRUE(ctl.mediumRectIsLoading());
+        status("mediumRectAd", ending, 0, "MEDIUM_RECT");
+        EXPECT_FALSE(ctl.mediumRectIsLoading());
+        EXPECT_FALSE(ctl.mediumRectAvailable());
+        ctl.preloadMediumRect(true);
+        EXPECT_EQ(ext().count("refreshMediumRect"), 2u) << "the next load is asked for";
+    }
+}
+
 TEST_F(AdTimingTest, MediumRectShowsAfterItsDelayOnTheFrameClock) {
     auto& ctl = mediumRect();
     ctl.preloadMediumRect(true);
     status("mediumRectAd", "onReceivedAd", 0, "MEDIUM_RECT");
     newCalls();
     EXPECT_TRUE(ctl.showMediumRect(0.1));
+    EXPECT_TRUE(console.contains("showMediumRect - will show in 0.1 seconds"));
     EXPECT_TRUE(newCalls().empty());
     runtime::Timeline::instance().frameClock().setRunning(false);
     advanceSeconds(1);

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "mahjong/assets/GameAssets.h"
 #include "mobile/ads/AdsFixture.h"
 #include "mobile/ads/ane/RuderAri.h"
 #include "mobile/util/Logger.h"
@@ -131,6 +138,31 @@ TEST_F(RuderAriTest, DecodesTheFieldsOfAStatus) {
 
     ext().rawStatus("banner_onSomethingNew", "0___x");
     EXPECT_EQ(events.size(), 2u) << "an unknown type goes out under its own text";
+
+    // Fields the status does not carry are absent, not empty.
+    ext().rawStatus("banner_onNoFill", "0___0");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].identifier, std::nullopt);
+    EXPECT_EQ(events[2].adTag, std::nullopt);
+    ext().rawStatus("banner_onNoFill", "0___0______");
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[3].identifier, std::optional<std::string>(""))
+        << "an empty field is there, and empty";
+}
+
+TEST_F(RuderAriTest, TheVersionIsTheWholeTextOfThePackagedResource) {
+    const std::filesystem::path packaged = GameAssets::packageDirectory();
+    EXPECT_EQ(RuderAri::readVersion(), "1.2.26");
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("mahjong-version-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "ads");
+    std::ofstream(dir / "ads/version", std::ios::binary) << "9.8.7-test";
+    GameAssets::setPackageDirectory(dir);
+    RuderAri::resetForTests();
+    const std::string version = ads().VERSION;
+    GameAssets::setPackageDirectory(packaged);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(version, "9.8.7-test");
 }
 
 TEST_F(RuderAriTest, PresentAndDismissRaiseTheApplicationNotificationsFirst) {

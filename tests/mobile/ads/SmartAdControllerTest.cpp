@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "App.h"
+#include "mahjong/configuration/ContainerPackages.h"
 #include "mahjong/configuration/ControllerConfig.h"
 #include "mobile/ads/AdsFixture.h"
 #include "mobile/ads/controller/SmartAdController.h"
+#include "mobile/crosspromotion/CrosspromotionEvent.h"
 #include "platform/codec/AmfReader.h"
 #include "platform/codec/Deflate.h"
+#include "platform/di/Container.h"
 #include "platform/display/Juggler.h"
 
 namespace {
@@ -169,11 +172,35 @@ TEST_F(SmartAdControllerTest, FullbannerEnabledSwitchesTheInGamePlacement) {
     EXPECT_TRUE(console.contains("FULL INGAME SP - not created - disabled by game code"));
     controller->setFullbannerEnabled(true);
     ASSERT_TRUE(controller->fullbanner());
+    EXPECT_TRUE(console.contains("Full banner enabled"));
     controller->setFullbannerEnabled(true);
     EXPECT_EQ(ext().count("createFullscreenAd"), 1u);
     controller->setFullbannerEnabled(false);
     EXPECT_FALSE(controller->fullbanner());
     EXPECT_EQ(ext().count("destroyFullscreenAd"), 1u);
+    EXPECT_TRUE(console.contains("Full banner disabled"));
+}
+
+TEST_F(SmartAdControllerTest, FullBannerEnabledIsLoggedOnlyWhenAPlacementWasMade) {
+    auto m = fullscreenModel("TOTAL_ITERATIONS", 5, false);
+    m->fullBannerSize = std::string("ODD");  // a size the extension has no ad of
+    controller = std::make_unique<SmartAdController>("APP", m, "banner", "bottomCenter");
+    controller->setFullbannerEnabled(false);
+    runtime::Timeline::instance().advance(1);
+    controller->setFullbannerEnabled(true);
+    EXPECT_FALSE(controller->fullbanner());
+    EXPECT_FALSE(console.contains("Full banner enabled"));
+}
+
+TEST_F(SmartAdControllerTest, DisablingTheFullBannerDropsItsPendingTimer) {
+    auto& c = make(fullscreenModel("TIME_IN_SECONDS", 45, true, 100));
+    ASSERT_TRUE(c.fullscreenTimerRunning());
+    c.setFullbannerEnabled(false);
+    EXPECT_FALSE(c.fullscreenTimerRunning());
+    // Its time passes without an exhibition.
+    runtime::Timeline::instance().advance(60 * 1000);
+    EXPECT_FALSE(console.contains("Fullscreen exhibition interval reached"));
+    EXPECT_EQ(ext().count("showFullscreenAd"), 0u);
 }
 
 TEST_F(SmartAdControllerTest, PlayerEventsReachTheInGamePlacement) {
@@ -238,6 +265,25 @@ TEST_F(SmartAdControllerTest, CrossPromotionHidesTheBannerAndHoldsTheFullscreen)
     c.onCrossPromotionClosed(e);
     EXPECT_EQ(newCalls(), (std::vector<std::string>{"setBannerEnabled", "pauseFullscreenAd",
                                                     "setBannerEnabled", "resumeFullscreenAd"}));
+}
+
+TEST_F(SmartAdControllerTest, CrossPromotionEventsReachTheControllerThroughTheBus) {
+    auto m = fullscreenModel("TOTAL_ITERATIONS", 3, false);
+    m->bannerTagsInGameSP = {"b"};
+    auto shared = std::make_shared<SmartAdController>("APP", m, "banner", "bottomCenter");
+    runtime::Timeline::instance().advance(1);
+    display::EventDispatcher root;
+    di::BeanList beans;
+    beans.add(shared);
+    di::Container container(root, ContainerPackages::configuration(), std::move(beans));
+    newCalls();
+    // As the campaign panel sends them: on the shared dispatcher.
+    container.dispatcher()->dispatchEvent(CrosspromotionEvent(CrosspromotionEvent::SHOWED));
+    EXPECT_EQ(newCalls(), (std::vector<std::string>{"setBannerEnabled", "pauseFullscreenAd"}));
+    container.dispatcher()->dispatchEvent(CrosspromotionEvent(CrosspromotionEvent::CLOSED));
+    EXPECT_EQ(newCalls(), (std::vector<std::string>{"setBannerEnabled", "resumeFullscreenAd"}));
+    container.dispatcher()->dispatchEvent(CrosspromotionEvent(CrosspromotionEvent::CLICKED));
+    EXPECT_TRUE(newCalls().empty()) << "nobody listens for a click";
 }
 
 TEST_F(SmartAdControllerTest, DestroyEndsEveryPlacement) {

@@ -62,8 +62,9 @@ TEST_F(PushWooshTest, NotificationsAreOnlyLoggedAndTheTokenNeverIs) {
     console.lines.clear();
     push->dispatchEventWith(PushNotifications::REGISTRATION_FAILED, false,
                             std::string("permission refused"));
-    EXPECT_EQ(console.lines, (std::vector<std::string>{"error registering for push notifications",
-                                                       "\n TOKEN: permission refused "}));
+    EXPECT_EQ(console.lines,
+              (std::vector<std::string>{
+                  "error registering for push notifications\n TOKEN: permission refused "}));
 
     console.lines.clear();
     push->dispatchEventWith(PushNotifications::NOTIFICATION_RECEIVED, false,

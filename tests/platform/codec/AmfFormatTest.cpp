@@ -98,6 +98,32 @@ TEST(AmfFormatTest, TraitAndObjectReferencesKeepSharing) {
     EXPECT_EQ(amf::encode(back), bytes);
 }
 
+TEST(AmfFormatTest, ADateTakesItsPlaceInTheObjectTable) {
+    // [d, d, o, o]: the array is object 0, the date object 1, the empty object 2; the second
+    // date and the second object are references.
+    Bytes bytes{0x09, 0x09, 0x01, 0x08, 0x01, 0x42, 0x79, 0xB6, 0x6A, 0x76, 0x60,
+                0x00, 0x00, 0x08, 0x02, 0x0A, 0x0B, 0x01, 0x01, 0x0A, 0x04};
+    Value back = amf::decode(bytes);
+    const auto& dense = back.asArray()->dense;
+    ASSERT_EQ(dense.size(), 4u);
+    ASSERT_EQ(dense[1].type(), Value::Type::Date);
+    EXPECT_EQ(dense[0].asDate().get(), dense[1].asDate().get());
+    ASSERT_EQ(dense[3].type(), Value::Type::Object);
+    EXPECT_EQ(dense[2].asObject().get(), dense[3].asObject().get());
+    EXPECT_EQ(amf::encode(back), bytes);
+}
+
+TEST(AmfFormatTest, TheNestingLimitIsExact) {
+    auto nested = [](int depth) {
+        Bytes b;
+        for (int i = 0; i < depth; ++i) b.insert(b.end(), {0x09, 0x03, 0x01});
+        b.push_back(0x01);
+        return b;
+    };
+    EXPECT_NO_THROW(amf::decode(nested(128)));
+    EXPECT_THROW(amf::decode(nested(129)), amf::DecodeError);
+}
+
 TEST(AmfFormatTest, AnonymousDynamicObjectAndAssociativeArray) {
     Bytes object{0x0A, 0x0B, 0x01, 0x03, 'x', 0x04, 0x01, 0x01};
     auto o = amf::Object::anonymous({{"x", Value(1)}});

@@ -1,8 +1,12 @@
 // Malformed AMF3 and DEFLATE input must fail with a catchable error: no crash, no hang, no
 // unbounded allocation.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <exception>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -63,13 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"absurd sealed count", {0x0A, 0xFF, 0xFF, 0xFF, 0xF3, 0x01}, "truncated"},
         MalformedCase{"absurd vector length", {0x0D, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}, "truncated"},
         MalformedCase{"absurd double vector", {0x0F, 0xBF, 0xFF, 0xFF, 0xFF, 0x00}, "truncated"},
+        MalformedCase{
+            "absurd object vector", {0x10, 0xBF, 0xFF, 0xFF, 0xFF, 0x00, 0x01}, "truncated"},
         MalformedCase{"absurd dictionary", {0x11, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}, "truncated"},
         MalformedCase{"absurd byte array", {0x0C, 0xFF, 0xFF, 0xFF, 0xFF}, "truncated"},
         MalformedCase{"vector missing its fixed flag", {0x0D, 0x03}, "truncated"},
         MalformedCase{"object cut inside its members",
-                      {0x0A, 0x23, 0x01, 0x03, 'a', 0x03, 'b', 0x04, 0x01}, "truncated"},
-        MalformedCase{"dynamic object without end", {0x0A, 0x0B, 0x01, 0x03, 'x', 0x04, 0x01},
+                      {0x0A, 0x23, 0x01, 0x03, 'a', 0x03, 'b', 0x04, 0x01},
                       "truncated"},
+        MalformedCase{
+            "dynamic object without end", {0x0A, 0x0B, 0x01, 0x03, 'x', 0x04, 0x01}, "truncated"},
         MalformedCase{"externalizable object", {0x0A, 0x07, 0x03, 'X'}, "externalizable"},
         MalformedCase{"array referring to itself", {0x09, 0x03, 0x01, 0x09, 0x00}, "cycle"},
         MalformedCase{"deep nesting", deepArrays(500), "nesting"}),
@@ -80,6 +87,42 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return n;
     });
+
+TEST(AmfMalformedTest, AnAbsurdCountOfObjectsFailsBeforeAnythingIsReserved) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves its own address space";
+#else
+    // 2^28 - 1 objects announced, none there. Room for them would be gigabytes, which the
+    // address-space limit below refuses, so a reserve made before the check shows as an
+    // allocation failure instead of a damaged record.
+    const Bytes bytes{0x10, 0xBF, 0xFF, 0xFF, 0xFF, 0x00, 0x01};
+    long pages = 0;
+    {
+        std::ifstream statm("/proc/self/statm");
+        statm >> pages;
+    }
+    if (pages <= 0) GTEST_SKIP() << "no /proc/self/statm";
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
+    rlimit lowered = saved;
+    lowered.rlim_cur = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (512u << 20);
+    if (saved.rlim_cur != RLIM_INFINITY && saved.rlim_cur < lowered.rlim_cur) {
+        lowered.rlim_cur = saved.rlim_cur;
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &lowered), 0);
+    std::string outcome;
+    try {
+        amf::decode(bytes);
+        outcome = "decoded";
+    } catch (const amf::DecodeError& e) {
+        outcome = e.what();
+    } catch (const std::exception& e) {
+        outcome = std::string("not a damaged record: ") + e.what();
+    }
+    setrlimit(RLIMIT_AS, &saved);
+    EXPECT_NE(outcome.find("truncated"), std::string::npos) << outcome;
+#endif
+}
 
 TEST(AmfMalformedTest, ShortReferencesToLongStringsCannotMultiplyMemory) {
     // One 1 MiB string, then a million two-byte references to it.

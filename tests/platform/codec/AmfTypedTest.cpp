@@ -73,6 +73,15 @@ struct Everything {
     }
 };
 
+/// Registered by one test under two aliases in turn.
+struct Realiased {
+    int n = 0;
+    template <class V>
+    void amfFields(V& v) {
+        v("n", n);
+    }
+};
+
 struct Unregistered {
     int n = 0;
     template <class V>
@@ -167,6 +176,16 @@ TEST_F(AmfTypedTest, WritesAliasesSealedMembersAndTheChosenListKinds) {
     amf::Value anon = amf::toValue(Unregistered{3});
     EXPECT_EQ(anon.asObject()->className, "");
     EXPECT_EQ(amf::fromValue<Unregistered>(anon).n, 3);
+}
+
+TEST_F(AmfTypedTest, RegisteringATypeAgainWritesItUnderTheNewAlias) {
+    auto& registry = amf::ClassRegistry::instance();
+    registry.registerClass<Realiased>("test.old::Realiased");
+    EXPECT_EQ(amf::toValue(Realiased{1}).asObject()->className, "test.old::Realiased");
+    registry.registerClass<Realiased>("test.new::Realiased");
+    EXPECT_EQ(amf::toValue(Realiased{1}).asObject()->className, "test.new::Realiased");
+    ASSERT_NE(registry.aliasOf<Realiased>(), nullptr);
+    EXPECT_EQ(*registry.aliasOf<Realiased>(), "test.new::Realiased");
 }
 
 TEST_F(AmfTypedTest, ReadsByNameLeavingMissingMembersAtTheirDefaults) {

@@ -24,12 +24,12 @@ protected:
 };
 
 TEST_F(ListenerMapTest, ATripleIsMappedOnce) {
-    map.mapListener(target, "x", &owner, &Owner::onA);
-    map.mapListener(target, "x", &owner, &Owner::onA);
-    map.mapListener(target, "x", &owner, &Owner::onB);
-    map.mapListener(target, "y", &owner, &Owner::onA);
-    map.mapListener(other, "x", &owner, &Owner::onA);
-    map.mapListener(target, "x", &second, &Owner::onA);
+    map.addMap(target, "x", &owner, &Owner::onA);
+    map.addMap(target, "x", &owner, &Owner::onA);
+    map.addMap(target, "x", &owner, &Owner::onB);
+    map.addMap(target, "y", &owner, &Owner::onA);
+    map.addMap(other, "x", &owner, &Owner::onA);
+    map.addMap(target, "x", &second, &Owner::onA);
     EXPECT_EQ(map.size(), 5u);
 
     target->dispatchEventWith("x");
@@ -38,16 +38,16 @@ TEST_F(ListenerMapTest, ATripleIsMappedOnce) {
 }
 
 TEST_F(ListenerMapTest, UnmapsOneTripleOrEverything) {
-    map.mapListener(target, "x", &owner, &Owner::onA);
-    map.mapListener(target, "x", &owner, &Owner::onB);
-    map.mapListener(other, "y", &owner, &Owner::onA);
+    map.addMap(target, "x", &owner, &Owner::onA);
+    map.addMap(target, "x", &owner, &Owner::onB);
+    map.addMap(other, "y", &owner, &Owner::onA);
 
-    map.unmapListener(target, "x", &owner, &Owner::onA);
-    map.unmapListener(target, "x", &second, &Owner::onA);  // never mapped: nothing happens
+    map.removeMap(target, "x", &owner, &Owner::onA);
+    map.removeMap(target, "x", &second, &Owner::onA);  // never mapped: nothing happens
     target->dispatchEventWith("x");
     EXPECT_EQ(owner.heard, std::vector<std::string>{"b:x"});
 
-    map.unmapListeners();
+    map.removeAllMappedEvents();
     target->dispatchEventWith("x");
     other->dispatchEventWith("y");
     EXPECT_EQ(owner.heard, std::vector<std::string>{"b:x"});
@@ -58,12 +58,36 @@ TEST_F(ListenerMapTest, UnmapsOneTripleOrEverything) {
 TEST_F(ListenerMapTest, SurvivesTargetsThatAreGoneAndCleansUpWhenItGoes) {
     {
         di::ListenerMap scoped;
-        scoped.mapListener(target, "x", &owner, &Owner::onA);
-        scoped.mapListener(other, "x", &owner, &Owner::onA);
+        scoped.addMap(target, "x", &owner, &Owner::onA);
+        scoped.addMap(other, "x", &owner, &Owner::onA);
         other.reset();
     }
     target->dispatchEventWith("x");
     EXPECT_TRUE(owner.heard.empty());
+}
+
+TEST_F(ListenerMapTest, ANewDispatcherAtTheAddressOfADeadOneIsMappedAfresh) {
+    // Made apart from its control block, which the map's weak reference keeps alive, so that
+    // the dispatcher's own memory is freed when it goes.
+    std::shared_ptr<display::EventDispatcher> old(new display::EventDispatcher);
+    const display::EventDispatcher* address = old.get();
+    map.addMap(old, "x", &owner, &Owner::onA);
+    old.reset();
+    // The allocator hands the freed place out again, most often at once.
+    std::vector<std::shared_ptr<display::EventDispatcher>> tries;
+    std::shared_ptr<display::EventDispatcher> fresh;
+    for (int i = 0; i < 16 && !fresh; ++i) {
+        std::shared_ptr<display::EventDispatcher> next(new display::EventDispatcher);
+        if (next.get() == address) {
+            fresh = next;
+        } else {
+            tries.push_back(next);
+        }
+    }
+    if (!fresh) GTEST_SKIP() << "the allocator did not reuse the address";
+    map.addMap(fresh, "x", &owner, &Owner::onA);
+    fresh->dispatchEventWith("x");
+    EXPECT_EQ(owner.heard, std::vector<std::string>{"a:x"});
 }
 
 }  // namespace

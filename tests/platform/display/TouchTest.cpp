@@ -114,6 +114,46 @@ TEST_F(TouchTest, OneEventPerTargetWithEveryTouchOfTheFrame) {
     EXPECT_EQ(heard[0].phases, std::vector<std::string>{"stationary"});
 }
 
+TEST_F(TouchTest, ATargetHoldingTwoTouchesHearsOneEventAFrame) {
+    listen(tile, "tile");
+    touches.enqueue(0, TouchPhase::BEGAN, 125, 75);
+    touches.enqueue(1, TouchPhase::BEGAN, 150, 100);
+    touches.advance();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].phases, (std::vector<std::string>{"began", "began"}));
+    heard.clear();
+    touches.enqueue(0, TouchPhase::MOVED, 126, 75);
+    touches.enqueue(1, TouchPhase::MOVED, 151, 100);
+    touches.advance();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].phases, (std::vector<std::string>{"moved", "moved"}));
+}
+
+TEST_F(TouchTest, ABeganForAFingerAlreadyDownAddsNoSecondTouch) {
+    listen(tile, "tile");
+    touches.enqueue(0, TouchPhase::BEGAN, 130, 80);
+    touches.advance();
+    touches.enqueue(0, TouchPhase::BEGAN, 300, 200);
+    touches.advance();
+    ASSERT_EQ(touches.currentTouches().size(), 1u);
+    EXPECT_EQ(touches.currentTouches()[0]->target(), tile.get());
+}
+
+TEST_F(TouchTest, CancelledTouchesAreForgottenSoTheSamePointerCanBeginAgain) {
+    listen(tile, "tile");
+    touches.enqueue(0, TouchPhase::BEGAN, 130, 80);
+    touches.advance();
+    touches.cancelTouches();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].phases, std::vector<std::string>{"ended"});
+    EXPECT_TRUE(touches.currentTouches().empty());
+    heard.clear();
+    touches.enqueue(0, TouchPhase::BEGAN, 131, 81);
+    touches.advance();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].phases, std::vector<std::string>{"began"});
+}
+
 TEST_F(TouchTest, ARepeatedFingerStartsASecondBatch) {
     listen(tile, "tile");
     touches.enqueue(0, TouchPhase::BEGAN, 130, 80);

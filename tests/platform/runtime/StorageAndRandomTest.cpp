@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
@@ -46,6 +49,33 @@ TEST(StorageTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.dir()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+TEST(StorageTest, AWriteThatFindsTheDiskFullIsNeverRenamedOverTheGoodFile) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    testsupport::TempStorage temp;
+    auto& storage = runtime::Storage::instance();
+    std::vector<std::uint8_t> old{7, 7};
+    ASSERT_TRUE(storage.writeAtomic("player.bin", old));
+    // The temporary file lands on a full disk: every write to it fails.
+    std::filesystem::create_symlink("/dev/full", temp.dir() / "player.bin.tmp");
+    testsupport::ConsoleCapture console;
+    std::vector<std::uint8_t> next(4096, 1);
+    EXPECT_FALSE(storage.writeAtomic("player.bin", next));
+    ASSERT_FALSE(std::filesystem::is_symlink(temp.dir() / "player.bin"));
+    EXPECT_EQ(storage.read("player.bin"), old);
+}
+
+TEST(StorageTest, ALongerStaleTemporaryFileLeavesNoTailInTheNextWrite) {
+    testsupport::TempStorage temp;
+    auto& storage = runtime::Storage::instance();
+    {
+        std::ofstream stale(temp.dir() / "player.bin.tmp", std::ios::binary);
+        stale << std::string(100, 'x');
+    }
+    std::vector<std::uint8_t> bytes{1, 2, 3};
+    ASSERT_TRUE(storage.writeAtomic("player.bin", bytes));
+    EXPECT_EQ(storage.read("player.bin"), bytes);
 }
 
 TEST(StorageTest, MovesAsideAndRefusesUnsafeNames) {

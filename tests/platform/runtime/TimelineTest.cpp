@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,14 +48,15 @@ TEST_F(TimelineTest, RunsCallsAcrossClocksByGlobalDueTimeThenBySchedulingOrder) 
     tw.delayedCall(0.020, logOn(tw, "t20"));
     rt.delayedCallMs(0, logOn(rt, "r0"));
     fr.delayedCallMs(-5, logOn(fr, "fneg"));
+    fr.delayedCallMs(std::nan(""), logOn(fr, "fnan"));  // counts as 0, in its turn
     const CallId late = fr.delayedCallMs(100.001, logOn(fr, "late"));
 
     tl.advance(100);
 
     const std::vector<Ran> expected = {
-        {"r0", 100'000, 100'000},  {"fneg", 100'000, 0},      {"t20", 120'000, 120'000},
-        {"f50", 150'000, 50'000},  {"t50", 150'000, 150'000}, {"r50", 150'000, 150'000},
-        {"f50b", 150'000, 50'000},
+        {"r0", 100'000, 100'000},  {"fneg", 100'000, 0},      {"fnan", 100'000, 0},
+        {"t20", 120'000, 120'000}, {"f50", 150'000, 50'000},  {"t50", 150'000, 150'000},
+        {"r50", 150'000, 150'000}, {"f50b", 150'000, 50'000},
     };
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(fr.isPending(late));

@@ -115,6 +115,41 @@ TEST_F(TweenManagerTest, DisposingATargetStopsItsTweensOnBothClocks) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(TweenManagerTest, ACallTiedToAnOwnerDoesNotRunOnceTheOwnerIsGone) {
+    for (TweenManager* manager : {&library(), &display::juggler()}) {
+        runtime::Timeline::instance().reset();
+        auto owner = std::make_shared<int>(0);
+        int calls = 0;
+        manager->delayedCall(
+            0.5, [&] { ++calls; }, owner);
+        manager->delayedCall(
+            0.5, [&] { calls += 10; }, std::make_shared<int>(1));  // gone at once
+        auto kept = std::make_shared<int>(2);
+        manager->delayedCall(
+            0.5, [&] { calls += 100; }, kept);
+        frame(100);
+        owner.reset();
+        frame(1000);
+        EXPECT_EQ(calls, 100) << (manager == &library() ? "tween clock" : "frame clock");
+    }
+}
+
+TEST_F(TweenManagerTest, ATweenWhoseEveryPropertyIsTakenOverDiesWithoutCompleting) {
+    int firstDone = 0;
+    TweenOptions first;
+    first.onComplete = [&] { ++firstDone; };
+    library().to(quad, 1.0, {{TweenProperties::x(quad), 100}, {TweenProperties::y(quad), 100}},
+                 first);
+    frame(100);
+    library().to(quad, 0.2, {{TweenProperties::x(quad), 0}, {TweenProperties::y(quad), 0}});
+    frame(100);
+    frame(2000);
+    EXPECT_EQ(firstDone, 0) << "no late completion of the tween that lost everything";
+    EXPECT_EQ(quad->x(), 0);
+    EXPECT_EQ(quad->y(), 0);
+    EXPECT_FALSE(library().isTweening(quad));
+}
+
 TEST_F(TweenManagerTest, TheFrameClockTweensStopWithRendering) {
     TweenOptions linear;
     linear.ease = Easing::linear;

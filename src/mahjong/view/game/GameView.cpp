@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "lib/custom/CompositeButton.h"
 #include "mahjong/assets/BitmapFonts.h"
-#include "mahjong/view/widgets/CompositeButton.h"
 #include "mobile/util/DeviceInfo.h"
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Juggler.h"

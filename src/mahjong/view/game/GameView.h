@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "lib/custom/CompositeButton.h"
 #include "mahjong/MahjongUtils.h"
 #include "mahjong/model/game/MahjongPiece.h"
 #include "mahjong/view/BaseView.h"
 #include "mahjong/view/game/Tile.h"
 #include "mahjong/view/game/TileDepth.h"
-#include "mahjong/view/widgets/CompositeButton.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
@@ -94,6 +94,8 @@ public:
     const display::Rectangle& tileArea() const { return tileArea_; }
     const std::shared_ptr<display::Quad>& bottomBar() const { return bottomBar_; }
     const std::shared_ptr<display::TextField>& score() const { return score_; }
+    /// The combo multiplier's number; shown only for a multiplier above 1.
+    const std::shared_ptr<display::TextField>& combo() const { return combo_; }
     const std::shared_ptr<CompositeButton>& pauseBtn() const { return pauseBtn_; }
     const std::shared_ptr<CompositeButton>& undoBtn() const { return undoBtn_; }
     const std::shared_ptr<CompositeButton>& hintBtn() const { return hintBtn_; }

@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
+#include "mahjong/assets/GameAssets.h"
 #include "mobile/ads/LeadingInt.h"
 #include "mobile/util/Logger.h"
 #include "platform/runtime/Console.h"
@@ -96,8 +99,13 @@ void RuderAri::resetForTests() {
     Logger::setExtensionContext(nullptr);
 }
 
+std::string RuderAri::readVersion() {
+    std::ifstream in(GameAssets::packageDirectory() / VERSION_RESOURCE, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 RuderAri::RuderAri() {
-    VERSION = VERSION_RESOURCE;
+    VERSION = readVersion();
     if (constructed()) {
         throw std::logic_error(
             "This is a singleton, use getInstance(), do not call the constructor directly.");
@@ -283,8 +291,8 @@ void RuderAri::onStatus(const std::string& code, const std::string& level) {
     SmartAdEvent event(eventType);
     event.id = id;
     event.adViewIndex = adViewIndex;
-    event.identifier = identifier.value_or("");
-    event.adTag = adTag.value_or("");
+    event.identifier = identifier;
+    event.adTag = adTag;
     event.errorCode = errorCode;
     if (id < 0) return;
 

@@ -159,8 +159,10 @@ public:
 class RuderAri {
 public:
     static constexpr const char* EXTENSION_ID = "com.nuvaro.mobile.ane.RuderAri";
-    /// The packaged "version" text of this component; only logged.
-    static constexpr const char* VERSION_RESOURCE = "1.2.26";
+    /// The text resource packaged with this component that holds its version.
+    static constexpr const char* VERSION_RESOURCE = "ads/version";
+    /// The whole text of the "version" resource (empty when it cannot be read).
+    static std::string readVersion();
 
     /// The processor as the runtime names it. The extension does not run on "x86".
     static std::string cpuArchitecture;
@@ -181,6 +183,7 @@ public:
     RuderAri(const RuderAri&) = delete;
     RuderAri& operator=(const RuderAri&) = delete;
 
+    /// This component's version, read from its resource; only logged.
     std::string VERSION;
 
     bool isSupported() const;

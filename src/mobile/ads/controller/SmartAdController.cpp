@@ -11,6 +11,7 @@
 #include "platform/codec/Deflate.h"
 #include "platform/display/Juggler.h"
 #include "platform/runtime/Device.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/StoredNumber.h"
@@ -35,11 +36,6 @@ constexpr const char* MEDIUM_RECT_ID = "MEDIUM_RECT";
 
 std::string boolText(bool b) {
     return b ? "true" : "false";
-}
-
-std::string numberText(double d) {
-    if (std::floor(d) == d && std::fabs(d) < 1e15) return std::to_string(static_cast<long long>(d));
-    return std::to_string(d);
 }
 
 void logUnits(const AdUnits& units) {
@@ -216,8 +212,8 @@ SmartAdController::~SmartAdController() {
 
 const di::Handlers<SmartAdController>& SmartAdController::eventHandlers() {
     static const di::Handlers<SmartAdController> handlers{
-        {"CrosspromotionEvent.PROMO_SHOWED", &SmartAdController::onCrossPromotionShowed},
-        {"CrosspromotionEvent.PROMO_CLOSED", &SmartAdController::onCrossPromotionClosed},
+        {"CrosspromotionEvent.SHOWED", &SmartAdController::onCrossPromotionShowed},
+        {"CrosspromotionEvent.CLOSED", &SmartAdController::onCrossPromotionClosed},
     };
     return handlers;
 }
@@ -503,7 +499,7 @@ void SmartAdController::setFullbannerEnabled(bool value) {
     } else if (!_fullbanner && value && _adModel->fullBannerActive &&
                !_adModel->fullBannerTags.empty()) {
         createFullbanner();
-        Logger::d(TAG, "Full banner enabled");
+        if (_fullbanner) Logger::d(TAG, "Full banner enabled");
     }
 }
 
@@ -579,7 +575,7 @@ void SmartAdController::armFullscreenTimer() {
             d = stored->asNumber();
     }
     Logger::d(TAG, "Fullscreen banner - fat finger enabled - remaining time for next exhibition: " +
-                       numberText(d));
+                       runtime::numberText(d));
     _fullscreenTimer = std::make_unique<runtime::Timer>(d);
     _fullscreenTimer->setOnTimer([this] { onFullscreenTimer(); });
     _fullscreenTimer->start();
@@ -597,7 +593,8 @@ void SmartAdController::onFullscreenTimer() {
     _fullscreenTimer->stop();
     const double x = runtime::Random::next() * 100;
     Logger::d(TAG, "Fullscreen exhibition interval reached - probability: " +
-                       std::to_string(_fatFingerProbability) + ", value: " + std::to_string(x));
+                       std::to_string(_fatFingerProbability) +
+                       ", value: " + runtime::numberText(x));
     if (x <= _fatFingerProbability) {
         Logger::d(TAG, "Fullscreen will show on next event");
         _fullscreenTimerComplete = true;
@@ -631,8 +628,8 @@ void SmartAdController::onDeactivate() {
     const double now = runtime::Timeline::instance().nowMs();
     const double R = _showingFullscreen ? 0 : interval() - (now - _timerLastSchedulement);
     _timeRemainingForExhibition = R;
-    Logger::d(TAG,
-              "onLostContext - Fullscreen remaining time: " + numberText(R) + " (with fat finger)");
+    Logger::d(TAG, "onLostContext - Fullscreen remaining time: " + runtime::numberText(R) +
+                       " (with fat finger)");
     ensureInfo();
     _info->set("fs_remaining", amf::Value(R));
     writeInfo();
@@ -650,7 +647,8 @@ void SmartAdController::onActivate() {
         _timerLastSchedulement = now;
     }
     restartTimer(delay);
-    Logger::d(TAG, "Fullscreen - Next exhibition: " + numberText(R) + " (with fat finger)");
+    Logger::d(TAG,
+              "Fullscreen - Next exhibition: " + runtime::numberText(R) + " (with fat finger)");
 }
 
 // ---- The medium rectangle ----------------------------------------------------------------------
@@ -695,7 +693,7 @@ bool SmartAdController::showMediumRect(double delay) {
     } else {
         show();
     }
-    Logger::d(TAG, "showMediumRect - will show in " + numberText(delay) + " seconds");
+    Logger::d(TAG, "showMediumRect - will show in " + runtime::numberText(delay) + " seconds");
     return true;
 }
 

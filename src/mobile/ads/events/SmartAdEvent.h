@@ -20,8 +20,9 @@ public:
 
     int id = 0;
     int adViewIndex = 0;
-    std::string identifier;
-    std::string adTag;
+    /// Absent when the status carried no such field.
+    std::optional<std::string> identifier;
+    std::optional<std::string> adTag;
     /// Only a failed load carries one.
     std::optional<std::string> errorCode;
 

@@ -6,6 +6,7 @@
 
 #include "mobile/ads/service/SmartAdModel.h"
 #include "mobile/util/Logger.h"
+#include "platform/runtime/NumberText.h"
 
 namespace {
 
@@ -25,27 +26,9 @@ const json* member(const json& object, const char* key) {
     return &*it;
 }
 
-/// A number written as the runtime writes it: whole numbers without a fraction.
-std::string numberText(double d) {
-    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 1e21) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", d);
-        return buf;
-    }
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", d);
-    // The shortest form that reads back the same.
-    for (int precision = 1; precision <= 17; ++precision) {
-        char shorter[40];
-        std::snprintf(shorter, sizeof shorter, "%.*g", precision, d);
-        if (std::strtod(shorter, nullptr) == d) return shorter;
-    }
-    return buf;
-}
-
 std::string textOf(const json& value) {
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return numberText(value.get<double>());
+    if (value.is_number()) return runtime::numberText(value.get<double>());
     if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
     if (value.is_null()) return "null";
     return value.dump();

@@ -1,4 +1,4 @@
-#include "mahjong/view/widgets/CompositeButton.h"
+#include "lib/custom/CompositeButton.h"
 
 #include <algorithm>
 
