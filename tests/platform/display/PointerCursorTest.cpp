@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "mahjong/view/widgets/CompositeButton.h"
+#include "lib/custom/CompositeButton.h"
 #include "platform/controls/Button.h"
 #include "platform/display/Button.h"
 #include "platform/display/DesktopInput.h"

@@ -52,18 +52,22 @@ TEST(StorageTest, AFailedWriteKeepsTheOldFile) {
 }
 
 TEST(StorageTest, AWriteThatFindsTheDiskFullIsNeverRenamedOverTheGoodFile) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     testsupport::TempStorage temp;
     auto& storage = runtime::Storage::instance();
     std::vector<std::uint8_t> old{7, 7};
     ASSERT_TRUE(storage.writeAtomic("player.bin", old));
-    // The temporary file lands on a full disk: every write to it fails.
-    std::filesystem::create_symlink("/dev/full", temp.dir() / "player.bin.tmp");
     testsupport::ConsoleCapture console;
-    std::vector<std::uint8_t> next(4096, 1);
-    EXPECT_FALSE(storage.writeAtomic("player.bin", next));
-    ASSERT_FALSE(std::filesystem::is_symlink(temp.dir() / "player.bin"));
+    {
+        // Every byte written to the temporary file fails, as on a full disk.
+        testsupport::FailingWrites full;
+        std::vector<std::uint8_t> next(4096, 1);
+        EXPECT_FALSE(storage.writeAtomic("player.bin", next));
+    }
     EXPECT_EQ(storage.read("player.bin"), old);
+    // The failed temporary file is not left behind either.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.dir()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(StorageTest, ALongerStaleTemporaryFileLeavesNoTailInTheNextWrite) {
