@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/OutsideJson.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Storage.h"
 
@@ -26,12 +27,13 @@ void Settings::loadFile(const std::filesystem::path& file) {
     values_.clear();
     std::ifstream in(file, std::ios::binary);
     if (!in) return;
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Console::log("[Settings] " + file.filename().string() + " is not a JSON object; no settings");
+    const auto json = codec::parseOutsideJson(in);
+    if (!json || !json->is_object()) {
+        Console::log("[Settings] " + file.filename().string() +
+                     " is not a JSON object; no settings");
         return;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json->items()) {
         std::vector<std::string> entries;
         if (value.is_string()) {
             entries.push_back(value.get<std::string>());

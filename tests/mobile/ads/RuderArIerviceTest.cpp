@@ -3,6 +3,7 @@
 #include "mobile/ads/AdsFixture.h"
 #include "mobile/ads/service/RuderArIervice.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
+#include "platform/runtime/Console.h"
 
 namespace {
 
@@ -79,6 +80,19 @@ TEST_F(RuderArIerviceTest, AnUnusableAnswerFallsBackToTheCacheAndWritesItBack) {
     EXPECT_TRUE(
         console.contains("Failed to load tags from URL, trying to load from shared object"));
     EXPECT_TRUE(console.contains("Updating shared object: "));
+}
+
+TEST_F(RuderArIerviceTest, OnlyTheStartOfALongAnswerIsLogged) {
+    start();
+    // A usable document padded with blanks to 500 KB, under the transport's cap.
+    const std::string body = std::string(USABLE) + std::string(500000, ' ');
+    transport->answer(body);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0]);
+    EXPECT_TRUE(console.contains(
+        "[RuderArIervice] received: " + body.substr(0, runtime::Console::kExcerptBytes) + "... (" +
+        std::to_string(body.size()) + " bytes)"));
+    for (const auto& line : console.lines) EXPECT_LT(line.size(), 1000u);
 }
 
 TEST_F(RuderArIerviceTest, AFailedRequestWithoutCacheAnnouncesNone) {

@@ -318,6 +318,27 @@ TEST_F(CrosspromotionTest, AReplyThatIsNotAnObjectKeepsNothingAndAsksNoMore) {
     }
 }
 
+TEST_F(CrosspromotionTest, ADeeplyNestedReplyKeepsNothingAndFieldsOfAnotherTypeAreMissing) {
+    // Nested arrays where the picture's address should be: a few hundred KB, refused whole.
+    start();
+    answerCampaign(R"({"campaignId":"7","imageURL":)" + std::string(200000, '[') +
+                   std::string(200000, ']') + "}");
+    EXPECT_EQ(storedCampain(), nullptr);
+    EXPECT_TRUE(console.contains("#CROSSPROMOTION : the campaign reply is not a JSON object"));
+
+    start();
+    answerCampaign(
+        R"({"campaignId":7,"crossPromotionTypeEnum":"DIRECT_LINK","imageURL":["https://img.test/a.png"],)"
+        R"("crossPromotionValue":{"link":"market://x"},"displayInterval":"2","maxVisualization":[3]})");
+    auto held = storedCampain();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->id, "7") << "a number is taken as its decimal text";
+    EXPECT_EQ(held->imageURL, "");
+    EXPECT_EQ(held->crossPromotionValue, "");
+    EXPECT_EQ(held->interval, 2);
+    EXPECT_EQ(held->maxVisualization, 0);
+}
+
 TEST_F(CrosspromotionTest, WithoutABusTheEventsGoOutOnTheComponent) {
     startWith(campaign("7", 0, 5));
     promo->dispatcher.reset();

@@ -6,6 +6,7 @@
 
 #include "mobile/ads/service/SmartAdModel.h"
 #include "mobile/util/Logger.h"
+#include "platform/codec/OutsideJson.h"
 
 namespace {
 
@@ -19,42 +20,12 @@ struct Unusable : std::runtime_error {
 };
 
 const json* member(const json& object, const char* key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
+    return codec::jsonMember(object, key);
 }
 
-/// A number written as the runtime writes it: whole numbers without a fraction.
-std::string numberText(double d) {
-    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 1e21) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f", d);
-        return buf;
-    }
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", d);
-    // The shortest form that reads back the same.
-    for (int precision = 1; precision <= 17; ++precision) {
-        char shorter[40];
-        std::snprintf(shorter, sizeof shorter, "%.*g", precision, d);
-        if (std::strtod(shorter, nullptr) == d) return shorter;
-    }
-    return buf;
-}
-
-std::string textOf(const json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return numberText(value.get<double>());
-    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
-    if (value.is_null()) return "null";
-    return value.dump();
-}
-
+/// A text member: a text, or a number in its decimal form; any other kind counts as missing.
 std::optional<std::string> optionalText(const json& object, const char* key) {
-    const json* v = member(object, key);
-    if (!v) return std::nullopt;
-    return textOf(*v);
+    return codec::jsonText(object, key);
 }
 
 bool activeRule(const json& object) {
@@ -108,7 +79,7 @@ int integerRule(const json& object, const char* key) {
 int probabilityRule(const json& object, const char* key) {
     const json* v = member(object, key);
     if (!v) return 0;
-    const std::string text = textOf(*v);
+    const std::string text = codec::jsonTextOf(*v).value_or("");
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     bool negative = false;
@@ -239,8 +210,9 @@ void readMediumRect(const json& banner, SmartAdModel& m) {
 }
 
 std::shared_ptr<SmartAdModel> parse(const std::string& text) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) throw Unusable("not JSON");
+    const auto document = codec::parseOutsideJson(text);
+    if (!document) throw Unusable("not JSON, or nested too deeply");
+    const json& root = *document;
     const json* config = member(root, "s3MobileBannerConfiguration");
     if (!config) throw Unusable("no s3MobileBannerConfiguration");
 
