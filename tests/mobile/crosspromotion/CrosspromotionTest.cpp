@@ -306,6 +306,30 @@ TEST_F(CrosspromotionTest, AFailedPictureIsFetchedAgainAndAnUndecodableOneIsNot)
     EXPECT_EQ(storedPicture(), nullptr);
 }
 
+TEST_F(CrosspromotionTest, ThePictureIsDecodedOffTheUiThreadAndOnlyWithinThePanelsSize) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool taken;
+    } cases[] = {
+        {"svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)",
+         false},
+        {"wider than the panel takes", solidPng(ImageCache::kMaxSide + 1, 4, 0xFF3366CC), false},
+        {"as wide as the panel takes", solidPng(ImageCache::kMaxSide, 4, 0xFF3366CC), true},
+    };
+    for (const auto& c : cases) {
+        SharedObjectStore(Crosspromotion::kStoreName).clear();
+        start();
+        answerCampaign(campaign("7", 0, 5));
+        http->reply(lastRequestTo(".png"), c.bytes);
+        EXPECT_FALSE(promo->hasPicture()) << c.name << ": nothing is decoded inside the reply";
+        finishDecoding();
+        EXPECT_EQ(promo->hasPicture(), c.taken) << c.name;
+        EXPECT_EQ(storedPicture() != nullptr, c.taken) << c.name;
+    }
+}
+
 TEST_F(CrosspromotionTest, AReplyThatIsNotAnObjectKeepsNothingAndAsksNoMore) {
     for (const char* body : {"<html>", "[1,2]", "\"text\""}) {
         SharedObjectStore(Crosspromotion::kStoreName).clear();
