@@ -69,30 +69,49 @@ std::optional<PictureHeader> jpegHeader(std::span<const std::uint8_t> b) {
     return std::nullopt;
 }
 
-/// The logical screen's size and the first frame's, whichever is larger on each side: the
-/// decoder makes its surface from the frame.
-std::optional<PictureHeader> gifHeader(std::span<const std::uint8_t> b) {
+/// A GIF walked block by block: known blocks only, a valid code size, every sub-block inside
+/// the bytes; its size is the largest of the screen and every frame.
+struct GifLayout {
+    PictureHeader header{PictureFormat::Gif};
+    std::size_t firstFrameEnd = 0;
+};
+
+std::optional<GifLayout> gifLayout(std::span<const std::uint8_t> b) {
     if (b.size() < 13 ||
         (std::memcmp(b.data(), "GIF87a", 6) != 0 && std::memcmp(b.data(), "GIF89a", 6) != 0)) {
         return std::nullopt;
     }
-    std::uint32_t width = littleEndian16(&b[6]);
-    std::uint32_t height = littleEndian16(&b[8]);
-    std::size_t i = 13;
-    if (b[10] & 0x80) i += 3u * (1u << ((b[10] & 7) + 1));  // the global colour table
-    while (i < b.size()) {
-        if (b[i] == 0x2C) {  // the first image descriptor
+    GifLayout layout;
+    layout.header.width = littleEndian16(&b[6]);
+    layout.header.height = littleEndian16(&b[8]);
+    const auto colourTable = [](std::uint8_t flags) {
+        return (flags & 0x80) ? 3u * (1u << ((flags & 7) + 1)) : 0u;
+    };
+    // Past the sub-blocks starting at i and their terminator; none when they run off the end.
+    const auto skipSubBlocks = [&b](std::size_t i) -> std::optional<std::size_t> {
+        while (i < b.size() && b[i] != 0) i += 1u + b[i];
+        if (i >= b.size()) return std::nullopt;
+        return i + 1;
+    };
+    std::size_t i = 13 + colourTable(b[10]);
+    while (i < b.size() && b[i] != 0x3B) {  // up to the trailer
+        std::optional<std::size_t> next;
+        if (b[i] == 0x2C) {  // an image descriptor, its colour table, code size and data
             if (i + 10 > b.size()) return std::nullopt;
-            width = std::max(width, littleEndian16(&b[i + 5]));
-            height = std::max(height, littleEndian16(&b[i + 7]));
-            return PictureHeader{PictureFormat::Gif, width, height};
+            layout.header.width = std::max(layout.header.width, littleEndian16(&b[i + 5]));
+            layout.header.height = std::max(layout.header.height, littleEndian16(&b[i + 7]));
+            const std::size_t codeSize = i + 10 + colourTable(b[i + 9]);
+            if (codeSize >= b.size() || b[codeSize] < 2 || b[codeSize] > 8) return std::nullopt;
+            next = skipSubBlocks(codeSize + 1);
+            if (next && layout.firstFrameEnd == 0) layout.firstFrameEnd = *next;
+        } else if (b[i] == 0x21 && i + 1 < b.size()) {  // an extension
+            next = skipSubBlocks(i + 2);
         }
-        if (b[i] != 0x21 || i + 2 >= b.size()) return std::nullopt;  // only extensions before it
-        i += 2;                                                      // introducer and label
-        while (i < b.size() && b[i] != 0) i += 1u + b[i];            // the data sub-blocks
-        ++i;                                                         // their terminator
+        if (!next) return std::nullopt;
+        i = *next;
     }
-    return std::nullopt;
+    if (layout.firstFrameEnd == 0) return std::nullopt;
+    return layout;
 }
 
 /// One thread that decodes pictures one after the other, for the life of the process.
@@ -186,7 +205,8 @@ void handOver(std::shared_ptr<PendingDecode> pending, ImageDecoder::Decoded done
 std::optional<PictureHeader> ImageDecoder::readHeader(std::span<const std::uint8_t> bytes) {
     if (auto png = pngHeader(bytes)) return png;
     if (auto jpeg = jpegHeader(bytes)) return jpeg;
-    return gifHeader(bytes);
+    if (auto gif = gifLayout(bytes)) return gif->header;
+    return std::nullopt;
 }
 
 std::optional<BitmapData> ImageDecoder::decode(std::span<const std::uint8_t> bytes, int maxSide) {
@@ -197,12 +217,15 @@ std::optional<BitmapData> ImageDecoder::decode(std::span<const std::uint8_t> byt
         header->height > limit) {
         return std::nullopt;
     }
+    // GIF is told apart but never decoded: the system's GIF decoder (SDL_image 2.6) writes out
+    // of bounds on a malformed frame of a few dozen bytes, and a downloaded picture must not be
+    // able to crash the program. PNG and JPEG go to libpng and libjpeg.
+    if (header->format == PictureFormat::Gif) return std::nullopt;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return std::nullopt;
     // Only the decoder of the format the signature named: nothing else gets to guess.
-    SDL_Surface* loaded = header->format == PictureFormat::Png    ? IMG_LoadPNG_RW(rw)
-                          : header->format == PictureFormat::Jpeg ? IMG_LoadJPG_RW(rw)
-                                                                  : IMG_LoadGIF_RW(rw);
+    SDL_Surface* loaded =
+        header->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
     SDL_RWclose(rw);
     if (!loaded) return std::nullopt;
     if (loaded->w <= 0 || loaded->h <= 0 || static_cast<std::uint32_t>(loaded->w) > limit ||

@@ -1,10 +1,11 @@
 #pragma once
 
-// The runtime's picture decoder: PNG, JPEG or GIF bytes become 32-bit unpremultiplied ARGB
-// pixels. Bytes from the network are data only: the format is told by its signature (no other
-// decoder is ever tried), the pixel size is read from the header and checked before anything
-// is decoded, and a picture that does not decode, or is larger than the caller's limit on a
-// side, gives none. decodeLater() keeps the work off the UI thread.
+// The runtime's picture decoder: PNG or JPEG bytes become 32-bit unpremultiplied ARGB pixels.
+// Bytes from the network are data only: the format is told by its signature (no other decoder
+// is ever tried), the pixel size is read from the header and checked before anything is
+// decoded, and a picture that does not decode, or is larger than the caller's limit on a side,
+// gives none. A GIF is recognised by its header but not decoded (see decode()). decodeLater()
+// keeps the work off the UI thread.
 
 #include <cstddef>
 #include <cstdint>
@@ -51,8 +52,8 @@ public:
     /// screen and the first frame); none for any other bytes or a header cut short.
     static std::optional<PictureHeader> readHeader(std::span<const std::uint8_t> bytes);
 
-    /// Decodes at once, on the calling thread: none unless the header is one of the three
-    /// formats with both sides between 1 and `maxSide`, and the pixels decode.
+    /// Decodes at once, on the calling thread: none unless the header is a PNG's or a JPEG's
+    /// with both sides between 1 and `maxSide`, and the pixels decode.
     static std::optional<BitmapData> decode(std::span<const std::uint8_t> bytes,
                                             int maxSide = kMaxSide);
 

@@ -95,7 +95,7 @@ TEST(ImageDecoderTest, TheFormatComesFromTheSignatureAndTheSizeFromTheHeader) {
     }
 }
 
-TEST(ImageDecoderTest, OnlyTheThreeFormatsWithinTheLimitAreDecoded) {
+TEST(ImageDecoderTest, OnlyPngAndJpegWithinTheLimitAreDecoded) {
     struct Case {
         const char* name;
         std::string bytes;
@@ -104,12 +104,37 @@ TEST(ImageDecoderTest, OnlyTheThreeFormatsWithinTheLimitAreDecoded) {
     } cases[] = {
         {"png", testsupport::solidPng(30, 20, 0xFF00FF00), 1024, true},
         {"jpeg", jpeg(33, 17), 1024, true},
-        {"gif", gif(), 1024, true},
+        // The system's GIF decoder crashes on malformed frames (the fuzzer's find below): GIF
+        // is refused whole.
+        {"gif", gif(), 1024, false},
+        {"gif that crashes the system's decoder",
+         std::string("\x47\x49\x46\x38\x39\x61\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
+                     "\x21\xf9\x04\x00\x00\x00\x00\x00\x2c\x00\x00\x00\x00\xc5\x00\x02\x00\x00\x02"
+                     "\x02\xf7\x01\x00\x3b",
+                     43),
+         1024, false},
         {"png at the limit", testsupport::solidPng(64, 3, 0xFF00FF00), 64, true},
         {"png over the limit", testsupport::solidPng(65, 3, 0xFF00FF00), 64, false},
         {"jpeg over the limit", jpeg(3, 65), 64, false},
         {"gif frame over the limit", gif(65, 1), 64, false},
         {"png claiming 20000 x 20000", pngHeaderOnly(20000, 20000), 4096, false},
+        // Found by fuzzing: huge frames behind an empty one, and inside a broken first frame's
+        // data; the decoder would have tried to allocate gigabytes.
+        {"gif with a huge later frame",
+         std::string(
+             "\x47\x49\x46\x38\x39\x61\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff\x21\xf9"
+             "\x04\x00\x00\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00\x00\x00\x00\x00\x2c\x00\x00\x00"
+             "\x00\x01\xf6\xf6\xf6\x00\x00\x60\xf0\x00\x03\xce\x57\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6"
+             "\x25\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6\xf6"
+             "\xf6\xf6\xf6\xf6\xf6\xf6\x00\x00\x02\x02\x44\x01\x00\x3b",
+             98),
+         1024, false},
+        {"gif with a frame inside a broken one",
+         std::string("\x47\x49\x46\x38\x39\x61\x01\x00\x01\x00\x00\x01\x90\x00\x00\x00\x00\x2c\x01"
+                     "\x00\x00\x04\xd5\x00\x01\x00\x00\x2e\x02\x44\x00\x2c\x49\x47\x46\xe4\xff\xff"
+                     "\xff\xff\x37\x00\x00\x40\x61\x00\x00\x3b",
+                     48),
+         1024, false},
         // SDL_image would render these; they are not pictures the services send.
         {"svg", kSvg, 1024, false},
         {"bmp", bmp(4, 4), 1024, false},
