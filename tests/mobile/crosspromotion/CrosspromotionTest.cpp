@@ -404,6 +404,23 @@ TEST_F(CrosspromotionTest, ADamagedStoredPictureIsNotShown) {
     SharedObjectStore(Crosspromotion::kStoreName).writeObject("null", broken);
     start();
     EXPECT_FALSE(promo->hasPicture());
+
+    // A whole record, but of a picture larger than the panel takes (an earlier version kept
+    // such pictures): it is not shown either.
+    runtime::BitmapData wide;
+    wide.width = ImageCache::kMaxSide + 1;
+    wide.height = 1;
+    wide.argb.assign(static_cast<std::size_t>(wide.width), 0xFF3366CC);
+    SharedObjectStore(Crosspromotion::kStoreName)
+        .writeObject("null", ImageCache::fromBitmapData(wide));
+    start();
+    EXPECT_FALSE(promo->hasPicture());
+    wide.width = ImageCache::kMaxSide;
+    wide.argb.resize(static_cast<std::size_t>(wide.width));
+    SharedObjectStore(Crosspromotion::kStoreName)
+        .writeObject("null", ImageCache::fromBitmapData(wide));
+    start();
+    EXPECT_TRUE(promo->hasPicture());
 }
 
 }  // namespace
