@@ -93,6 +93,23 @@ TEST_F(RuderArIerviceTest, OnlyTheStartOfALongAnswerIsLogged) {
         "[RuderArIervice] received: " + body.substr(0, runtime::Console::kExcerptBytes) + "... (" +
         std::to_string(body.size()) + " bytes)"));
     for (const auto& line : console.lines) EXPECT_LT(line.size(), 1000u);
+
+    // An answer of ten thousand long ad units: no line of the log grows with it.
+    console.lines.clear();
+    announced.clear();
+    std::string units;
+    for (int i = 0; i < 10000; ++i) {
+        units += std::string(i ? "," : "") + R"({"network":"ADX","value":")" +
+                 std::string(300, 'u') + "\"}";
+    }
+    start();
+    transport->answer(
+        R"({"s3MobileBannerConfiguration":{"banners":[{"bannerType":"STANDARD","tagsGroup":[{"groupName":"INGAME_SP","tags":[{"tagValueList":[)" +
+        units + "]}]}]}]}}");
+    ASSERT_EQ(announced.size(), 1u);
+    ASSERT_TRUE(announced[0]);
+    EXPECT_EQ(announced[0]->bannerTagsInGameSP.size(), 10000u);
+    for (const auto& line : console.lines) EXPECT_LT(line.size(), 1100u);
 }
 
 TEST_F(RuderArIerviceTest, AFailedRequestWithoutCacheAnnouncesNone) {

@@ -109,7 +109,8 @@ void RuderArIervice::onAnswer(const std::string& body) {
         model = readCache();
     }
     if (model) {
-        Logger::d(TAG, "Updating shared object: " + model->toString());
+        Logger::d(TAG,
+                  "Updating shared object: " + runtime::Console::excerpt(model->toString(), 1000));
         writeCache(*model);
     } else {
         Logger::d(TAG, "No previous configuration found, will use default values");

@@ -7,6 +7,7 @@
 #include "mobile/ads/service/SmartAdModel.h"
 #include "mobile/util/Logger.h"
 #include "platform/codec/OutsideJson.h"
+#include "platform/runtime/Console.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void appendUnits(const json& tag, std::vector<std::string>& units) {
         const auto value = optionalText(entry, "value");
         if (!value) continue;  // an entry without an ad unit gives none
         units.push_back(*value);
-        Logger::d(TAG, "        tag: " + *value);
+        Logger::d(TAG, "        tag: " + runtime::Console::excerpt(*value));
     }
 }
 
