@@ -11,6 +11,7 @@
 #include "mobile/crosspromotion/ImageCache.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "platform/codec/AmfTyped.h"
+#include "platform/codec/OutsideJson.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Quad.h"
@@ -31,11 +32,10 @@ constexpr const char* kCampainKey = "campain";
 // The picture's key, as stores written by earlier versions of the app have it.
 constexpr const char* kPictureKey = "null";
 
+/// A text of the reply: a text, or a number in its decimal form; any other kind counts as
+/// missing.
 std::string textOf(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return "";
-    if (it->is_string()) return it->get<std::string>();
-    return it->dump();
+    return codec::jsonText(object, key).value_or("");
 }
 
 double numberOf(const nlohmann::json& object, const char* key) {
@@ -149,12 +149,13 @@ void Crosspromotion::onReply(const std::string& body) {
         store_->writeObject(kCampainKey, Campain::blank());
         return;
     }
-    const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
-    if (!json.is_object()) {
+    const auto document = codec::parseOutsideJson(body);
+    if (!document || !document->is_object()) {
         // Not a campaign: nothing is kept, and asking again would get the same answer.
         log("the campaign reply is not a JSON object");
         return;
     }
+    const nlohmann::json& json = *document;
     Campain next;
     next.id = textOf(json, "campaignId");
     next.crossPromotionEnum = textOf(json, "crossPromotionTypeEnum");

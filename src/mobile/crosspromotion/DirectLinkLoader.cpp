@@ -1,5 +1,6 @@
 #include "mobile/crosspromotion/DirectLinkLoader.h"
 
+#include "mobile/crosspromotion/ImageCache.h"
 #include "platform/net/HttpClient.h"
 
 DirectLinkLoader::DirectLinkLoader(const Campain& campain) {
@@ -13,8 +14,13 @@ DirectLinkLoader::DirectLinkLoader(const Campain& campain) {
             dispatchEventWith(IO_ERROR);
             return;
         }
-        const auto* data = reinterpret_cast<const std::uint8_t*>(reply.body.data());
-        bitmap_ = runtime::ImageDecoder::decode(std::span(data, reply.body.size()));
-        dispatchEventWith(bitmap_ ? COMPLETE : INVALID);
+        // Decoded away from the UI thread; the picture comes back on the runtime clock.
+        runtime::ImageDecoder::decodeLater(
+            reply.body, ImageCache::kMaxSide,
+            [this, alive](std::optional<runtime::BitmapData> bitmap) {
+                if (!alive.lock()) return;
+                bitmap_ = std::move(bitmap);
+                dispatchEventWith(bitmap_ ? COMPLETE : INVALID);
+            });
     });
 }

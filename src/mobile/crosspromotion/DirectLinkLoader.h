@@ -5,7 +5,8 @@
 #include "mobile/crosspromotion/Campain.h"
 #include "mobile/crosspromotion/CampainLoader.h"
 
-/// Downloads the picture at the campaign's imageURL (starting at construction) and decodes it.
+/// Downloads the picture at the campaign's imageURL (starting at construction) and decodes it
+/// off the UI thread; at most ImageCache::kMaxSide pixels on a side are taken.
 class DirectLinkLoader : public CampainLoader {
 public:
     explicit DirectLinkLoader(const Campain& campain);

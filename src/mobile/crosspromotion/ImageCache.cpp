@@ -20,7 +20,7 @@ ImageCache ImageCache::fromBitmapData(const runtime::BitmapData& bitmap) {
 
 std::optional<runtime::BitmapData> ImageCache::bitmapData() const {
     if (pixels.type() != amf::Value::Type::ByteArray || width == 0 || height == 0 ||
-        width > runtime::ImageDecoder::kMaxSide || height > runtime::ImageDecoder::kMaxSide) {
+        width > static_cast<unsigned>(kMaxSide) || height > static_cast<unsigned>(kMaxSide)) {
         return std::nullopt;
     }
     const auto& bytes = pixels.asByteArray()->bytes;

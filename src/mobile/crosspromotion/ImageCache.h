@@ -13,6 +13,11 @@ class Texture;
 /// unpremultiplied ARGB word, most significant byte first, row by row from the top-left.
 struct ImageCache {
     static constexpr const char* kAmfAlias = "com.nuvaro.mobile.crosspromotion::ImageCache";
+    /// The largest campaign picture taken, in pixels on a side. The panel shows the picture at
+    /// most 0.8 of the screen high, and the screen is drawn at 2 px per unit of its 320-unit
+    /// stage: 1024 leaves twice the detail any panel can show, and keeps the stored record,
+    /// raw pixels as it is, within 4 MB.
+    static constexpr int kMaxSide = 1024;
 
     unsigned width = 0;
     unsigned height = 0;

@@ -8,6 +8,7 @@
 
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "mobile/util/Logger.h"
+#include "platform/codec/OutsideJson.h"
 #include "platform/extensions/DeviceIdentifiers.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runtime/Clocks.h"
@@ -144,19 +145,17 @@ void InstallationAudit::onReply(const net::HttpReply& reply) {
         write();
         return;
     }
-    runtime::Console::log("[InstallationAudit] onComplete: " + reply.body);
-    try {
-        const nlohmann::json json = nlohmann::json::parse(reply.body);
-        if (!json.is_object()) throw std::runtime_error("the reply is not an object");
-        auto success = json.find("success");
-        if (success != json.end() && truthy(*success)) {
-            record_.installDataSent = true;
-        } else {
-            ++record_.attemptNumber;
-        }
-    } catch (const std::exception& e) {
+    runtime::Console::log("[InstallationAudit] onComplete: " +
+                          runtime::Console::excerpt(reply.body));
+    const auto document = codec::parseOutsideJson(reply.body);
+    if (!document || !document->is_object()) {
         ++record_.attemptNumber;
-        runtime::Console::log(std::string("[InstallationAudit] exception: ") + e.what());
+        runtime::Console::log("[InstallationAudit] exception: the reply is not a JSON object");
+    } else if (auto success = document->find("success");
+               success != document->end() && truthy(*success)) {
+        record_.installDataSent = true;
+    } else {
+        ++record_.attemptNumber;
     }
     write();
 }

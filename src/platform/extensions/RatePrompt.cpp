@@ -1,7 +1,9 @@
 #include "platform/extensions/RatePrompt.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/OutsideJson.h"
 #include "platform/runtime/Clocks.h"
 #include "platform/runtime/NativeAlert.h"
 #include "platform/runtime/Storage.h"
@@ -34,7 +36,7 @@ public:
                now - lastAskedMs_ >= settings_.coolDownInDaysToShowBox * kDayMs;
     }
     void appLaunched() override {
-        ++launches_;
+        if (launches_ < std::numeric_limits<int>::max()) ++launches_;
         save();
         if (conditionsMet()) {
             show(settings_.title, settings_.message, settings_.rateNowLabel, settings_.declineLabel,
@@ -42,7 +44,7 @@ public:
         }
     }
     void incrementEvent() override {
-        ++events_;
+        if (events_ < std::numeric_limits<int>::max()) ++events_;
         save();
     }
     void show(const std::string& title, const std::string& message, const std::string& rateLabel,
@@ -93,18 +95,16 @@ private:
             return;
         }
         const auto& bytes = file.bytes;  // empty when too large: read as no record
-        auto json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-        if (!json.is_object()) return save();
-        auto number = [&](const char* key, double fallback) {
-            auto it = json.find(key);
-            return it != json.end() && it->is_number() ? it->get<double>() : fallback;
-        };
-        launches_ = runtime::clampToInt(number("launches", 0));
-        events_ = runtime::clampToInt(number("events", 0));
-        firstUseMs_ = number("firstUse", firstUseMs_);
-        lastAskedMs_ = number("lastAsked", 0);
-        rated_ = json.value("rated", false);
-        never_ = json.value("never", false);
+        const auto json = codec::parseOutsideJson(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (!json || !json->is_object()) return save();
+        // Each value is taken only with its own type: one of another type counts as missing.
+        launches_ = runtime::clampToInt(codec::jsonNumber(*json, "launches").value_or(0));
+        events_ = runtime::clampToInt(codec::jsonNumber(*json, "events").value_or(0));
+        firstUseMs_ = codec::jsonNumber(*json, "firstUse").value_or(firstUseMs_);
+        lastAskedMs_ = codec::jsonNumber(*json, "lastAsked").value_or(0);
+        rated_ = codec::jsonBool(*json, "rated").value_or(false);
+        never_ = codec::jsonBool(*json, "never").value_or(false);
     }
     void save() const {
         if (fileUnreadable_) return;

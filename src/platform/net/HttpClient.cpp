@@ -23,12 +23,21 @@ struct Transfer {
     HttpReply reply;
 };
 
+struct Sink {
+    std::string& body;
+    std::size_t cap;
+    bool overflowed = false;
+};
+
 std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
+    auto* sink = static_cast<Sink*>(user);
     const std::size_t n = size * count;
     // Returning less than was given makes libcurl stop with CURLE_WRITE_ERROR.
-    if (body->size() + n > HttpClient::kMaxReplyBytes) return 0;
-    body->append(data, n);
+    if (sink->body.size() + n > sink->cap) {
+        sink->overflowed = true;
+        return 0;
+    }
+    sink->body.append(data, n);
     return n;
 }
 
@@ -50,11 +59,12 @@ HttpReply HttpClient::perform(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 60L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.timeoutMs);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    Sink sink{reply.body, request.maxReplyBytes};
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_slist* headers = nullptr;
     if (request.method == "POST") {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -72,6 +82,7 @@ HttpReply HttpClient::perform(const HttpRequest& request) {
     if (code != CURLE_OK) {
         reply.errorId = static_cast<int>(code);
         reply.errorText = curl_easy_strerror(code);
+        reply.tooLarge = sink.overflowed;
         reply.body.clear();
     } else if (status < 200 || status > 299) {
         reply.errorId = reply.status;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace runtime {
@@ -13,6 +15,13 @@ public:
     static void log(std::string_view line);
     /// Replaces where lines go; an empty sink restores standard output.
     static void setSink(Sink sink);
+
+    /// How much of an outside text (a reply body) a log line shows.
+    static constexpr std::size_t kExcerptBytes = 200;
+    /// The start of `text` for a log line: at most `maxBytes` bytes, cut before a partial UTF-8
+    /// character, control characters shown as blanks so the line stays one line, and the whole
+    /// length told when something was left out.
+    static std::string excerpt(std::string_view text, std::size_t maxBytes = kExcerptBytes);
 };
 
 }  // namespace runtime

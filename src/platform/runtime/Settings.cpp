@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "platform/codec/OutsideJson.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Storage.h"
 
@@ -30,13 +31,14 @@ void Settings::loadFile(const std::filesystem::path& file) {
                      "; no settings");
         return;
     }
-    nlohmann::json json =
-        nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Console::log("[Settings] " + file.filename().string() + " is not a JSON object; no settings");
+    const auto json = codec::parseOutsideJson(
+        std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
+    if (!json || !json->is_object()) {
+        Console::log("[Settings] " + file.filename().string() +
+                     " is not a JSON object; no settings");
         return;
     }
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json->items()) {
         std::vector<std::string> entries;
         if (value.is_string()) {
             entries.push_back(value.get<std::string>());

@@ -3,6 +3,7 @@
 #include "mobile/ads/AdsFixture.h"
 #include "mobile/ads/service/RuderArIervice.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
+#include "platform/runtime/Console.h"
 
 namespace {
 
@@ -79,6 +80,36 @@ TEST_F(RuderArIerviceTest, AnUnusableAnswerFallsBackToTheCacheAndWritesItBack) {
     EXPECT_TRUE(
         console.contains("Failed to load tags from URL, trying to load from shared object"));
     EXPECT_TRUE(console.contains("Updating shared object: "));
+}
+
+TEST_F(RuderArIerviceTest, OnlyTheStartOfALongAnswerIsLogged) {
+    start();
+    // A usable document padded with blanks to 500 KB, under the transport's cap.
+    const std::string body = std::string(USABLE) + std::string(500000, ' ');
+    transport->answer(body);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0]);
+    EXPECT_TRUE(console.contains(
+        "[RuderArIervice] received: " + body.substr(0, runtime::Console::kExcerptBytes) + "... (" +
+        std::to_string(body.size()) + " bytes)"));
+    for (const auto& line : console.lines) EXPECT_LT(line.size(), 1000u);
+
+    // An answer of ten thousand long ad units: no line of the log grows with it.
+    console.lines.clear();
+    announced.clear();
+    std::string units;
+    for (int i = 0; i < 10000; ++i) {
+        units += std::string(i ? "," : "") + R"({"network":"ADX","value":")" +
+                 std::string(300, 'u') + "\"}";
+    }
+    start();
+    transport->answer(
+        R"({"s3MobileBannerConfiguration":{"banners":[{"bannerType":"STANDARD","tagsGroup":[{"groupName":"INGAME_SP","tags":[{"tagValueList":[)" +
+        units + "]}]}]}]}}");
+    ASSERT_EQ(announced.size(), 1u);
+    ASSERT_TRUE(announced[0]);
+    EXPECT_EQ(announced[0]->bannerTagsInGameSP.size(), 10000u);
+    for (const auto& line : console.lines) EXPECT_LT(line.size(), 1100u);
 }
 
 TEST_F(RuderArIerviceTest, AFailedRequestWithoutCacheAnnouncesNone) {

@@ -181,3 +181,33 @@ TEST_F(SmartAdModelParserTest, QaEnvironment) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SmartAdModelParserTest, ADeeplyNestedValueMakesTheWholeDocumentUnusable) {
+    // Nested arrays where a text is expected, a few hundred KB deep: the document is refused
+    // before anything walks the value.
+    const std::string deep = std::string(150000, '[') + std::string(150000, ']');
+    for (const std::string& text :
+         {doc("", R"(,"parameters":[{"countryISO2":)" + deep + R"(,"bannerAttributeConfig":[]}])"),
+          doc(single("MEDIUM_RECTANGLE",
+                     R"({"displayProbability":)" + deep + R"(,"tagValueList":[]})"))}) {
+        EXPECT_EQ(SmartAdModelParser::toSmartAdModel(text), nullptr);
+    }
+}
+
+TEST_F(SmartAdModelParserTest, ATextOfAnotherTypeCountsAsMissing) {
+    auto m = SmartAdModelParser::toSmartAdModel(doc(
+        single("MEDIUM_RECTANGLE",
+               R"({"displayProbability":[50],"tagValueList":[{"network":"ADX","value":["a"]},)"
+               R"({"network":"ADX","value":{"v":1}},{"network":"ADX","value":true},)"
+               R"({"network":["ADX"],"value":"n"},{"network":"ADX","value":"kept"}]})"),
+        R"(,"parameters":[{"countryISO2":{"c":"BR"},"bannerAttributeConfig":[{"attribute":"a","value":[1]}]}])"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->mediumRectProbability, 0);
+    EXPECT_EQ(m->mediumRectTags, std::vector<std::string>{"kept"});
+    EXPECT_EQ(m->parameters.countryISO2, std::nullopt);
+    EXPECT_EQ(m->attribute("a"), std::optional<std::string>(""));
+}
+
+}  // namespace

@@ -306,6 +306,30 @@ TEST_F(CrosspromotionTest, AFailedPictureIsFetchedAgainAndAnUndecodableOneIsNot)
     EXPECT_EQ(storedPicture(), nullptr);
 }
 
+TEST_F(CrosspromotionTest, ThePictureIsDecodedOffTheUiThreadAndOnlyWithinThePanelsSize) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool taken;
+    } cases[] = {
+        {"svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>)",
+         false},
+        {"wider than the panel takes", solidPng(ImageCache::kMaxSide + 1, 4, 0xFF3366CC), false},
+        {"as wide as the panel takes", solidPng(ImageCache::kMaxSide, 4, 0xFF3366CC), true},
+    };
+    for (const auto& c : cases) {
+        SharedObjectStore(Crosspromotion::kStoreName).clear();
+        start();
+        answerCampaign(campaign("7", 0, 5));
+        http->reply(lastRequestTo(".png"), c.bytes);
+        EXPECT_FALSE(promo->hasPicture()) << c.name << ": nothing is decoded inside the reply";
+        finishDecoding();
+        EXPECT_EQ(promo->hasPicture(), c.taken) << c.name;
+        EXPECT_EQ(storedPicture() != nullptr, c.taken) << c.name;
+    }
+}
+
 TEST_F(CrosspromotionTest, AReplyThatIsNotAnObjectKeepsNothingAndAsksNoMore) {
     for (const char* body : {"<html>", "[1,2]", "\"text\""}) {
         SharedObjectStore(Crosspromotion::kStoreName).clear();
@@ -316,6 +340,27 @@ TEST_F(CrosspromotionTest, AReplyThatIsNotAnObjectKeepsNothingAndAsksNoMore) {
         EXPECT_EQ(requestsTo("getCampaign"), before) << body;
         EXPECT_EQ(storedCampain(), nullptr) << body;
     }
+}
+
+TEST_F(CrosspromotionTest, ADeeplyNestedReplyKeepsNothingAndFieldsOfAnotherTypeAreMissing) {
+    // Nested arrays where the picture's address should be: a few hundred KB, refused whole.
+    start();
+    answerCampaign(R"({"campaignId":"7","imageURL":)" + std::string(200000, '[') +
+                   std::string(200000, ']') + "}");
+    EXPECT_EQ(storedCampain(), nullptr);
+    EXPECT_TRUE(console.contains("#CROSSPROMOTION : the campaign reply is not a JSON object"));
+
+    start();
+    answerCampaign(
+        R"({"campaignId":7,"crossPromotionTypeEnum":"DIRECT_LINK","imageURL":["https://img.test/a.png"],)"
+        R"("crossPromotionValue":{"link":"market://x"},"displayInterval":"2","maxVisualization":[3]})");
+    auto held = storedCampain();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->id, "7") << "a number is taken as its decimal text";
+    EXPECT_EQ(held->imageURL, "");
+    EXPECT_EQ(held->crossPromotionValue, "");
+    EXPECT_EQ(held->interval, 2);
+    EXPECT_EQ(held->maxVisualization, 0);
 }
 
 TEST_F(CrosspromotionTest, WithoutABusTheEventsGoOutOnTheComponent) {
@@ -359,6 +404,23 @@ TEST_F(CrosspromotionTest, ADamagedStoredPictureIsNotShown) {
     SharedObjectStore(Crosspromotion::kStoreName).writeObject("null", broken);
     start();
     EXPECT_FALSE(promo->hasPicture());
+
+    // A whole record, but of a picture larger than the panel takes (an earlier version kept
+    // such pictures): it is not shown either.
+    runtime::BitmapData wide;
+    wide.width = ImageCache::kMaxSide + 1;
+    wide.height = 1;
+    wide.argb.assign(static_cast<std::size_t>(wide.width), 0xFF3366CC);
+    SharedObjectStore(Crosspromotion::kStoreName)
+        .writeObject("null", ImageCache::fromBitmapData(wide));
+    start();
+    EXPECT_FALSE(promo->hasPicture());
+    wide.width = ImageCache::kMaxSide;
+    wide.argb.resize(static_cast<std::size_t>(wide.width));
+    SharedObjectStore(Crosspromotion::kStoreName)
+        .writeObject("null", ImageCache::fromBitmapData(wide));
+    start();
+    EXPECT_TRUE(promo->hasPicture());
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "platform/extensions/UrlHandler.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/runtime/Clocks.h"
+#include "platform/runtime/ImageDecoder.h"
 #include "platform/runtime/Settings.h"
+#include "platform/runtime/Timeline.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -86,8 +88,16 @@ protected:
     void answerCampaign(const std::string& json) {
         http->reply(lastRequestTo("getCampaign"), json);
     }
-    /// The picture server's answer to the latest picture request.
-    void answerPicture(const std::string& bytes) { http->reply(lastRequestTo(".png"), bytes); }
+    /// The picture server's answer to the latest picture request, decoded and handed over.
+    void answerPicture(const std::string& bytes) {
+        http->reply(lastRequestTo(".png"), bytes);
+        finishDecoding();
+    }
+    /// The decoder's worker is done, and its result comes back on the runtime clock.
+    static void finishDecoding() {
+        runtime::ImageDecoder::drain();
+        runtime::Timeline::instance().advance(0);
+    }
     std::size_t lastRequestTo(const std::string& part) const {
         for (std::size_t i = http->sent.size(); i-- > 0;) {
             if (http->sent[i].request.url.find(part) != std::string::npos &&

@@ -9,6 +9,7 @@
 #include "platform/extensions/RecordingDeviceIdentifiers.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/runtime/Clocks.h"
+#include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
@@ -120,6 +121,21 @@ TEST_F(InstallationAuditTest, AnAcknowledgedReportIsNeverSentAgain) {
     EXPECT_EQ(http->sent.size(), 1u);
     EXPECT_TRUE(console.contains("Already sent"));
     EXPECT_FALSE(console.contains("Sending"));
+}
+
+TEST_F(InstallationAuditTest, OnlyTheStartOfALongReplyIsLogged) {
+    start();
+    const std::string body = R"({"success":true,"padding":")" + std::string(100000, 'x') + "\"}";
+    http->reply(0, body);
+    EXPECT_EQ(stored("installDataSent").asBool(), true);
+    const std::string prefix = "[InstallationAudit] onComplete: ";
+    const std::string* line = nullptr;
+    for (const auto& l : console.lines) {
+        if (l.rfind(prefix, 0) == 0) line = &l;
+    }
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(*line, prefix + body.substr(0, runtime::Console::kExcerptBytes) + "... (" +
+                         std::to_string(body.size()) + " bytes)");
 }
 
 TEST_F(InstallationAuditTest, EveryFailedAttemptRaisesTheNumberForTheNextStart) {

@@ -73,7 +73,12 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
         EXPECT_FALSE(reply.ok) << path;
         EXPECT_NE(reply.errorId, 0) << path;
         EXPECT_FALSE(reply.errorText.empty()) << path;
+        EXPECT_EQ(reply.tooLarge, path == "/huge") << path;
     }
+    // A request may take less than the client's cap.
+    request.url = url("/hello?who=everyone");
+    request.maxReplyBytes = 5;
+    EXPECT_TRUE(net::HttpClient::perform(request).tooLarge);
     // Only web addresses are fetched: another scheme is refused before anything is read.
     request.url = "file:///etc/hostname";
     EXPECT_FALSE(net::HttpClient::perform(request).ok);

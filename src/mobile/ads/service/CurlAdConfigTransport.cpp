@@ -1,7 +1,5 @@
 #include "mobile/ads/service/CurlAdConfigTransport.h"
 
-#include <curl/curl.h>
-
 #include <mutex>
 
 #include "platform/runtime/Timeline.h"
@@ -18,37 +16,16 @@ struct Outcome {
     std::string errorKind;
 };
 
-std::size_t collect(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    const std::size_t bytes = size * count;
-    if (body->size() + bytes > CurlAdConfigTransport::MAX_BODY_BYTES) return 0;  // aborts
-    body->append(data, bytes);
-    return bytes;
-}
-
-void transfer(const std::string& url, const std::shared_ptr<Outcome>& outcome) {
-    static std::once_flag globalInit;
-    std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    std::string body;
-    std::string errorKind;
-    bool ok = false;
-    if (CURL* curl = curl_easy_init()) {
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-        const CURLcode code = curl_easy_perform(curl);
-        ok = code == CURLE_OK;
-        if (!ok) errorKind = code == CURLE_WRITE_ERROR ? "answerTooLarge" : "ioError";
-        curl_easy_cleanup(curl);
-    } else {
-        errorKind = "ioError";
-    }
+void transfer(const net::HttpRequest& request, const std::shared_ptr<Outcome>& outcome) {
+    const net::HttpReply reply = net::HttpClient::perform(request);
     std::lock_guard lock(outcome->mutex);
     outcome->done = true;
-    outcome->ok = ok;
-    outcome->body = std::move(body);
-    outcome->errorKind = std::move(errorKind);
+    outcome->ok = reply.ok;
+    if (reply.ok) {
+        outcome->body = reply.body;
+    } else {
+        outcome->errorKind = reply.tooLarge ? "answerTooLarge" : "ioError";
+    }
 }
 
 void poll(std::shared_ptr<Outcome> outcome, AdConfigTransport::OnAnswer onAnswer,
@@ -86,7 +63,12 @@ CurlAdConfigTransport::~CurlAdConfigTransport() {
 
 void CurlAdConfigTransport::get(const std::string& url, OnAnswer onAnswer, OnError onError) {
     auto outcome = std::make_shared<Outcome>();
-    workers_.emplace_back([url, outcome] { transfer(url, outcome); });
+    net::HttpRequest request;
+    request.url = url;
+    request.connectTimeoutMs = limits_.connectTimeoutMs;
+    request.timeoutMs = limits_.timeoutMs;
+    request.maxReplyBytes = MAX_BODY_BYTES;
+    workers_.emplace_back([request, outcome] { transfer(request, outcome); });
     poll(outcome, std::move(onAnswer), std::move(onError));
 }
 

@@ -1,9 +1,9 @@
 #include "mobile/ads/service/RuderArIervice.h"
 
 #include "mobile/ads/service/CurlAdConfigTransport.h"
-
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "mobile/util/Logger.h"
+#include "platform/runtime/Console.h"
 #include "platform/runtime/PreferredLocales.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
@@ -102,14 +102,15 @@ void RuderArIervice::writeCache(const SmartAdModel& model) {
 
 void RuderArIervice::onAnswer(const std::string& body) {
     if (done_) return;
-    Logger::d(TAG, "received: " + body);
+    Logger::d(TAG, "received: " + runtime::Console::excerpt(body));
     auto model = SmartAdModelParser::toSmartAdModel(body);
     if (!model) {
         Logger::d(TAG, "Failed to load tags from URL, trying to load from shared object");
         model = readCache();
     }
     if (model) {
-        Logger::d(TAG, "Updating shared object: " + model->toString());
+        Logger::d(TAG,
+                  "Updating shared object: " + runtime::Console::excerpt(model->toString(), 1000));
         writeCache(*model);
     } else {
         Logger::d(TAG, "No previous configuration found, will use default values");

@@ -6,7 +6,8 @@
 
 #include "mobile/ads/service/SmartAdModel.h"
 #include "mobile/util/Logger.h"
-#include "platform/runtime/NumberText.h"
+#include "platform/codec/OutsideJson.h"
+#include "platform/runtime/Console.h"
 
 namespace {
 
@@ -20,24 +21,12 @@ struct Unusable : std::runtime_error {
 };
 
 const json* member(const json& object, const char* key) {
-    if (!object.is_object()) return nullptr;
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
+    return codec::jsonMember(object, key);
 }
 
-std::string textOf(const json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return runtime::numberText(value.get<double>());
-    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
-    if (value.is_null()) return "null";
-    return value.dump();
-}
-
+/// A text member: a text, or a number in its decimal form; any other kind counts as missing.
 std::optional<std::string> optionalText(const json& object, const char* key) {
-    const json* v = member(object, key);
-    if (!v) return std::nullopt;
-    return textOf(*v);
+    return codec::jsonText(object, key);
 }
 
 bool activeRule(const json& object) {
@@ -91,7 +80,7 @@ int integerRule(const json& object, const char* key) {
 int probabilityRule(const json& object, const char* key) {
     const json* v = member(object, key);
     if (!v) return 0;
-    const std::string text = textOf(*v);
+    const std::string text = codec::jsonTextOf(*v).value_or("");
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     bool negative = false;
@@ -136,7 +125,7 @@ void appendUnits(const json& tag, std::vector<std::string>& units) {
         const auto value = optionalText(entry, "value");
         if (!value) continue;  // an entry without an ad unit gives none
         units.push_back(*value);
-        Logger::d(TAG, "        tag: " + *value);
+        Logger::d(TAG, "        tag: " + runtime::Console::excerpt(*value));
     }
 }
 
@@ -222,8 +211,9 @@ void readMediumRect(const json& banner, SmartAdModel& m) {
 }
 
 std::shared_ptr<SmartAdModel> parse(const std::string& text) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) throw Unusable("not JSON");
+    const auto document = codec::parseOutsideJson(text);
+    if (!document) throw Unusable("not JSON, or nested too deeply");
+    const json& root = *document;
     const json* config = member(root, "s3MobileBannerConfiguration");
     if (!config) throw Unusable("no s3MobileBannerConfiguration");
 
