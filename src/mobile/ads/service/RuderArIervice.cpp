@@ -1,7 +1,6 @@
 #include "mobile/ads/service/RuderArIervice.h"
 
 #include "mobile/ads/service/CurlAdConfigTransport.h"
-
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "mobile/util/Logger.h"
 #include "platform/runtime/PreferredLocales.h"
@@ -61,12 +60,11 @@ std::string RuderArIervice::url(const std::string& host) const {
     replaceOnce(query, "{APP_NAME}", applicationName_);
     replaceOnce(query, "{COUNTRY}", country());
     replaceOnce(query, "{APP_VERSION}", appVersion_);
-    const bool hasScheme = host.rfind("http://", 0) == 0 || host.rfind("https://", 0) == 0;
-    return (hasScheme ? "" : "http://") + host + PATH + "?" + query;
+    return host + PATH + "?" + query;
 }
 
 void RuderArIervice::initialize() {
-    const std::string host = runtime::Settings::instance().text(HOST_SETTING);
+    const std::string host = runtime::Settings::instance().host(HOST_SETTING);
     std::weak_ptr<bool> alive = alive_;
     if (host.empty()) {
         // No server configured: no request, as if it could not be reached.
