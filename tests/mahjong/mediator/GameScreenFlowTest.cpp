@@ -99,6 +99,15 @@ TEST_F(GameScreenFlowTest, TheZoomTutorialHoldsTheBarAndTheComboUntilItEnds) {
     EXPECT_DOUBLE_EQ(bar->timeLeft(), 1) << "the bar stands still behind the tutorial";
     EXPECT_EQ(combo->currentComboMultiplier(), 2u) << "the combo stands still behind it";
 
+    // The app sent away and brought back: the tutorial is still up and holds the match.
+    app->engine()->nativeStage().dispatchEventWith(display::Event::DEACTIVATE);
+    runFor(1000);
+    app->engine()->nativeStage().dispatchEventWith(display::Event::ACTIVATE);
+    runFor(16000);
+    ASSERT_EQ(tutorialShown(), tutorial);
+    EXPECT_DOUBLE_EQ(bar->timeLeft(), 1) << "a resumed app leaves the bar still behind it";
+    EXPECT_EQ(combo->currentComboMultiplier(), 2u) << "and the combo";
+
     const auto p = tutorial->localToGlobal({tutorial->width() / 2, tutorial->height() / 2});
     auto& touches = app->engine()->touchProcessor();
     touches.enqueue(0, display::TouchPhase::BEGAN, p.x, p.y);
