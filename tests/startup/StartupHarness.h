@@ -199,15 +199,16 @@ protected:
         BaseView::resetStageSize();
     }
 
-    /// The match a previous run left behind: the first easy level, its continuing flag as given.
-    static void leaveSavedMatch(bool continuing) {
+    /// The match a previous run left behind: the first easy level, its continuing flag and its
+    /// free-pair flag as given.
+    static void leaveSavedMatch(bool continuing, bool canMove = true) {
         auto store = LocalFileSavedGame::makeForTests();
         store->postConstruct();
         auto state = std::make_shared<GameState>();
         state->currentLevel = EmbeddedLevelProvider::instance().getLevel(1, 1);
         state->board = std::make_shared<MahjongBoard>();
         state->board->setLevelAndGenerateBoard(state->currentLevel);
-        state->canMove = true;
+        state->canMove = canMove;
         store->setLevelAndDifficulty(1, 1);
         store->updateGameState(state);
         store->setIsContinuingGame(continuing);

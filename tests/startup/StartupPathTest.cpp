@@ -248,6 +248,30 @@ TEST_P(ResumePathTest, OpensTheGameScreenOnceWhenBothLoadsAreDone) {
     EXPECT_EQ(log->count(Nav::NAVIGATE_TO_GAME), 1);
 }
 
+// A match saved without a free pair is dealt anew when it resumes; that deal is saved with its
+// free pair, so the next start resumes it as it is instead of dealing once more.
+TEST_F(StartupTest, AResumedBoardWithoutAFreePairIsShuffledOnceAndSavedWithItsPair) {
+    leaveSavedMatch(false, false);
+    boot();
+    ASSERT_NE(root(), nullptr);
+    runFor(2000);
+    auto mahjong = root()->container->getBean<MahjongGame>();
+    ASSERT_NE(mahjong->state(), nullptr);
+    EXPECT_TRUE(mahjong->canMove());
+
+    auto saved = reopenSavedMatch();
+    ASSERT_TRUE(saved->hasSavedGame());
+    ASSERT_NE(saved->info().gameState, nullptr);
+    EXPECT_TRUE(saved->info().gameState->canMove) << "the new deal is saved with its free pair";
+    auto faces = [](const GameState& state) {
+        std::vector<int> values;
+        for (const auto& piece : state.board->pieces) values.push_back(piece ? piece->value : -1);
+        return values;
+    };
+    EXPECT_EQ(faces(*saved->info().gameState), faces(*mahjong->state()))
+        << "what is saved is the board on screen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, ResumePathTest,
                          ::testing::Values(ResumeCase{"TileAtlasLast", "tiles/tile1", true},
                                            ResumeCase{"GameTexturesLast", "textures/game", false}),

@@ -24,6 +24,17 @@ void report(const fs::path& out, const std::string& what, size_t count) {
     std::cout << out.string() << ": " << what << " (" << count << " pictures)\n";
 }
 
+// The pause menu's theme button i (from 0) shows the picture "Options_Theme0" followed by the
+// i-th of 4, 2, 6, 1, 5, 3 and chooses theme i + 1: each picture is a cut of the background its
+// button chooses.
+int themeShownByPicture(int picture) {
+    static constexpr int kPictureOfButton[] = {4, 2, 6, 1, 5, 3};
+    for (int button = 0; button < BackgroundPainter::kThemeCount; ++button) {
+        if (kPictureOfButton[button] == picture) return button + 1;
+    }
+    return picture;
+}
+
 }  // namespace
 
 void ArtBuilder::addSvgs(AtlasPacker& packer, const fs::path& dir) {
@@ -34,8 +45,9 @@ void ArtBuilder::addSvgs(AtlasPacker& packer, const fs::path& dir) {
 void ArtBuilder::lobby(const fs::path& src, const fs::path& out) {
     AtlasPacker packer;
     addSvgs(packer, src / "lobby");
-    for (int theme = 1; theme <= BackgroundPainter::kThemeCount; ++theme)
-        packer.add(numbered("Options_Theme", theme), EffectPainter::themeThumb(theme));
+    for (int picture = 1; picture <= BackgroundPainter::kThemeCount; ++picture)
+        packer.add(numbered("Options_Theme", picture),
+                   EffectPainter::themeThumb(themeShownByPicture(picture)));
     for (int set = 1; set <= 3; ++set)
         packer.add(numbered("Options_Tile", set), EffectPainter::tileSetThumb(set));
     const size_t count = packer.size();

@@ -305,12 +305,14 @@ void TileFacePainter::drawSparrow(cairo_t* cr) const {
     // A round bird on a bamboo perch: tail fan, body, red head with a gold beak.
     const Paint::Rgb G = style_.green, R = style_.red, B = style_.blue;
     drawStick(cr, 16, 33, 8, G);
+    // The tail fans out down and to the left from under the body, short enough to end well
+    // inside the face's rim.
     for (int k = 0; k < 3; ++k) {
         cairo_save(cr);
-        cairo_translate(cr, 11, 28);
-        cairo_rotate(cr, M_PI * (0.55 + 0.17 * k));
-        cairo_scale(cr, 1, 0.38);
-        cairo_arc(cr, 8, 0, 7.5, 0, 2 * M_PI);
+        cairo_translate(cr, 13.5, 27.5);
+        cairo_rotate(cr, M_PI * (0.52 + 0.15 * k));
+        cairo_scale(cr, 1, 0.4);
+        cairo_arc(cr, 6.5, 0, 6, 0, 2 * M_PI);
         cairo_restore(cr);
         Paint::source(cr, k == 1 ? B : G);
         cairo_fill(cr);

@@ -12,6 +12,12 @@ constexpr int kPad = 6;              // room for the outline and the shadow, in 
 constexpr int kChevronUnits = 50;    // a link image ends in a chevron of this width
 constexpr double kOutline = 4.0;     // stroke width: 2 px outside the letters
 constexpr double kShadowDrop = 3.0;  // pixels
+// Links are set in the type of the labels (boxes of this height), so that the rows of a screen
+// that mixes the two, links above and labelled switches below, read alike.
+constexpr int kLabelTypeUnits = 24;
+// A heading's baseline stands at this fraction of its box: a heading placed by its top edge
+// beside a number placed by its own top shares the number's baseline.
+constexpr double kHeadingBaseline = 0.7;
 
 struct Rgb {
     double r, g, b;
@@ -135,6 +141,7 @@ struct TextImageRenderer::Fit {
     PangoLayout* layout;
     PangoRectangle ink;
     PangoRectangle logical;
+    int baseline;  // from the layout's top, in pixels
 };
 
 TextImageRenderer::TextImageRenderer(const std::string& language) {
@@ -184,17 +191,35 @@ PangoLayout* TextImageRenderer::makeLayout(cairo_t* cr, const std::string& text,
 TextImageRenderer::Fit TextImageRenderer::fit(cairo_t* cr, const TextBox& box,
                                               const std::string& text) const {
     int availW = box.widthUnits * kPixelsPerUnit - 2 * kPad;
-    const int availH = box.heightUnits * kPixelsPerUnit - 2 * kPad;
+    const int boxH = box.heightUnits * kPixelsPerUnit;
+    const int availH = boxH - 2 * kPad;
     if (box.style == TextStyle::Link) availW -= kChevronUnits * kPixelsPerUnit;
     if (box.style == TextStyle::Badge) availW -= availH / 2;
+    const int typeH = box.style == TextStyle::Link
+                          ? std::min(availH, kLabelTypeUnits * kPixelsPerUnit - 2 * kPad)
+                          : availH;
     const bool wrap = !isOneLine(box.style);
-    double size = wrap ? 30.0 : availH * (box.style == TextStyle::Logo ? 0.85 : 0.78);
+    const double headingBaseline = boxH * kHeadingBaseline;
+    double size = wrap ? 30.0
+                  : box.style == TextStyle::Heading
+                      ? boxH
+                      : typeH * (box.style == TextStyle::Logo ? 0.85 : 0.78);
     for (;;) {
-        Fit f{makeLayout(cr, text, size, wrap ? availW : 0), {}, {}};
+        Fit f{makeLayout(cr, text, size, wrap ? availW : 0), {}, {}, 0};
         pango_layout_get_pixel_extents(f.layout, &f.ink, &f.logical);
+        f.baseline = pango_layout_get_baseline(f.layout) / PANGO_SCALE;
         const int width = std::max(f.ink.width, wrap ? 0 : f.logical.width);
-        const bool fits = width <= availW && f.ink.height <= availH &&
-                          f.logical.height <= availH * lineHeightAllowance_;
+        bool fits;
+        if (box.style == TextStyle::Heading) {
+            // Its ink above and below the fixed baseline must stay inside the padding.
+            const int above = f.baseline - f.ink.y;
+            const int below = f.ink.y + f.ink.height - f.baseline;
+            fits = width <= availW && above <= headingBaseline - kPad &&
+                   below <= boxH - kPad - headingBaseline;
+        } else {
+            fits = width <= availW && f.ink.height <= typeH &&
+                   f.logical.height <= typeH * lineHeightAllowance_;
+        }
         if (fits || size < 6) return f;
         g_object_unref(f.layout);
         size *= 0.95;
@@ -218,6 +243,20 @@ double TextImageRenderer::textX(const TextBox& box, int width, const PangoRectan
     }
     if (box.style == TextStyle::Page) return kPad;
     return (width - ink.width) / 2.0 - ink.x;
+}
+
+// One-line words stand on the baseline of their line centred in the box, not on the middle of
+// their ink: words with and without descenders ("Easy", "Medium") then share a baseline. The
+// ink is kept inside the box's padding where the line would push it out.
+double TextImageRenderer::textY(const TextBox& box, int height, const Fit& f) const {
+    if (box.style == TextStyle::Page) return (height - f.logical.height) / 2.0;
+    if (box.style == TextStyle::Heading) return height * kHeadingBaseline - f.baseline;
+    double y = (height - f.logical.height) / 2.0 - f.logical.y;
+    const double inkTop = y + f.ink.y;
+    const double inkBottom = inkTop + f.ink.height;
+    if (inkBottom > height - kPad) y -= inkBottom - (height - kPad);
+    if (y + f.ink.y < kPad) y = kPad - f.ink.y;
+    return y;
 }
 
 void TextImageRenderer::drawShadow(cairo_t* cr, PangoLayout* layout, double x, double y, int width,
@@ -253,7 +292,7 @@ void TextImageRenderer::drawLetters(cairo_t* cr, PangoLayout* layout, double x, 
         cairo_set_line_width(cr, kOutline);
     }
     cairo_stroke_preserve(cr);
-    if (style == TextStyle::Logo || style == TextStyle::Title) {
+    if (style == TextStyle::Logo || style == TextStyle::Title || style == TextStyle::Heading) {
         cairo_pattern_t* gold = cairo_pattern_create_linear(0, inkTop, 0, inkBottom);
         addStop(gold, 0, kGoldLight);
         addStop(gold, 0.55, kGold);
@@ -281,8 +320,7 @@ SurfacePtr TextImageRenderer::render(const TextBox& box, const std::string& text
     if (box.style == TextStyle::Link) drawChevron(cr, width, height);
 
     const double x = textX(box, width, f.ink);
-    const double y = box.style == TextStyle::Page ? (height - f.logical.height) / 2.0
-                                                  : (height - f.ink.height) / 2.0 - f.ink.y;
+    const double y = textY(box, height, f);
     drawShadow(cr, f.layout, x, y, width, height);
     drawLetters(cr, f.layout, x, y, box.style, y + f.ink.y, y + f.ink.y + f.ink.height);
     cairo_destroy(cr);

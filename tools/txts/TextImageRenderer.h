@@ -34,6 +34,7 @@ private:
                             int wrapWidthPx) const;
     int outputWidth(const TextBox& box, const PangoRectangle& ink) const;
     double textX(const TextBox& box, int width, const PangoRectangle& ink) const;
+    double textY(const TextBox& box, int height, const Fit& f) const;
     void drawLetters(cairo_t* cr, PangoLayout* layout, double x, double y, TextStyle style,
                      double inkTop, double inkBottom) const;
     void drawShadow(cairo_t* cr, PangoLayout* layout, double x, double y, int width,

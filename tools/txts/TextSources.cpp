@@ -13,8 +13,9 @@ std::string TextSources::readFile(const std::filesystem::path& file) {
 
 TextStyle TextSources::styleNamed(const std::string& name) {
     static const std::map<std::string, TextStyle> styles = {
-        {"logo", TextStyle::Logo},   {"title", TextStyle::Title}, {"label", TextStyle::Label},
-        {"badge", TextStyle::Badge}, {"link", TextStyle::Link},   {"page", TextStyle::Page}};
+        {"logo", TextStyle::Logo},   {"title", TextStyle::Title}, {"heading", TextStyle::Heading},
+        {"label", TextStyle::Label}, {"badge", TextStyle::Badge}, {"link", TextStyle::Link},
+        {"page", TextStyle::Page}};
     const auto it = styles.find(name);
     if (it == styles.end()) throw std::runtime_error("unknown text style " + name);
     return it->second;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-enum class TextStyle { Logo, Title, Label, Badge, Link, Page };
+enum class TextStyle { Logo, Title, Heading, Label, Badge, Link, Page };
 
 struct TextBox {
     std::string name;

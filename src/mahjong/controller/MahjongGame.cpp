@@ -57,6 +57,7 @@ void MahjongGame::startMatch(unsigned difficulty, unsigned level) {
 
     adopt(state);
     gameCombo->init(COMBO_TIME, FREEZE_DURATION, state);
+    if (gameTimerModel) gameTimerModel->beginMatch();
     send(GameEvent::GAME_STARTED);
     send(GameEvent::UNBLOCK_REVERSE_HIGHLIGHT);
 }
@@ -77,7 +78,9 @@ void MahjongGame::continueMatch(GameStatePtr gameState, int difficulty, int leve
     const auto match = match_;
     continueCall_ = tween::delayedCall(CONTINUE_DELAY, [this, match] {
         continueCall_ = 0;
-        if (match == match_) send(GameEvent::GAME_STARTED, true);
+        if (match != match_) return;
+        if (gameTimerModel) gameTimerModel->beginMatch();
+        send(GameEvent::GAME_STARTED, true);
     });
 }
 

@@ -61,8 +61,10 @@ public:
     std::vector<MahjongPiecePtr> hint(bool cheating = false);
     /// Puts the last removed pair back; null when there is nothing to undo.
     RemovedPiecesPtr undo();
-    /// Re-deals the pieces left; the undo stack is emptied.
+    /// Re-deals the pieces left; the undo stack is emptied. canMove is left as it was.
     void shuffle();
+    /// Recomputes the available pair and canMove; returns the pair (empty for none).
+    std::vector<MahjongPiecePtr> getAvailableMove();
 
     bool highlight() const { return state_ && state_->highlightOn; }
     void setHighlight(bool value);
@@ -110,8 +112,6 @@ private:
     /// still this one.
     void storeScore(PendingEnd& end, double timeLeft);
     void finish();
-    /// Recomputes the available pair and canMove; returns the pair (empty for none).
-    std::vector<MahjongPiecePtr> getAvailableMove();
     const MahjongPiecePtr* pieceAt(int id) const;
     void sendScore();
     void send(const char* type);

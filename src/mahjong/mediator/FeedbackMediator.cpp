@@ -37,7 +37,7 @@ const di::Handlers<FeedbackMediator>& FeedbackMediator::eventHandlers() {
 FeedbackMediator::FormDetails FeedbackMediator::currentDetails() {
     const auto& device = runtime::Device::facts();
     FormDetails details;
-    details.host = runtime::Settings::instance().text(HOST_SETTING);
+    details.host = runtime::Settings::instance().host(HOST_SETTING);
     details.language = Utils::getDeviceLanguage();
     details.appName = App::config.pelorikaAppName;
     details.appVersion = Utils::getAppVersion();
@@ -62,7 +62,7 @@ std::string FeedbackMediator::formAddress(const FormDetails& d) {
         {"osVersion", d.osDescription},
         {"application", d.appName},
     };
-    std::string address = "http://" + d.host + FORM_PATH + "?";
+    std::string address = d.host + FORM_PATH + "?";
     for (std::size_t i = 0; i < query.size(); ++i) {
         if (i > 0) address += "&";
         address += std::string(query[i].first) + "=" + query[i].second;

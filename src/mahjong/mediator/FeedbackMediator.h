@@ -15,7 +15,7 @@ class FeedbackView;
 /// address tells the server which app and device the comments come from.
 class FeedbackMediator : public BaseMediator {
 public:
-    /// The form's server (a host name, a setting).
+    /// The form's server (a base address such as "https://host.example", a setting).
     static constexpr const char* HOST_SETTING = "feedbackHost";
     static constexpr const char* FORM_PATH = "/mobile/feedback/send.do";
 

@@ -135,8 +135,13 @@ void GameMediator::matchStarted(display::Event& event) {
     if (resumed) {
         _view->continueLevel(mahjong->piecesLayerMap(), mahjong->pieces());
         dispatch(GameEvent(GameEvent::SCORE_CHANGE, false, state->points));
-        // Saved without a free pair: the shuffle's redraw rebuilds the board right here.
-        if (!state->canMove) mahjong->shuffle();
+        // Saved without a free pair: the shuffle's redraw rebuilds the board right here. The
+        // new deal's free pair is found before it is saved, or the next start would shuffle
+        // the saved board once more.
+        if (!state->canMove) {
+            mahjong->shuffle();
+            mahjong->getAvailableMove();
+        }
     } else {
         _view->configLevel(mahjong->piecesLayerMap(), mahjong->pieces());
         dispatch(GameEvent(GameEvent::SCORE_CHANGE, false, 0));

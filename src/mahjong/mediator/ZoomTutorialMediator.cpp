@@ -10,6 +10,7 @@
 const di::Handlers<ZoomTutorialMediator>& ZoomTutorialMediator::eventHandlers() {
     static const di::Handlers<ZoomTutorialMediator> handlers{
         {"GameEvent.QUIT_ZOOM_TUTORIAL", &ZoomTutorialMediator::onQuitZoomTutorial},
+        {"GameEvent.GAME_RESUME", &ZoomTutorialMediator::onGameResume},
     };
     return handlers;
 }
@@ -37,8 +38,16 @@ void ZoomTutorialMediator::onQuitZoomTutorial(display::Event&) {
     if (view_) endTutorial();
 }
 
+void ZoomTutorialMediator::onGameResume(display::Event&) {
+    // Only the tutorial's own end lets the match go on: a resume of the app while it shows
+    // would start the bar and the combo behind it.
+    if (view_ && !ending_) dispatch(GameEvent(GameEvent::GAME_PAUSE));
+}
+
 void ZoomTutorialMediator::endTutorial() {
     if (playerInfo) playerInfo->setFirstTime(false);
+    ending_ = true;
     dispatch(GameEvent(GameEvent::GAME_RESUME));
+    ending_ = false;
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_ZOOM_TUTORIAL));
 }

@@ -24,9 +24,12 @@ public:
     void onTouch(display::Event& event);
     /// The back key while the tutorial shows.
     void onQuitZoomTutorial(display::Event& event);
+    /// A resume from elsewhere (the app brought back) while the tutorial shows.
+    void onGameResume(display::Event& event);
 
 private:
     void endTutorial();
 
     std::shared_ptr<ZoomTutorialView> view_;
+    bool ending_ = false;
 };

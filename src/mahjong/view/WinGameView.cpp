@@ -37,7 +37,7 @@ WinGameView::WinGameView() : animations_(std::make_shared<int>(0)) {
     addChild(backdrop_);
 
     _currentLevel = LevelIndicator::makeLevelText("right");
-    _currentLevel->setPosition(w - 42, 5);
+    _currentLevel->setPosition(w - 42 - LEVEL_RIGHT_MARGIN, 5);
     addChild(_currentLevel);
     _currentDifficulty = LevelIndicator::makeDifficultyPicture();
     _currentDifficulty->setPosition(w - 207, 4);

@@ -21,6 +21,9 @@
 class WinGameView : public MahjongPopup {
 public:
     static constexpr double BACKDROP_ALPHA = 0.5;
+    /// Room between the right-aligned level number and the screen's edge: a number that ends
+    /// at the edge is cut by rounded screen corners and reads as part of the frame.
+    static constexpr double LEVEL_RIGHT_MARGIN = 8;
     static constexpr double TITLE_SCALE = 0.9;
     static constexpr double BUTTON_SPACING = 5;
     static constexpr double BUTTON_ROW_Y = 210;

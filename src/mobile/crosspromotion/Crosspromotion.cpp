@@ -117,7 +117,7 @@ Crosspromotion::NativeStage Crosspromotion::nativeStage() const {
 }
 
 void Crosspromotion::loadCampain() {
-    const std::string host = runtime::Settings::instance().text(testMode_ ? "crosspromotionTestHost"
+    const std::string host = runtime::Settings::instance().host(testMode_ ? "crosspromotionTestHost"
                                                                           : "crosspromotionHost");
     if (host.empty()) return;
     net::HttpRequest request;
@@ -356,7 +356,11 @@ void Crosspromotion::removeHandling() {
 
 void Crosspromotion::onPanelTouch(display::Event& e) {
     auto* event = dynamic_cast<display::TouchEvent*>(&e);
-    if (!event || !shown_) return;
+    if (!event) return;
+    // The panel lies over the screens as a layer of its own: its touches go no further, so the
+    // stage's listeners (the ad mediator counts touches there) never hear of them.
+    event->stopPropagation();
+    if (!shown_) return;
     if (closeButton_ && event->getTouch(closeButton_.get(), display::TouchPhase::ENDED)) {
         hidePromotion();
     } else if (event->getTouch(pictureImage_.get(), display::TouchPhase::ENDED)) {

@@ -100,13 +100,13 @@ void InstallationAudit::registerAppStartup(const std::string& appName) {
         return;
     }
     // No host: the service is off in this build, and the start does not count as an attempt.
-    if (runtime::Settings::instance().text("auditHost").empty() || requestInFlight_) return;
+    if (runtime::Settings::instance().host("auditHost").empty() || requestInFlight_) return;
     Logger::d(kTag, "Sending");
     send();
 }
 
 void InstallationAudit::send() {
-    const std::string host = runtime::Settings::instance().text("auditHost");
+    const std::string host = runtime::Settings::instance().host("auditHost");
 
     const std::string& manufacturer = runtime::Device::facts().manufacturer;
     std::vector<std::pair<std::string, std::string>> form;

@@ -39,6 +39,7 @@ BitmapFont::BitmapFont(std::shared_ptr<Texture> texture, const std::string& xml)
     name_ = font.child("info").attribute("face").as_string();
     size_ = font.child("info").attribute("size").as_double() / scale;
     lineHeight_ = font.child("common").attribute("lineHeight").as_double() / scale;
+    base_ = font.child("common").attribute("base").as_double() / scale;
     if (size_ <= 0) size_ = lineHeight_;
     const Rectangle base = texture_->regionPx();
     for (pugi::xml_node c : font.child("chars").children("char")) {

@@ -37,6 +37,8 @@ public:
     const std::string& name() const { return name_; }
     double size() const { return size_; }
     double lineHeight() const { return lineHeight_; }
+    /// The baseline's distance from the top of a line.
+    double base() const { return base_; }
     const Glyph* glyph(char32_t id) const;
     double kerning(char32_t first, char32_t second) const;
     const std::shared_ptr<Texture>& texture() const { return texture_; }
@@ -64,6 +66,7 @@ private:
     std::string name_;
     double size_ = 0;
     double lineHeight_ = 0;
+    double base_ = 0;
     bool valid_ = false;
 };
 

@@ -62,6 +62,22 @@ std::string Settings::text(const std::string& key) const {
     return it == values_.end() || it->second.empty() ? std::string() : it->second.front();
 }
 
+std::string Settings::host(const std::string& key) const {
+    std::string value = text(key);
+    if (value.empty()) return value;
+    while (!value.empty() && value.back() == '/') value.pop_back();
+    for (const char* scheme : {"https://", "http://"}) {
+        const std::string prefix = scheme;
+        if (value.size() > prefix.size() && value.compare(0, prefix.size(), prefix) == 0 &&
+            value.find_first_of("/?# ", prefix.size()) == std::string::npos) {
+            return value;
+        }
+    }
+    Console::log("[Settings] " + key +
+                 " is not a base address with http:// or https://; the service stays off");
+    return {};
+}
+
 std::vector<std::string> Settings::list(const std::string& key) const {
     auto it = values_.find(key);
     return it == values_.end() ? std::vector<std::string>() : it->second;

@@ -26,6 +26,10 @@ public:
 
     /// The setting's text ("" when unset; the first entry of a list).
     std::string text(const std::string& key) const;
+    /// A service's host setting, in its one form: a base address with its scheme, http or
+    /// https ("https://host.example"), given back without a trailing "/". Unset, or in any other
+    /// form, it reads as "" and the service stays off (the key, never the value, is logged).
+    std::string host(const std::string& key) const;
     /// The setting as a list (a single text gives a list of one; unset gives an empty list).
     std::vector<std::string> list(const std::string& key) const;
 

@@ -882,3 +882,69 @@ TEST_F(MahjongGameTest, TheBarWaitsWhileThePauseMenuIsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pause sent while "gameStarted" is being handled (the zoom tutorial opens there) holds the
+// bar and the combo until "gameResume", whatever the order of that event's handlers, with the
+// bar's rates set (and its tick started) before or after the pause.
+TEST_F(MahjongGameTest, APauseSentDuringTheMatchStartHoldsTheClocksInAnyOrder) {
+    struct Case {
+        const char* name;
+        bool pauseFirst;
+        bool configFirst;
+    };
+    const std::vector<Case> cases = {
+        {"pause, clocks, rates", true, false},
+        {"clocks, pause, rates", false, false},
+        {"rates, pause, clocks", true, true},
+        {"rates, clocks, pause", false, true},
+    };
+    for (const auto& c : cases) {
+        Components parts;
+        // The match's components on a bus of their own, with the pause and the bar's set-up
+        // placed around their handlers as the case says.
+        auto bus = std::make_shared<display::EventDispatcher>();
+        parts.game->dispatcher = bus;
+        parts.combo->dispatcher = bus;
+        parts.timer->dispatcher = bus;
+        auto pause = [&bus](display::Event&) {
+            bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
+        };
+        auto rates = [&parts](display::Event&) { parts.timer->config(0.001, 0.01); };
+        if (c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates);
+        if (c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause);
+        testsupport::wireHandlers(parts.combo, *bus);
+        testsupport::wireHandlers(parts.timer, *bus);
+        if (!c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause);
+        if (!c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates);
+
+        // The match before was left paused (from the pause menu), which the new one forgets.
+        bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
+        parts.game->startMatch(2, 7);
+        parts.combo->setCurrentComboMultiplier(2);
+        step(16000);
+        EXPECT_DOUBLE_EQ(parts.timer->timeLeft(), 1) << c.name;
+        EXPECT_EQ(parts.combo->currentComboMultiplier(), 2u) << c.name;
+
+        bus->dispatchEvent(GameEvent(GameEvent::GAME_RESUME));
+        step(6000);
+        EXPECT_LT(parts.timer->timeLeft(), 1) << c.name;
+        EXPECT_EQ(parts.combo->currentComboMultiplier(), 1u) << c.name;
+    }
+}
+
+// A pause left without its resume (the pause menu's restart and leave) ends with its match:
+// the next match's clocks run.
+TEST_F(MahjongGameTest, APauseOfTheMatchBeforeDoesNotHoldTheNextOne) {
+    auto c = started();
+    c->bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
+    c->game->startMatch(2, 8);
+    c->timer->config(0.001, 0.01);
+    c->combo->setCurrentComboMultiplier(2);
+    step(6000);
+    EXPECT_LT(c->timer->timeLeft(), 1);
+    EXPECT_EQ(c->combo->currentComboMultiplier(), 1u);
+}
+
+}  // namespace

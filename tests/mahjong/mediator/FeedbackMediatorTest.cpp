@@ -32,7 +32,8 @@ protected:
         facts.dpi = 320;
         runtime::Device::setFacts(facts);
         DeviceInfo::reset();
-        runtime::Settings::instance().setForTests({{"feedbackHost", {"feedback.example.com"}}});
+        runtime::Settings::instance().setForTests(
+            {{"feedbackHost", {"https://feedback.example.com"}}});
         savedAppName = App::config.pelorikaAppName;
         App::config.pelorikaAppName = "GAME_NAME";
         ids->id = "device-42";
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(FeedbackMediatorTest, TheAddressCarriesTheDetailsUnencodedInItsFixedOrder) {
     FeedbackMediator::FormDetails details;
-    details.host = "feedback.example.com";
+    details.host = "http://feedback.example.com";
     details.language = "pt";
     details.appName = "GAME_NAME";
     details.appVersion = "1.2.26";
@@ -93,7 +94,7 @@ TEST_F(FeedbackMediatorTest, TheAddressCarriesTheDetailsUnencodedInItsFixedOrder
 
 TEST_F(FeedbackMediatorTest, TheDetailsComeFromTheRuntimeTheSettingsAndTheDeviceId) {
     const auto details = FeedbackMediator::currentDetails();
-    EXPECT_EQ(details.host, "feedback.example.com");
+    EXPECT_EQ(details.host, "https://feedback.example.com");
     EXPECT_EQ(details.language, "en");
     EXPECT_EQ(details.appName, "GAME_NAME");
     EXPECT_EQ(details.appVersion, Utils::getAppVersion());
@@ -103,6 +104,34 @@ TEST_F(FeedbackMediatorTest, TheDetailsComeFromTheRuntimeTheSettingsAndTheDevice
     EXPECT_EQ(details.deviceId, "device-42");
     ids->id.reset();
     EXPECT_EQ(FeedbackMediator::currentDetails().deviceId, "");
+}
+
+// The host setting in the form the README gives, base address and scheme, is the start of the
+// form's address; a host in any other form leaves the page without a server.
+TEST_F(FeedbackMediatorTest, TheFormAddressStartsWithTheHostSettingAsDocumented) {
+    struct Case {
+        const char* setting;
+        const char* start;
+    };
+    const std::vector<Case> cases = {
+        {"https://feedback.example.com", "https://feedback.example.com/mobile/feedback/send.do?"},
+        {"http://feedback.example.com/", "http://feedback.example.com/mobile/feedback/send.do?"},
+        {"feedback.example.com", "/mobile/feedback/send.do?"},
+    };
+    for (const auto& c : cases) {
+        runtime::Settings::instance().setForTests({{"feedbackHost", {c.setting}}});
+        const std::string address =
+            FeedbackMediator::formAddress(FeedbackMediator::currentDetails());
+        EXPECT_EQ(address.rfind(c.start, 0), 0u) << c.setting << " gave " << address;
+    }
+    runtime::Settings::instance().setForTests({{"feedbackHost", {"https://feedback.example.com"}}});
+    open();
+    ASSERT_EQ(webViews->views.size(), 1u);
+    ASSERT_EQ(webViews->views[0]->loaded.size(), 1u);
+    EXPECT_NE(webViews->views[0]->loaded[0].find(
+                  "src=\"https://feedback.example.com/mobile/feedback/send.do?action=init"),
+              std::string::npos)
+        << webViews->views[0]->loaded[0];
 }
 
 TEST_F(FeedbackMediatorTest, OpeningHidesTheAdsAndLaysTheWebViewUnderTheHeader) {

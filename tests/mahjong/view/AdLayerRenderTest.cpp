@@ -23,7 +23,9 @@ protected:
         ViewFixture::SetUp();
         setDevice("Android Linux", 1136, 640, 320);
         GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
-        GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / "textures/game");
+        // The frame travels with the start-up art: the layer is made before the game folders
+        // load.
+        GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / "textures/lobby");
         GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / "textures/backgrounds");
         bool loaded = false;
         GameAssets::assetManager->loadQueue([&](double ratio) { loaded = ratio == 1; });

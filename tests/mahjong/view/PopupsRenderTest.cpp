@@ -104,6 +104,49 @@ protected:
         return false;
     }
 
+    /// The rows and columns, in pixels of the last saved picture, of the light ink (the level
+    /// indicator's white letters) inside a stage box; top is -1 when there is none.
+    struct Ink {
+        int top = -1, bottom = -1, left = -1, right = -1;
+    };
+    Ink lightInk(const display::Rectangle& box) const {
+        Ink ink;
+        const int x0 = std::max(0, int(box.x * 2)),
+                  x1 = std::min(int(kW * 2), int(box.right() * 2));
+        const int y0 = std::max(0, int(box.y * 2)),
+                  y1 = std::min(int(kH * 2), int(box.bottom() * 2));
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t c = canvas_->pixel(x, y) >> 8;
+                if (((c >> 16) & 0xFF) < 200 || ((c >> 8) & 0xFF) < 200 || (c & 0xFF) < 200)
+                    continue;
+                if (ink.top < 0) ink.top = y;
+                ink.bottom = y;
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+        }
+        return ink;
+    }
+    /// Where a text field's glyphs are drawn, on the stage (the field is neither scaled nor
+    /// turned).
+    display::Rectangle drawnBox(display::TextField& field) const {
+        const display::Rectangle drawn = field.textBounds();
+        const display::Point at = field.localToGlobal({drawn.x, drawn.y});
+        return {at.x, at.y, drawn.width, drawn.height};
+    }
+    /// The level number and the difficulty word beside it stand on one baseline: the number's
+    /// lowest row and that of the word's capital (the word's first columns: no descender).
+    void expectOneBaseline(display::TextField& number, const display::Image& word) {
+        const display::Rectangle w = word.getBounds(engine->stage().get());
+        const Ink digits = lightInk(drawnBox(number));
+        const Ink capital = lightInk({w.x, w.y, w.width * 0.15, w.height});
+        ASSERT_GE(digits.top, 0);
+        ASSERT_GE(capital.top, 0);
+        EXPECT_NEAR(digits.bottom, capital.bottom, 3)
+            << "pixel rows: number " << digits.bottom << ", word " << capital.bottom;
+    }
+
     std::unique_ptr<display::DisplayEngine> engine;
     std::unique_ptr<display::OffscreenCanvas> canvas_;
 };
@@ -134,6 +177,7 @@ TEST_F(PopupsRenderTest, ThePauseMenu) {
         EXPECT_LE(b.bottom(), kH);
     }
     EXPECT_TRUE(drawnIn(menu->playBtn()->getBounds(engine->stage().get())));
+    expectOneBaseline(*menu->currentLevel(), *menu->currentDifficulty());
 }
 
 TEST_F(PopupsRenderTest, TheEndOfMatchPopupWhileItCountsAndAtRest) {
@@ -160,6 +204,9 @@ TEST_F(PopupsRenderTest, TheEndOfMatchPopupWhileItCountsAndAtRest) {
     save("end-popup.png");
     EXPECT_EQ(popup->score()->text(), "1000");
     for (const auto& star : popup->stars()) EXPECT_DOUBLE_EQ(star->alpha(), 1);
+    expectOneBaseline(*popup->currentLevel(), *popup->currentDifficulty());
+    const Ink number = lightInk(drawnBox(*popup->currentLevel()));
+    EXPECT_LE(number.right, (kW - 5) * 2) << "the level number keeps off the screen's edge";
     for (const auto& button : {popup->levelSelect(), popup->next()}) {
         const display::Rectangle b = button->getBounds(engine->stage().get());
         EXPECT_GE(b.x, 0);

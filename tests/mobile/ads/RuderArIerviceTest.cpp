@@ -16,7 +16,8 @@ class RuderArIerviceTest : public AdsFixture {
 protected:
     void SetUp() override {
         AdsFixture::SetUp();
-        runtime::Settings::instance().setForTests({{"adConfigurationHost", {"ads.example.test"}}});
+        runtime::Settings::instance().setForTests(
+            {{"adConfigurationHost", {"http://ads.example.test"}}});
         runtime::PreferredLocales::setOverride(std::vector<std::string>{"pt-BR", "en-US"});
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TouchEvent.h"
 
 namespace {
 
@@ -204,6 +206,43 @@ TEST_F(CrosspromotionTest, ThePictureOpensTheLinkAndTheCloseButtonOnlyCloses) {
     runFor(0.6);
     EXPECT_EQ(urls->opened.size(), 1u);
     EXPECT_EQ(heard.back(), "promo_closed");
+}
+
+// The ad mediator counts every touch that reaches the stage as a player event; touches of the
+// panel, wherever on it they fall, are the panel's alone.
+TEST_F(CrosspromotionTest, TouchesOnThePanelNeverReachTheStage) {
+    int reachedStage = 0;
+    stage->addEventListener(display::TouchEvent::TOUCH, [&](display::Event&) { ++reachedStage; });
+    startWith(campaign("7", 0, 5));
+    struct Where {
+        const char* what;
+        std::function<display::Point()> point;
+    };
+    const std::vector<Where> places = {
+        {"the dark background",
+         [] {
+             return display::Point{5, 5};
+         }},
+        {"the close button",
+         [this] {
+             const auto b = promo->closeButton()->getBounds(stage.get());
+             return display::Point{b.x + b.width / 2, b.y + b.height / 2};
+         }},
+        {"the picture",
+         [] {
+             return display::Point{284, 160};
+         }},
+    };
+    for (const auto& place : places) {
+        ASSERT_TRUE(visit()) << place.what;
+        const display::Point p = place.point();
+        tapAt(p.x, p.y);
+        EXPECT_FALSE(promo->isShown()) << place.what;
+        EXPECT_EQ(reachedStage, 0) << place.what;
+        runFor(0.6);
+    }
+    tapAt(5, 5);
+    EXPECT_GT(reachedStage, 0) << "with the panel gone the stage hears touches again";
 }
 
 TEST_F(CrosspromotionTest, OnlyWebAndStoreLinksAreOpened) {

@@ -61,6 +61,9 @@ void GameCombo::init(int comboTime, int freezeDuration, GameStatePtr state) {
     ensureTimers();
     dropFreezeOfReplacedMatch();
     state_ = std::move(state);
+    // A pause of the match before ends with it; one sent while the new match's start is
+    // handled (the zoom tutorial's) comes after this and holds.
+    paused_ = false;
 }
 
 void GameCombo::setCurrentComboMultiplier(unsigned value) {
@@ -106,7 +109,7 @@ void GameCombo::onGameStarted(display::Event& event) {
         // the first pair must not resume with it.
         savedGame->updateCombo(false, 0, 1);
     }
-    comboTimer_->start();
+    if (!paused_) comboTimer_->start();
 }
 
 void GameCombo::onPairRemoved(display::Event&) {
@@ -136,11 +139,13 @@ void GameCombo::onResetCombo(display::Event&) {
 }
 
 void GameCombo::onGamePause(display::Event&) {
+    paused_ = true;
     if (comboTimer_) comboTimer_->stop();
     if (freezeTimer_) freezeTimer_->stop();
 }
 
 void GameCombo::onGameResume(display::Event&) {
+    paused_ = false;
     if (comboTimer_) comboTimer_->start();
     if (frozen_ && freezeTimer_) freezeTimer_->start();
 }
@@ -166,7 +171,7 @@ std::unique_ptr<runtime::Timer> GameCombo::makeFreezeTimer(double delayMs) {
 void GameCombo::restartComboTimer() {
     if (!comboTimer_) return;
     comboTimer_->reset();
-    comboTimer_->start();
+    if (!paused_) comboTimer_->start();
 }
 
 void GameCombo::onComboTimer() {
@@ -179,7 +184,8 @@ void GameCombo::freeze(double restoredMs) {
     soundController->play(ICE_SOUND);
     frozen_ = true;
     if (restoredMs > 0) freezeTimer_ = makeFreezeTimer(restoredMs);
-    freezeTimer_->start();
+    // Paused, the freeze waits for the resume to run.
+    if (!paused_) freezeTimer_->start();
     freezeTimeStart_ = runtime::getTimer();
     savedGame->updateCombo(true, count_, multiplier_);
     savedGame->updateFreezeTimeLeft(wholeMs(freezeMs() - elapsedFreezeMs()));

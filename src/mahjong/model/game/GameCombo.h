@@ -72,6 +72,7 @@ private:
     unsigned multiplier_ = 1;
     int count_ = 0;
     bool frozen_ = false;
+    bool paused_ = false;
     double freezeTimeStart_ = 0;
     double comboTime_ = 5;
     double freezeDuration_ = 5;

@@ -33,6 +33,8 @@ void GameTimerModel::config(double downPerSecond, double upPerMatch) {
     downPerSecond_ = downPerSecond;
     upPerMatch_ = upPerMatch;
     if (!timer_) timer_ = std::make_unique<runtime::Timer>(INTERVAL, 0);
+    // A pause sent earlier in the same match start (the zoom tutorial's) keeps the bar still.
+    if (paused_) return;
     attachTick();
     timer_->start();
 }
@@ -76,10 +78,12 @@ void GameTimerModel::onUnfreezeTime(display::Event&) {
 }
 
 void GameTimerModel::onGamePause(display::Event&) {
+    paused_ = true;
     stopTimer();
 }
 
 void GameTimerModel::onGameResume(display::Event&) {
+    paused_ = false;
     if (finished_ || !timer_) return;
     if (!frozen_ && !ScreenNavigationController::IN_PAUSE_SCREENS) timer_->start();
     attachTick();

@@ -25,8 +25,14 @@ public:
     GameTimerModel(const GameTimerModel&) = delete;
     GameTimerModel& operator=(const GameTimerModel&) = delete;
 
-    /// Sets both rates (the fraction lost per tick and gained per pair) and starts the tick.
+    /// Sets both rates (the fraction lost per tick and gained per pair) and starts the tick,
+    /// unless the match is paused: then the tick starts with the resume.
     void config(double downPerSecond, double upPerMatch);
+
+    /// A match begins: a pause of the match before ends with it. Called before "gameStarted" is
+    /// sent, so that a pause sent while that event is handled holds whatever the handlers'
+    /// order.
+    void beginMatch() { paused_ = false; }
 
     double timeLeft() const { return timeLeft_; }
     /// Above 0: the bar becomes the value (at most 1), "timerBarChange" is sent and the stars
@@ -58,6 +64,7 @@ private:
     double upPerMatch_ = 0;
     bool frozen_ = false;
     bool finished_ = false;
+    bool paused_ = false;
     int stars_ = 3;
     bool tickAttached_ = false;
     std::unique_ptr<runtime::Timer> timer_;

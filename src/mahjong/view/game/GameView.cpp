@@ -546,9 +546,23 @@ void GameView::changeComboText(int value) {
     if (shown) {
         combo_->setText(" " + std::to_string(value));
         combo_->setFontSize(18 + std::sqrt(2.0 * value));
+        placeComboX();
     }
     combo_->setVisible(shown);
     comboX_->setVisible(shown);
+}
+
+void GameView::placeComboX() {
+    // The number is right-aligned and grows with the multiplier: an "x" left where its field
+    // puts it stands far from the number and, in its smaller type, lower. It goes just left of
+    // the number as drawn, on the number's baseline.
+    const display::Rectangle number = combo_->textBounds();
+    const display::Rectangle x = comboX_->textBounds();
+    auto font = display::TextField::getBitmapFont(combo_->fontName());
+    if (number.width <= 0 || x.width <= 0 || !font || font->lineHeight() <= 0) return;
+    const double baseline = font->base() / font->lineHeight();
+    comboX_->setX(combo_->x() + number.x - x.right() - COMBO_X_GAP);
+    comboX_->setY(combo_->y() + number.y + number.height * baseline - x.y - x.height * baseline);
 }
 
 void GameView::dispose() {

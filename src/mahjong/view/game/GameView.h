@@ -34,6 +34,8 @@ public:
     static constexpr int MAX_TILES = 500;
     /// Each layer stands this far left of and above the one below.
     static constexpr double PIECES_OFFSET_X = 6;
+    /// Room between the combo's "x" and its number.
+    static constexpr double COMBO_X_GAP = 1;
     static constexpr double PIECES_OFFSET_Y = 6;
     /// Neighbouring tiles overlap by this much.
     static constexpr double TILE_OVERLAP = 8;
@@ -111,6 +113,7 @@ public:
                                                         double th);
 
 private:
+    void placeComboX();
     void layoutButtons();
     std::optional<display::Rectangle> computeTileArea(const PieceGrid& levelMap) const;
     /// The layer container of `layer`, made (with those below it) when the grid had none.

@@ -61,12 +61,11 @@ std::string RuderArIervice::url(const std::string& host) const {
     replaceOnce(query, "{APP_NAME}", applicationName_);
     replaceOnce(query, "{COUNTRY}", country());
     replaceOnce(query, "{APP_VERSION}", appVersion_);
-    const bool hasScheme = host.rfind("http://", 0) == 0 || host.rfind("https://", 0) == 0;
-    return (hasScheme ? "" : "http://") + host + PATH + "?" + query;
+    return host + PATH + "?" + query;
 }
 
 void RuderArIervice::initialize() {
-    const std::string host = runtime::Settings::instance().text(HOST_SETTING);
+    const std::string host = runtime::Settings::instance().host(HOST_SETTING);
     std::weak_ptr<bool> alive = alive_;
     if (host.empty()) {
         // No server configured: no request, as if it could not be reached.

@@ -129,6 +129,44 @@ TEST_F(GameViewRenderTest, AFullHardBoardFitsAndIsDrawn) {
     EXPECT_TRUE(fs::exists(save("board-hard119.png")));
 }
 
+// The combo reads as one word, "x" then the number, at every size the multiplier gives it: the
+// "x" just left of the digits and on their baseline.
+TEST_F(GameViewRenderTest, TheComboXStandsBesideItsNumberOnItsBaseline) {
+    view->score()->setText("");
+    for (int value : {2, 8, 32}) {
+        view->changeComboText(value);
+        display::OffscreenCanvas canvas(static_cast<int>(kW * 2), static_cast<int>(kH * 2));
+        display::Painter painter(canvas.renderer(), 2.0);
+        engine->render(painter);
+        // The light pixels of the combo's band, by column: the "x" is the first run of columns,
+        // the number the rest.
+        const int x0 = int((kW - 170) * 2), x1 = int(kW * 2), y0 = 30 * 2, y1 = 75 * 2;
+        std::vector<int> bottomOfColumn(x1 - x0, -1);
+        for (int x = x0; x < x1; ++x) {
+            for (int y = y0; y < y1; ++y) {
+                const std::uint32_t c = canvas.pixel(x, y) >> 8;
+                if (((c >> 16) & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && (c & 0xFF) > 200)
+                    bottomOfColumn[x - x0] = y;
+            }
+        }
+        int i = 0;
+        while (i < int(bottomOfColumn.size()) && bottomOfColumn[i] < 0) ++i;
+        int xBottom = -1;
+        for (; i < int(bottomOfColumn.size()) && bottomOfColumn[i] >= 0; ++i)
+            xBottom = std::max(xBottom, bottomOfColumn[i]);
+        const int xEnd = i;
+        while (i < int(bottomOfColumn.size()) && bottomOfColumn[i] < 0) ++i;
+        ASSERT_LT(i, int(bottomOfColumn.size())) << value << ": no number beside the x";
+        const int numberStart = i;
+        int numberBottom = -1;
+        for (; i < int(bottomOfColumn.size()); ++i)
+            numberBottom = std::max(numberBottom, bottomOfColumn[i]);
+        EXPECT_LE(numberStart - xEnd, 12)
+            << value << ": " << numberStart - xEnd << " pixels between the x and the number";
+        EXPECT_NEAR(xBottom, numberBottom, 2) << value << ": pixel rows of their baselines";
+    }
+}
+
 TEST_F(GameViewRenderTest, HardAndEasyBoardsAreDrawnAtTheirFit) {
     const struct {
         int difficulty, level;
