@@ -25,6 +25,7 @@
 #include "mahjong/view/HomeView.h"
 #include "mobile/util/DeviceInfo.h"
 #include "platform/display/Event.h"
+#include "platform/display/StageSize.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Storage.h"
@@ -88,7 +89,7 @@ void startup(benchmark::State& state, bool wholeFrame) {
         runtime::Timeline::instance().reset();
         GameAssets::reset();
         DeviceInfo::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         FreshStorage storage;
         std::optional<Clock::time_point> homeOn;
 

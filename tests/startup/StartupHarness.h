@@ -30,6 +30,7 @@
 #include "mahjong/view/BaseView.h"
 #include "mobile/util/DeviceInfo.h"
 #include "platform/di/Handler.h"
+#include "platform/display/StageSize.h"
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/InstallAttribution.h"
 #include "platform/extensions/KeepAwake.h"
@@ -178,15 +179,12 @@ protected:
         RootMain::modelStores = [] { return ModelConfig::Stores::singletons(); };
         runtime::Device::setFacts({});
         DeviceInfo::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         runtime::Settings::instance().setForTests({});
         extensions::ExtensionSlot<extensions::SocialNetworkExtension>::install(nullptr);
         extensions::ExtensionSlot<extensions::InstallAttribution>::install(nullptr);
         extensions::ExtensionSlot<extensions::SessionTracker>::install(nullptr);
         extensions::ExtensionSlot<extensions::KeepAwake>::install(nullptr);
-        ScreenNavigationController::IN_GAME_SCREENS = false;
-        ScreenNavigationController::IN_PAUSE_SCREENS = false;
-        ScreenNavigationController::IN_ENDGAME_SCREENS = false;
     }
 
     static void setScreen(int widthPx, int heightPx, double dpi) {
@@ -196,7 +194,7 @@ protected:
         facts.dpi = dpi;
         runtime::Device::setFacts(facts);
         DeviceInfo::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
     }
 
     /// The match a previous run left behind: the first easy level, its continuing flag as given.

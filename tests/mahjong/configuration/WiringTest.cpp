@@ -20,6 +20,8 @@
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/mediator/AdMediatorADX.h"
+#include "mahjong/mediator/WinGameMediator.h"
+#include "mahjong/model/ScreenState.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
@@ -109,6 +111,16 @@ TEST_F(WiringTest, TheModelBeansGetTheirDependencies) {
     EXPECT_EQ(stores.playerInfo->dispatcher, container->dispatcher());
     EXPECT_EQ(stores.playerInfo->levelProvider.get(),
               static_cast<LevelProvider*>(stores.levelProvider.get()));
+}
+
+TEST_F(WiringTest, NavigationTheTimeBarAndTheAdComponentsShareOneScreenState) {
+    auto container = boot();
+    auto state = container->getBean<ScreenState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(container->getBean<ScreenNavigationController>()->screenState, state);
+    EXPECT_EQ(container->getBean<GameTimerModel>()->screenState, state);
+    EXPECT_EQ(container->getBean<AdMediatorADX>()->screenState, state);
+    EXPECT_EQ(container->getBean<WinGameMediator>()->screenState, state);
 }
 
 TEST_F(WiringTest, EveryListedBeanIsRegisteredAndTheStoresOnlyByTheirIds) {

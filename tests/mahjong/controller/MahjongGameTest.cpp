@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "mahjong/controller/MahjongGame.h"
-#include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/SoundEvent.h"
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "platform/runtime/Random.h"
@@ -197,7 +197,6 @@ protected:
     void SetUp() override {
         runtime::Timeline::instance().reset();
         runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(5));
-        ScreenNavigationController::IN_PAUSE_SCREENS = false;
     }
     void TearDown() override {
         runtime::Random::setSource(nullptr);
@@ -720,11 +719,11 @@ TEST_F(MahjongGameTest, TheBarWaitsWhileThePauseMenuIsShown) {
     step(3000);
     const double bar = c->timer->timeLeft();
     c->bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
-    ScreenNavigationController::IN_PAUSE_SCREENS = true;
+    c->timer->screenState->IN_PAUSE_SCREENS = true;
     c->bus->dispatchEvent(GameEvent(GameEvent::GAME_RESUME));  // the app came back to the menu
     step(3000);
     EXPECT_DOUBLE_EQ(c->timer->timeLeft(), bar);
-    ScreenNavigationController::IN_PAUSE_SCREENS = false;
+    c->timer->screenState->IN_PAUSE_SCREENS = false;
     c->bus->dispatchEvent(GameEvent(GameEvent::GAME_RESUME));  // the menu closed
     step(3000);
     EXPECT_LT(c->timer->timeLeft(), bar);

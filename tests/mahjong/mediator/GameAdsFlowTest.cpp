@@ -7,12 +7,12 @@
 #include <string>
 
 #include "mahjong/controller/MahjongGame.h"
-#include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/mediator/GameMediator.h"
 #include "mahjong/mediator/WinGameMediator.h"
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/AdView.h"
 #include "mahjong/view/game/GameView.h"
@@ -49,9 +49,6 @@ protected:
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
         SmartAdController::info().reset();
-        AdMediatorADX::levelsToEnableFullscreen = 0;
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        WinGameMediator::resetShowingMediumRect();
     }
     void TearDown() override {
         // The extension and the ad controller listen on the engine's native stage: they go
@@ -66,9 +63,6 @@ protected:
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
         SmartAdController::info().reset();
-        AdMediatorADX::levelsToEnableFullscreen = 0;
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        WinGameMediator::resetShowingMediumRect();
     }
 
     di::Container& container() { return *root()->container; }
@@ -162,8 +156,8 @@ TEST_F(GameAdsFlowTest, TheEndPopupsMediumRectangleKeepsTheAdLayerHidden) {
     EXPECT_EQ(ext().count("destroyMediumRect"), destroyed + 1);
     EXPECT_TRUE(controller->fullbannerEnabled());
     runFor(1000);
-    ASSERT_TRUE(ScreenNavigationController::IN_ENDGAME_SCREENS);
-    EXPECT_TRUE(WinGameMediator::showingMediumRect());
+    ASSERT_TRUE(container().getBean<ScreenState>()->IN_ENDGAME_SCREENS);
+    EXPECT_TRUE(container().getBean<WinGameMediator>()->showingMediumRect());
     EXPECT_FALSE(layer->visible()) << "the popup asked to hide the ads";
     EXPECT_FALSE(controller->mediumRectAvailable()) << "shown, so no longer waiting";
 

@@ -136,8 +136,8 @@ protected:
         ASSERT_NE(mediator, nullptr);
         mediator->soundController = sound;
         // With the switch on, medium-rectangle mode is the fullscreen gate alone.
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = true;
-        AdMediatorADX::levelsToEnableFullscreen = 0;
+        adMediator->enableFullscreenAndDisableMediumRect = true;
+        adMediator->levelsToEnableFullscreen = 0;
         mediator->ruderAriController = ads;
         mediator->adMediator = adMediator;
         mahjong = container->getBean<MahjongGame>();
@@ -151,8 +151,6 @@ protected:
                         static_cast<display::DisplayObject*>(timerView.get())}) {
             if (v) v->dispose();
         }
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        AdMediatorADX::levelsToEnableFullscreen = 0;
         MediatorFixture::TearDown();
     }
 
@@ -603,7 +601,7 @@ TEST_F(GameMediatorTest, TheMatchEndSwitchesTheInGameFullscreenOnFromTheThreshol
     };
     for (const Case& c : {Case{6, {true}}, Case{7, {}}, Case{0, {true}}}) {
         SCOPED_TRACE(c.threshold);
-        AdMediatorADX::levelsToEnableFullscreen = c.threshold;
+        adMediator->levelsToEnableFullscreen = c.threshold;
         ads->switched.clear();
         resume(kBoard);
         GameEvent event(GameEvent::GAME_FINISHED, false, GameFinishedData{100, 0});

@@ -14,6 +14,7 @@
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/service/RuderArIervice.h"
 #include "mobile/util/DeviceInfo.h"
+#include "platform/display/StageSize.h"
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/PreferredLocales.h"
@@ -44,8 +45,8 @@ class AdsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         runtime::Timeline::instance().reset();
-        BaseView::resetStageSize();
-        BaseView::setStageSize(568, 320);
+        display::StageSize::reset();
+        display::StageSize::set(568, 320);
         setDevice("Android Linux", 800, 480, 240);
         RuderAri::resetForTests();
         savedArchitecture_ = RuderAri::cpuArchitecture;
@@ -81,7 +82,7 @@ protected:
         runtime::Device::setFacts({});
         DeviceInfo::reset();
         BannerUtils::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         runtime::Timeline::instance().reset();
     }
 

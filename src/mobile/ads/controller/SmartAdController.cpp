@@ -3,21 +3,17 @@
 #include <cmath>
 #include <exception>
 
-#include "mahjong/view/BaseView.h"
 #include "mobile/ads/LeadingInt.h"
 #include "mobile/util/Logger.h"
 #include "platform/codec/AmfReader.h"
 #include "platform/codec/AmfWriter.h"
 #include "platform/codec/Deflate.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/StageSize.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
-
-#ifndef MAHJONG_APP_VERSION
-#define MAHJONG_APP_VERSION "0.0.0"
-#endif
 
 namespace {
 
@@ -113,10 +109,11 @@ double stageUnits(int kind, bool width) {
     auto& slot = width ? bannerSizes().w[kind] : bannerSizes().h[kind];
     if (!slot) {
         const auto& facts = runtime::Device::facts();
-        const double dpi = facts.dpi;
+        // An unknown density counts as the baseline of 160 dpi.
+        const double dpi = facts.dpi > 0 ? facts.dpi : 160;
         const double px = (width ? DP_W[kind] : DP_H[kind]) * dpi / 160.0;
         const double screen = width ? facts.screenWidthPx : facts.screenHeightPx;
-        const double stage = width ? BaseView::currentStageWidth() : BaseView::currentStageHeight();
+        const double stage = width ? display::StageSize::width() : display::StageSize::height();
         slot = screen > 0 ? px / screen * stage : 0.0;
     }
     return *slot;
@@ -144,7 +141,7 @@ int BannerUtils::getIabLeaderboardHeight() {
 }
 
 std::string BannerUtils::resolveBannerSize() {
-    const int w = static_cast<int>(BaseView::currentStageWidth());
+    const int w = static_cast<int>(display::StageSize::width());
     if (getIabLeaderboardWidth() < w) return AdSize::IAB_LEADERBOARD;
     if (getIabBannerWidth() < w) return AdSize::IAB_BANNER;
     return AdSize::BANNER;

@@ -27,6 +27,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/OffscreenCanvas.h"
 #include "platform/display/Painter.h"
+#include "platform/display/StageSize.h"
 #include "platform/display/TouchPhase.h"
 #include "platform/display/TouchProcessor.h"
 #include "platform/runtime/Device.h"
@@ -52,8 +53,8 @@ protected:
         facts.dpi = 320;
         runtime::Device::setFacts(facts);
         DeviceInfo::reset();
-        BaseView::resetStageSize();
-        BaseView::setStageSize(kW, kH);
+        display::StageSize::reset();
+        display::StageSize::set(kW, kH);
         runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(11));
         ASSERT_TRUE(testsupport::loadGameAssets());
 
@@ -103,7 +104,7 @@ protected:
         GameAssets::reset();
         runtime::Device::setFacts({});
         DeviceInfo::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         runtime::Timeline::instance().reset();
     }
 
