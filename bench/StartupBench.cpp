@@ -31,6 +31,7 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "platform/sound/Mixer.h"
+#include "support/FreshStores.h"
 
 namespace {
 
@@ -80,9 +81,9 @@ void startup(benchmark::State& state, bool wholeFrame) {
     runtime::DeviceFacts facts;  // the host's window: 1136 x 640 pixels
     runtime::Device::setFacts(facts);
     RootMain::modelStores = [] {
-        return ModelConfig::Stores{LocalFilePlayerInfo::makeForTests(),
+        return ModelConfig::Stores{testsupport::FreshStores::playerInfo(),
                                    ModelConfig::Stores::singletons().levelProvider,
-                                   LocalFileSavedGame::makeForTests()};
+                                   testsupport::FreshStores::savedGame()};
     };
     int frames = 0;
     for (auto _ : state) {

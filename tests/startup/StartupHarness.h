@@ -39,6 +39,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace startuptest {
@@ -165,9 +166,9 @@ protected:
         runtime::Settings::instance().setForTests({});
         setScreen(1136, 640, 0);
         RootMain::modelStores = [] {
-            return ModelConfig::Stores{LocalFilePlayerInfo::makeForTests(),
+            return ModelConfig::Stores{testsupport::FreshStores::playerInfo(),
                                        ModelConfig::Stores::singletons().levelProvider,
-                                       LocalFileSavedGame::makeForTests()};
+                                       testsupport::FreshStores::savedGame()};
         };
     }
 
@@ -199,7 +200,7 @@ protected:
 
     /// The match a previous run left behind: the first easy level, its continuing flag as given.
     static void leaveSavedMatch(bool continuing) {
-        auto store = LocalFileSavedGame::makeForTests();
+        auto store = testsupport::FreshStores::savedGame();
         store->postConstruct();
         auto state = std::make_shared<GameState>();
         state->currentLevel = EmbeddedLevelProvider::instance().getLevel(1, 1);
@@ -213,7 +214,7 @@ protected:
 
     /// The saved-match file as the next start would read it.
     static std::shared_ptr<LocalFileSavedGame> reopenSavedMatch() {
-        auto store = LocalFileSavedGame::makeForTests();
+        auto store = testsupport::FreshStores::savedGame();
         store->postConstruct();
         return store;
     }

@@ -40,6 +40,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -76,9 +77,9 @@ protected:
 
     testsupport::TempStorage storage;
     testsupport::ConsoleCapture console;
-    ModelConfig::Stores stores{LocalFilePlayerInfo::makeForTests(),
+    ModelConfig::Stores stores{testsupport::FreshStores::playerInfo(),
                                ModelConfig::Stores::singletons().levelProvider,
-                               LocalFileSavedGame::makeForTests()};
+                               testsupport::FreshStores::savedGame()};
     display::EventDispatcher root;
     display::EventDispatcher nativeStage;
     std::shared_ptr<display::Sprite> layer = std::make_shared<display::Sprite>();

@@ -17,6 +17,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
 
@@ -94,8 +95,8 @@ struct Received {
 struct Components {
     std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
     std::shared_ptr<PyramidProvider> levels = std::make_shared<PyramidProvider>();
-    std::shared_ptr<LocalFilePlayerInfo> player = LocalFilePlayerInfo::makeForTests();
-    std::shared_ptr<LocalFileSavedGame> saved = LocalFileSavedGame::makeForTests();
+    std::shared_ptr<LocalFilePlayerInfo> player = testsupport::FreshStores::playerInfo();
+    std::shared_ptr<LocalFileSavedGame> saved = testsupport::FreshStores::savedGame();
     std::shared_ptr<GameTimerModel> timer = std::make_shared<GameTimerModel>();
     std::shared_ptr<GameCombo> combo = std::make_shared<GameCombo>();
     std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
@@ -253,7 +254,7 @@ TEST_F(MahjongGameTest, AMatchedPairIsSavedBeforeItIsAnnounced) {
     auto c = started();
     bool savedWhenAnnounced = false;
     c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](display::Event&) {
-        auto reopened = LocalFileSavedGame::makeForTests();
+        auto reopened = testsupport::FreshStores::savedGame();
         reopened->postConstruct();
         savedWhenAnnounced = reopened->hasSavedGame() &&
                              reopened->info().gameState->board->piecesOnBoard == 18;
@@ -654,7 +655,7 @@ TEST_F(MahjongGameTest, ASavedFreezeWithoutARemainderCountsAsExpired) {
         ASSERT_TRUE(c->combo->isFrozen());
     }
     const SavedGameStoredData frozen = [] {
-        auto store = LocalFileSavedGame::makeForTests();
+        auto store = testsupport::FreshStores::savedGame();
         store->postConstruct();
         return store->info();
     }();

@@ -20,6 +20,7 @@
 #include "mobile/review/ReviewBoxHelper.h"
 #include "platform/display/StageSize.h"
 #include "platform/extensions/RecordingAnalytics.h"
+#include "support/AdAnswers.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
         RuderAri::cpuArchitecture = "ARM";
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
         RuderAri::setApplication(&application);
-        SmartAdController::info().reset();
+        testsupport::AdAnswers::info().reset();
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
         AnalyticsController::init("UA-test-1", "GAME", "1.0");
         ReviewBoxHelper::resetForTests();
@@ -50,7 +51,7 @@ protected:
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
         AnalyticsController::reset();
-        SmartAdController::info().reset();
+        testsupport::AdAnswers::info().reset();
     }
 
     /// The screen state the container wires into the mediator.

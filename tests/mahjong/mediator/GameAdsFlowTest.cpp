@@ -22,6 +22,7 @@
 #include "mobile/ads/events/AdEvent.h"
 #include "platform/display/TouchPhase.h"
 #include "startup/StartupHarness.h"
+#include "support/AdAnswers.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
         RuderAri::cpuArchitecture = "ARM";
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
-        SmartAdController::info().reset();
+        testsupport::AdAnswers::info().reset();
     }
     void TearDown() override {
         // The extension and the ad controller listen on the engine's native stage: they go
@@ -62,7 +63,7 @@ protected:
         RuderAri::cpuArchitecture = savedArchitecture_;
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
-        SmartAdController::info().reset();
+        testsupport::AdAnswers::info().reset();
     }
 
     di::Container& container() { return *root()->container; }

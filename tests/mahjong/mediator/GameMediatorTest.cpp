@@ -21,6 +21,7 @@
 #include "mahjong/view/game/GameView.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "platform/display/TextureAtlas.h"
+#include "support/PhoneAdController.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ public:
 
 /// The ad controller as the game screen sees it: it records the preloads and the in-game
 /// fullscreen switch, and is given a banner or sends "complete" when a test says so.
-class RecordingAdController : public SmartAdController {
+class RecordingAdController : public testsupport::PhoneAdController {
 public:
     void preloadMediumRect(bool forceLoad) override { preloads.push_back(forceLoad ? 1 : 0); }
     void setFullbannerEnabled(bool value) override {

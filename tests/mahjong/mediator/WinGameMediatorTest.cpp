@@ -17,6 +17,7 @@
 #include "mahjong/view/WinGameView.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
+#include "support/PhoneAdController.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using Nav = ScreenNavigationEvent;
 using Log = std::vector<std::string>;
 
 /// Writes every call into the log as "ads:<call>"; a medium rectangle is loaded or not.
-class RecordingAds : public SmartAdController {
+class RecordingAds : public testsupport::PhoneAdController {
 public:
     explicit RecordingAds(Log& log) : log_(log) {}
     bool showMediumRect(double delay) override {

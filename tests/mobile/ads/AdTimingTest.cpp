@@ -7,6 +7,7 @@
 #include "platform/codec/AmfReader.h"
 #include "platform/codec/AmfWriter.h"
 #include "platform/codec/Deflate.h"
+#include "support/AdAnswers.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ TEST_F(AdTimingTest, TheRemainderSurvivesDeactivationAndTheRun) {
     controller.reset();
     RuderAri::resetForTests();
     RuderAri::setApplication(&application);
-    SmartAdController::info().reset();
+    testsupport::AdAnswers::info().reset();
     auto stale = stored();
     stale->set("fs_remaining", amf::Value(40000.0));
     store(stale);
@@ -274,10 +275,10 @@ TEST_F(AdTimingTest, AnswersAreStoredAndSent) {
     EXPECT_TRUE(SmartAdController::isGenderAvailable());
     EXPECT_EQ(stored()->get("gender")->asInteger(), 0);
     EXPECT_EQ(arg<int>(ext().callsOf("setGender").at(0), 0), 0);
-    EXPECT_EQ(SmartAdController::storedAge(), 31);
-    EXPECT_EQ(SmartAdController::storedGender(), 0);
-    SmartAdController::resetAnswers();
-    EXPECT_EQ(SmartAdController::storedAge(), 31) << "the file keeps them";
+    EXPECT_EQ(testsupport::AdAnswers::storedAge(), 31);
+    EXPECT_EQ(testsupport::AdAnswers::storedGender(), 0);
+    testsupport::AdAnswers::forget();
+    EXPECT_EQ(testsupport::AdAnswers::storedAge(), 31) << "the file keeps them";
 }
 
 TEST_F(AdTimingTest, MissingOrOddAnswersBecomeUnanswered) {
@@ -287,7 +288,7 @@ TEST_F(AdTimingTest, MissingOrOddAnswersBecomeUnanswered) {
     EXPECT_FALSE(SmartAdController::isAgeAvailable());
     EXPECT_EQ(stored()->get("age")->asInteger(), -1);
     store(amf::Object::anonymous({{"age", amf::Value("x")}, {"gender", amf::Value(1)}}));
-    SmartAdController::info().reset();
+    testsupport::AdAnswers::info().reset();
     EXPECT_FALSE(SmartAdController::isAgeAvailable());
     EXPECT_TRUE(SmartAdController::isGenderAvailable());
 }

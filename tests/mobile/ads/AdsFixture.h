@@ -21,6 +21,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AdAnswers.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -60,7 +61,7 @@ protected:
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
         RuderAri::setApplication(&application);
-        SmartAdController::info().reset();
+        testsupport::AdAnswers::info().reset();
         SmartAdController::forceLogEnabled = false;
         runtime::Settings::instance().setForTests({});
         application.addEventListener(display::Event::DEACTIVATE, [this](display::Event&) {
@@ -75,7 +76,7 @@ protected:
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
         RuderAri::cpuArchitecture = savedArchitecture_;
-        SmartAdController::info().reset();
+        testsupport::AdAnswers::info().reset();
         runtime::Random::setSource(nullptr);
         runtime::PreferredLocales::setOverride(std::nullopt);
         runtime::Settings::instance().setForTests({});

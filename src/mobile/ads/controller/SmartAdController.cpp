@@ -801,16 +801,3 @@ void SmartAdController::setGender(int gender) {
     RuderAri::getInstance().setGender(gender);
 }
 
-int SmartAdController::storedAge() {
-    readInfo();
-    ensureInfo();
-    const amf::Value* age = _info->get("age");
-    return numeric(age) ? asInt(*age) : -1;
-}
-
-int SmartAdController::storedGender() {
-    readInfo();
-    ensureInfo();
-    const amf::Value* gender = _info->get("gender");
-    return numeric(gender) ? asInt(*gender) : -1;
-}

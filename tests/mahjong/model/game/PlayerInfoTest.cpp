@@ -20,6 +20,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
 #include "support/CountedLevelProvider.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -56,7 +57,7 @@ protected:
     void TearDown() override { runtime::Timeline::instance().reset(); }
 
     std::shared_ptr<LocalFilePlayerInfo> start() {
-        auto store = LocalFilePlayerInfo::makeForTests();
+        auto store = testsupport::FreshStores::playerInfo();
         store->dispatcher = bus;
         store->levelProvider = provider;
         store->postConstruct();

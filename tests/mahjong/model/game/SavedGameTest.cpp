@@ -14,6 +14,7 @@
 #include "platform/codec/Deflate.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -89,7 +90,7 @@ class SavedGameTest : public ::testing::Test {
 protected:
     /// The store as the next start of the app finds it.
     std::shared_ptr<LocalFileSavedGame> reopen() {
-        auto store = LocalFileSavedGame::makeForTests();
+        auto store = testsupport::FreshStores::savedGame();
         store->postConstruct();
         return store;
     }
@@ -123,7 +124,7 @@ TEST_F(SavedGameTest, DirectConstructionIsRefusedAndTheInstanceIsShared) {
 }
 
 TEST_F(SavedGameTest, FirstStartWritesARecordWithoutAMatch) {
-    auto store = LocalFileSavedGame::makeForTests();
+    auto store = testsupport::FreshStores::savedGame();
     EXPECT_FALSE(store->hasSavedGame());
     EXPECT_FALSE(runtime::Storage::instance().exists(kFile));
     store->postConstruct();

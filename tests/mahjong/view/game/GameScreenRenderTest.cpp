@@ -33,6 +33,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/FreshStores.h"
 #include "support/RealAssets.h"
 #include "support/TestSupport.h"
 
@@ -148,9 +149,9 @@ protected:
 
     testsupport::TempStorage storage;
     testsupport::ConsoleCapture console;
-    ModelConfig::Stores stores{LocalFilePlayerInfo::makeForTests(),
+    ModelConfig::Stores stores{testsupport::FreshStores::playerInfo(),
                                ModelConfig::Stores::singletons().levelProvider,
-                               LocalFileSavedGame::makeForTests()};
+                               testsupport::FreshStores::savedGame()};
     display::EventDispatcher root;
     std::unique_ptr<di::Container> container;
     std::unique_ptr<display::DisplayEngine> engine;

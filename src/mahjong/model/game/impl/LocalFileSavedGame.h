@@ -9,6 +9,10 @@
 
 #include "mahjong/model/game/SavedGameStoredData.h"
 
+namespace testsupport {
+struct FreshStores;
+}
+
 /// Keeps the interrupted match in the file "savedgame2.bin" of the private storage, so that
 /// the next start can resume it. Every change writes the whole record at once, atomically; a
 /// missing, truncated or undecodable file, or a saved board that does not hold together, is
@@ -21,9 +25,6 @@ public:
     static const std::shared_ptr<LocalFileSavedGame>& instance();
     /// Direct construction is refused: use instance().
     LocalFileSavedGame();
-    /// A store of its own, apart from the single one, for tests that reopen the file as the
-    /// next start of the app would.
-    static std::shared_ptr<LocalFileSavedGame> makeForTests();
 
     /// Reads the file once everything is wired; without a record it writes a new one.
     void postConstruct();
@@ -59,6 +60,9 @@ public:
     static bool isUsableGameState(const GameState& state, std::string* why);
 
 private:
+    // Tests open stores of their own besides the single one, as the next start would.
+    friend struct testsupport::FreshStores;
+
     struct Token {};
     explicit LocalFileSavedGame(Token);
 
