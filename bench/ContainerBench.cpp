@@ -19,6 +19,7 @@
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
+#include "support/FreshStores.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ void BM_WireTheGameBeans(benchmark::State& state) {
         state.PauseTiming();
         std::filesystem::remove(dir / LocalFileSavedGame::FILE_NAME);
         std::filesystem::remove(dir / LocalFilePlayerInfo::FILE_NAME);
-        ModelConfig::Stores stores{LocalFilePlayerInfo::makeForTests(), levels,
-                                   LocalFileSavedGame::makeForTests()};
+        ModelConfig::Stores stores{testsupport::FreshStores::playerInfo(), levels,
+                                   testsupport::FreshStores::savedGame()};
         display::EventDispatcher root;
         state.ResumeTiming();
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
+#include "support/FreshStores.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::filesystem::path benchDir() {
 void BM_SaveFullBoard(benchmark::State& state) {
     const auto dir = benchDir();
     runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(3));
-    auto saved = LocalFileSavedGame::makeForTests();
+    auto saved = testsupport::FreshStores::savedGame();
     saved->postConstruct();
     auto match = std::make_shared<GameState>();
     match->currentLevel = EmbeddedLevelProvider::instance().getLevel(3, 165);
@@ -50,8 +51,8 @@ void BM_MatchPairWithSave(benchmark::State& state) {
     game->dispatcher = bus;
     game->levelProvider = std::shared_ptr<LevelProvider>(&EmbeddedLevelProvider::instance(),
                                                          [](LevelProvider*) {});
-    game->playerInfo = LocalFilePlayerInfo::makeForTests();
-    game->savedGame = LocalFileSavedGame::makeForTests();
+    game->playerInfo = testsupport::FreshStores::playerInfo();
+    game->savedGame = testsupport::FreshStores::savedGame();
     game->savedGame->postConstruct();
     game->gameTimerModel = std::make_shared<GameTimerModel>();
     game->gameCombo = std::make_shared<GameCombo>();

@@ -25,11 +25,13 @@
 #include "mahjong/view/HomeView.h"
 #include "mobile/util/DeviceInfo.h"
 #include "platform/display/Event.h"
+#include "platform/display/StageSize.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "platform/sound/Mixer.h"
+#include "support/FreshStores.h"
 
 namespace {
 
@@ -79,16 +81,16 @@ void startup(benchmark::State& state, bool wholeFrame) {
     runtime::DeviceFacts facts;  // the host's window: 1136 x 640 pixels
     runtime::Device::setFacts(facts);
     RootMain::modelStores = [] {
-        return ModelConfig::Stores{LocalFilePlayerInfo::makeForTests(),
+        return ModelConfig::Stores{testsupport::FreshStores::playerInfo(),
                                    ModelConfig::Stores::singletons().levelProvider,
-                                   LocalFileSavedGame::makeForTests()};
+                                   testsupport::FreshStores::savedGame()};
     };
     int frames = 0;
     for (auto _ : state) {
         runtime::Timeline::instance().reset();
         GameAssets::reset();
         DeviceInfo::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         FreshStorage storage;
         std::optional<Clock::time_point> homeOn;
 

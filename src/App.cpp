@@ -11,6 +11,7 @@
 #include "mahjong/view/BaseView.h"
 #include "mobile/util/DeviceInfo.h"
 #include "mobile/util/InstallationAudit.h"
+#include "platform/display/StageSize.h"
 #include "platform/extensions/KeepAwake.h"
 #include "platform/extensions/SocialNetworkExtension.h"
 #include "platform/runtime/Console.h"
@@ -128,7 +129,7 @@ void App::localeBundlesLoaded(const std::string&, const std::string&, bool) {
     engine_ = std::make_unique<display::DisplayEngine>(stageWidth, 320.0);
     // The screens lay themselves out from this size, so it must be the stage's before the
     // first of them is built.
-    BaseView::setStageSize(stageWidth, 320.0);
+    display::StageSize::set(stageWidth, 320.0);
     engine_->setFrameRate(nativeFrameRate_);
     root_ = rootClass_();
     root_->setEngine(engine_.get(), screenH_ / 320.0);

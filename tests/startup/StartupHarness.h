@@ -30,6 +30,7 @@
 #include "mahjong/view/BaseView.h"
 #include "mobile/util/DeviceInfo.h"
 #include "platform/di/Handler.h"
+#include "platform/display/StageSize.h"
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/InstallAttribution.h"
 #include "platform/extensions/KeepAwake.h"
@@ -38,6 +39,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace startuptest {
@@ -164,9 +166,9 @@ protected:
         runtime::Settings::instance().setForTests({});
         setScreen(1136, 640, 0);
         RootMain::modelStores = [] {
-            return ModelConfig::Stores{LocalFilePlayerInfo::makeForTests(),
+            return ModelConfig::Stores{testsupport::FreshStores::playerInfo(),
                                        ModelConfig::Stores::singletons().levelProvider,
-                                       LocalFileSavedGame::makeForTests()};
+                                       testsupport::FreshStores::savedGame()};
         };
     }
 
@@ -178,15 +180,12 @@ protected:
         RootMain::modelStores = nullptr;
         runtime::Device::setFacts({});
         DeviceInfo::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         runtime::Settings::instance().setForTests({});
         extensions::ExtensionSlot<extensions::SocialNetworkExtension>::install(nullptr);
         extensions::ExtensionSlot<extensions::InstallAttribution>::install(nullptr);
         extensions::ExtensionSlot<extensions::SessionTracker>::install(nullptr);
         extensions::ExtensionSlot<extensions::KeepAwake>::install(nullptr);
-        ScreenNavigationController::IN_GAME_SCREENS = false;
-        ScreenNavigationController::IN_PAUSE_SCREENS = false;
-        ScreenNavigationController::IN_ENDGAME_SCREENS = false;
     }
 
     static void setScreen(int widthPx, int heightPx, double dpi) {
@@ -196,13 +195,13 @@ protected:
         facts.dpi = dpi;
         runtime::Device::setFacts(facts);
         DeviceInfo::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
     }
 
     /// The match a previous run left behind: the first easy level, its continuing flag and its
     /// free-pair flag as given.
     static void leaveSavedMatch(bool continuing, bool canMove = true) {
-        auto store = LocalFileSavedGame::makeForTests();
+        auto store = testsupport::FreshStores::savedGame();
         store->postConstruct();
         auto state = std::make_shared<GameState>();
         state->currentLevel = EmbeddedLevelProvider::instance().getLevel(1, 1);
@@ -216,7 +215,7 @@ protected:
 
     /// The saved-match file as the next start would read it.
     static std::shared_ptr<LocalFileSavedGame> reopenSavedMatch() {
-        auto store = LocalFileSavedGame::makeForTests();
+        auto store = testsupport::FreshStores::savedGame();
         store->postConstruct();
         return store;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FreshStores.h"
 #include "mahjong/controller/MahjongGame.h"
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
@@ -144,7 +145,7 @@ void leaveMatchWith(std::size_t left) {
         ASSERT_TRUE(taken) << "no pair in deal order";
         board.removablePieces = MahjongUtils::setRemovablePieces(board.piecesLayerMap, board.pieces);
     }
-    auto store = LocalFileSavedGame::makeForTests();
+    auto store = testsupport::FreshStores::savedGame();
     store->postConstruct();
     store->saveStartedMatch(state, 2, 1);
     store->updateTime(0.5);
@@ -152,7 +153,7 @@ void leaveMatchWith(std::size_t left) {
 
 /// The player's progress as the next start would read it.
 std::shared_ptr<LocalFilePlayerInfo> reopenProgress() {
-    auto store = LocalFilePlayerInfo::makeForTests();
+    auto store = testsupport::FreshStores::playerInfo();
     store->levelProvider = ModelConfig::Stores::singletons().levelProvider;
     store->postConstruct();
     return store;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "mahjong/event/EventCatalogue.h"
 #include "platform/di/Handler.h"
 #include "platform/display/EventDispatcher.h"
+#include "support/EventConstants.h"
 
 namespace testsupport {
 

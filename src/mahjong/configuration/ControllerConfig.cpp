@@ -22,7 +22,8 @@ ControllerConfig::ControllerConfig(display::EventDispatcher* keySource) {
         .inject(&Navigation::matchConfig)
         .inject(&Navigation::keyboardController)
         .inject(&Navigation::mahjongScreens)
-        .inject(&Navigation::playerInfo, "playerInfo");
+        .inject(&Navigation::playerInfo, "playerInfo")
+        .inject(&Navigation::screenState);
     beans.add(std::make_shared<KeyboardController>(keySource))
         .dispatcher(&KeyboardController::dispatcher)
         .postConstruct(&KeyboardController::postConstruct);

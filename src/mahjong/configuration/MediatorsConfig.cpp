@@ -105,6 +105,7 @@ MediatorsConfig::MediatorsConfig() {
         .inject(&WinGameMediator::soundController)
         .inject(&WinGameMediator::levelProvider, "levelProvider")
         .inject(&WinGameMediator::playerInfo, "playerInfo")
+        .inject(&WinGameMediator::screenState)
         .views(&WinGameMediator::viewAdded, &WinGameMediator::viewRemoved);
     beans.add(std::make_shared<GameTimerMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
@@ -117,6 +118,7 @@ MediatorsConfig::MediatorsConfig() {
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&AdMediatorADX::ruderAriController)
         .inject(&AdMediatorADX::playerInfo, "playerInfo")
+        .inject(&AdMediatorADX::screenState)
         .views(&AdMediatorADX::viewAdded, &AdMediatorADX::viewRemoved);
     beans.add(std::make_shared<ShufflePopupMediator>())
         .dispatcher(BaseMediator::eventDispatcher())

@@ -2,6 +2,7 @@
 
 #include "mahjong/controller/MahjongGame.h"
 #include "mahjong/controller/SoundController.h"
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/model/game/GameCombo.h"
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/MatchConfig.h"
@@ -49,9 +50,12 @@ ModelConfig::ModelConfig(const Stores* given) {
         .postConstruct(&LocalFileSavedGame::postConstruct);
     beans.add(std::make_shared<GameTimerModel>())
         .dispatcher(&GameTimerModel::dispatcher)
-        .inject(&GameTimerModel::savedGame, "savedGame");
+        .inject(&GameTimerModel::savedGame, "savedGame")
+        .inject(&GameTimerModel::screenState);
     beans.add(std::make_shared<GameCombo>())
         .dispatcher(&GameCombo::dispatcher)
         .inject(&GameCombo::soundController)
         .inject(&GameCombo::savedGame, "savedGame");
+    // What is on screen: navigation writes it, the time bar and the ad components read it.
+    beans.add(std::make_shared<ScreenState>());
 }

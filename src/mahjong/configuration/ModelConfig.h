@@ -8,7 +8,7 @@
 #include "platform/di/BeanList.h"
 
 /// The beans of the game model: the chosen match, the match controller, the key-value store,
-/// the three stores registered by id, the time bar and the combo.
+/// the three stores registered by id, the time bar, the combo and the screen state.
 class ModelConfig {
 public:
     /// The three stores the model is built on; normally their single instances.

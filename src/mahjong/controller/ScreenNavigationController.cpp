@@ -166,9 +166,9 @@ void ScreenNavigationController::addViews(const ScreenList& views, const Transit
             view->setX(0);
         }
         if (is<GameView>(view)) {
-            IN_GAME_SCREENS = true;
+            screenState->IN_GAME_SCREENS = true;
         } else if (is<MenuView>(view)) {
-            IN_PAUSE_SCREENS = true;
+            screenState->IN_PAUSE_SCREENS = true;
         }
         viewManager->addView(view);
         _viewsAdded.push_back(view);
@@ -215,9 +215,9 @@ void ScreenNavigationController::transitionOut(const View& view, const std::stri
     view->setTouchable(false);
     setAnimationInProgress(true);
     if (is<GameView>(view)) {
-        IN_GAME_SCREENS = false;
+        screenState->IN_GAME_SCREENS = false;
     } else if (is<MenuView>(view)) {
-        IN_PAUSE_SCREENS = false;
+        screenState->IN_PAUSE_SCREENS = false;
     }
     tween::library().killTweensOf(view);
     tween::TweenOptions options;
@@ -416,16 +416,16 @@ void ScreenNavigationController::backToDifficultySelection(display::Event&) {
 void ScreenNavigationController::navigateToLevelSelection(display::Event&) {
     setBackKeySends(ScreenNavigationEvent::BACK_TO_DIFFICULTY_SELECTION);
     trackLevelSelection();
-    IN_GAME_SCREENS = false;
-    IN_ENDGAME_SCREENS = false;
+    screenState->IN_GAME_SCREENS = false;
+    screenState->IN_ENDGAME_SCREENS = false;
     navigateToView(mahjongScreens->levelSelectionScreen(), Type::RIGHT_TO_LEFT);
 }
 
 void ScreenNavigationController::backToLevelSelection(display::Event&) {
     setBackKeySends(ScreenNavigationEvent::BACK_TO_DIFFICULTY_SELECTION);
     trackLevelSelection();
-    IN_GAME_SCREENS = false;
-    IN_ENDGAME_SCREENS = false;
+    screenState->IN_GAME_SCREENS = false;
+    screenState->IN_ENDGAME_SCREENS = false;
     send(PlayerInfoEvent(PlayerInfoEvent::LEVEL_INFO_UPDATE));
     // The screens being left stay a moment longer, on the display engine's clock.
     runtime::Timeline::instance().frameClock().delayedCall(
@@ -443,7 +443,7 @@ void ScreenNavigationController::navigateToPopupMenu(display::Event&) {
     AnalyticsController::eventTracker("game pause", difficultyAndLevel());
     addViews(mahjongScreens->menuScreens(), Type::RIGHT_TO_LEFT);
     hideListedGameViews();
-    IN_PAUSE_SCREENS = true;
+    screenState->IN_PAUSE_SCREENS = true;
 }
 
 void ScreenNavigationController::removePopupMenu(display::Event&) {
@@ -451,7 +451,7 @@ void ScreenNavigationController::removePopupMenu(display::Event&) {
     // Only a leaving popup shows the board again when it has gone: without one the board
     // would stay hidden for good.
     if (listed<MenuView>().empty()) {
-        IN_PAUSE_SCREENS = false;
+        screenState->IN_PAUSE_SCREENS = false;
         return;
     }
     for (const auto& view : ScreenList(_viewsAdded)) {
@@ -462,7 +462,7 @@ void ScreenNavigationController::removePopupMenu(display::Event&) {
             removeView(Type::LEFT_TO_RIGHT, view);
         }
     }
-    IN_PAUSE_SCREENS = false;
+    screenState->IN_PAUSE_SCREENS = false;
 }
 
 void ScreenNavigationController::navigateToZoomTutorial(display::Event&) {
@@ -485,14 +485,14 @@ void ScreenNavigationController::navigateToPopupWin(display::Event&) {
     AnalyticsController::eventTracker("end game", difficultyAndLevel());
     addViews(mahjongScreens->winScreens(), std::nullopt);
     hideListedGameViews();
-    IN_ENDGAME_SCREENS = true;
+    screenState->IN_ENDGAME_SCREENS = true;
 }
 
 void ScreenNavigationController::removePopupWin(display::Event&) {
     setGameMapping();
     // As for the pause popup: the board is hidden only while a popup is on its way out.
     if (listed<WinGameView>().empty()) {
-        IN_ENDGAME_SCREENS = false;
+        screenState->IN_ENDGAME_SCREENS = false;
         return;
     }
     for (const auto& view : ScreenList(_viewsAdded)) {
@@ -503,7 +503,7 @@ void ScreenNavigationController::removePopupWin(display::Event&) {
             removeView(Type::ZOOM_OUT_FADE, view);
         }
     }
-    IN_ENDGAME_SCREENS = false;
+    screenState->IN_ENDGAME_SCREENS = false;
 }
 
 void ScreenNavigationController::navigateToPopupShuffle(display::Event&) {

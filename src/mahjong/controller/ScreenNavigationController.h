@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/model/ViewTransitionType.h"
 #include "mahjong/screen/MahjongScreens.h"
 #include "platform/di/Handler.h"
@@ -19,17 +20,13 @@ class PlayerInfo;
 
 /// Puts the screens on and takes them off. Each navigation request decides which views leave
 /// and which come, moves them with a 0.5 s transition on the tweening library's clock, sets
-/// what the back and menu keys do, and reports the screen to analytics. The process-wide flags
-/// tell which screens are up; the time bar and the ad mediator read them.
+/// what the back and menu keys do, and reports the screen to analytics. The flags of the screen
+/// state tell which screens are up; the time bar and the ad mediator read them.
 class ScreenNavigationController {
 public:
     using ScreenList = MahjongScreens::ScreenList;
 
     static constexpr double transitionDurationInSeconds = 0.5;
-
-    static inline bool IN_GAME_SCREENS = false;
-    static inline bool IN_PAUSE_SCREENS = false;
-    static inline bool IN_ENDGAME_SCREENS = false;
 
     std::shared_ptr<display::EventDispatcher> dispatcher;
     std::shared_ptr<di::ViewManager> viewManager;
@@ -37,6 +34,9 @@ public:
     std::shared_ptr<KeyboardController> keyboardController;
     std::shared_ptr<MahjongScreens> mahjongScreens;
     std::shared_ptr<PlayerInfo> playerInfo;
+    /// Where the flags of the screens up are kept (IN_GAME_SCREENS, IN_PAUSE_SCREENS,
+    /// IN_ENDGAME_SCREENS); a controller built alone keeps its own.
+    std::shared_ptr<ScreenState> screenState = std::make_shared<ScreenState>();
 
     static const di::Handlers<ScreenNavigationController>& eventHandlers();
 

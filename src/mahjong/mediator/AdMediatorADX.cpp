@@ -1,9 +1,7 @@
 #include "mahjong/mediator/AdMediatorADX.h"
 
 #include "mahjong/controller/AnalyticsController.h"
-#include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/event/GameEvent.h"
-#include "mahjong/mediator/WinGameMediator.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/view/AdView.h"
 #include "mobile/ads/LeadingInt.h"
@@ -191,8 +189,7 @@ void AdMediatorADX::setLayerVisible(bool visible) {
 }
 
 void AdMediatorADX::hideBehindEndPopupMediumRect() {
-    if (onStage() && ScreenNavigationController::IN_ENDGAME_SCREENS &&
-        WinGameMediator::showingMediumRect()) {
+    if (onStage() && screenState->IN_ENDGAME_SCREENS && screenState->showingMediumRect) {
         setLayerVisible(false);
     }
 }
@@ -217,9 +214,8 @@ void AdMediatorADX::onGamePause(display::Event&) {
 
 void AdMediatorADX::onGameResume(display::Event&) {
     Logger::d("AdMediator", "gameResume");
-    if (ScreenNavigationController::IN_GAME_SCREENS &&
-        !ScreenNavigationController::IN_PAUSE_SCREENS &&
-        !ScreenNavigationController::IN_ENDGAME_SCREENS) {
+    if (screenState->IN_GAME_SCREENS && !screenState->IN_PAUSE_SCREENS &&
+        !screenState->IN_ENDGAME_SCREENS) {
         _inGame = true;
         dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED));
     } else {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
+#include "mahjong/model/ScreenState.h"
 #include "platform/di/Handler.h"
 #include "platform/display/Event.h"
 
@@ -20,13 +21,17 @@ class DisplayObject;
 /// the game around presented fullscreen ads and reports ad impressions and clicks.
 class AdMediatorADX : public BaseMediator {
 public:
-    /// From the attribute "levels_to_enable_fullscreen".
-    static inline int levelsToEnableFullscreen = 0;
+    /// From the attribute "levels_to_enable_fullscreen"; the game screen and the end-of-match
+    /// popup read it through the mediator they are given.
+    int levelsToEnableFullscreen = 0;
     /// From the attribute "enable_fullscreen_and_disable_medium_rect".
-    static inline bool enableFullscreenAndDisableMediumRect = false;
+    bool enableFullscreenAndDisableMediumRect = false;
 
     std::shared_ptr<SmartAdController> ruderAriController;
     std::shared_ptr<PlayerInfo> playerInfo;  // "playerInfo"
+    /// The screens up and the end-of-match popup's medium rectangle; a mediator built alone
+    /// keeps its own.
+    std::shared_ptr<ScreenState> screenState = std::make_shared<ScreenState>();
 
     ~AdMediatorADX() override;
 

@@ -283,7 +283,9 @@ void GameMediator::matchFinished(display::Event& event) {
     if (playerInfo) {
         const int sum = playerInfo->getLastUnlockedLevel(1) + playerInfo->getLastUnlockedLevel(2) +
                         playerInfo->getLastUnlockedLevel(3);
-        if (sum >= AdMediatorADX::levelsToEnableFullscreen) {
+        // Without an ad mediator the threshold keeps its default, 0.
+        const int threshold = adMediator ? adMediator->levelsToEnableFullscreen : 0;
+        if (sum >= threshold) {
             Logger::d("AdMediatorADX", "*** enabling ingame fullscreen");
             if (ruderAriController) {
                 ruderAriController->setFullbannerEnabled(true);
@@ -308,7 +310,7 @@ void GameMediator::sendoScoreToLeaderBord(double score) {
 
 bool GameMediator::mediumRectMode() const {
     return adMediator && (adMediator->fullscreenIsDisabled() ||
-                          !AdMediatorADX::enableFullscreenAndDisableMediumRect);
+                          !adMediator->enableFullscreenAndDisableMediumRect);
 }
 
 void GameMediator::preloadMediumRect(bool force) {

@@ -105,7 +105,7 @@ void WinGameMediator::layOutAndPlaceAds(int stars, int points, int finalScore) {
         }
         if (!willShowQuestionPopup_) {
             if (_view) _view->updateLayout(shown);
-            showingMediumRect_ = shown;
+            screenState->showingMediumRect = shown;
             if (shown) dispatch(AdEvent(AdEvent::HIDE_ALL));
         }
     }
@@ -199,8 +199,9 @@ void WinGameMediator::onRanking(display::Event&) {
 }
 
 bool WinGameMediator::mediumRectMode() const {
+    // Without an ad mediator the switch keeps its default, off.
     return (adMediator && adMediator->fullscreenIsDisabled()) ||
-           !AdMediatorADX::enableFullscreenAndDisableMediumRect;
+           !(adMediator && adMediator->enableFullscreenAndDisableMediumRect);
 }
 
 bool WinGameMediator::matchFullscreensEnabled() const {

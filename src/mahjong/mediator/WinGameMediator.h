@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mahjong/mediator/BaseMediator.h"
+#include "mahjong/model/ScreenState.h"
 #include "platform/di/Handler.h"
 #include "platform/display/Event.h"
 #include "platform/tween/TweenManager.h"
@@ -45,13 +46,12 @@ public:
     std::shared_ptr<SmartAdController> smartAdController;
     std::shared_ptr<AdMediatorADX> adMediator;
 
+    /// Where the popup records its medium rectangle; a mediator built alone keeps its own.
+    std::shared_ptr<ScreenState> screenState = std::make_shared<ScreenState>();
+
     /// Whether the last end-of-match popup in medium-rectangle mode without a question over it
     /// reported the medium rectangle as shown; false until the first such popup.
-    static bool showingMediumRect() { return showingMediumRect_; }
-    /// Back to the start of the run (tests).
-    static void resetShowingMediumRect() { showingMediumRect_ = false; }
-    /// As if a popup had reported it (tests of the readers).
-    static void setShowingMediumRectForTests(bool shown) { showingMediumRect_ = shown; }
+    bool showingMediumRect() const { return screenState->showingMediumRect; }
 
     static const di::Handlers<WinGameMediator>& eventHandlers();
 
@@ -76,8 +76,6 @@ private:
     std::string difficultyAndLevel(int level) const;
     void playButtonSound();
     void hideMediumRect();
-
-    static inline bool showingMediumRect_ = false;
 
     std::shared_ptr<WinGameView> _view;
     bool willShowQuestionPopup_ = false;

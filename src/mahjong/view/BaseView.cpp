@@ -1,38 +1,13 @@
 #include "mahjong/view/BaseView.h"
 
 #include "mahjong/assets/GameAssets.h"
+#include "platform/display/StageSize.h"
 
-namespace {
-
-struct StageSize {
-    double source[2] = {568, 320};
-    double kept[2] = {-1, -1};
-};
-
-StageSize& size() {
-    static StageSize s;
-    return s;
+double BaseView::currentStageWidth() {
+    return display::StageSize::width();
 }
-
-double keep(int axis) {
-    StageSize& s = size();
-    if (s.kept[axis] < 0) s.kept[axis] = s.source[axis];
-    return s.kept[axis];
-}
-
-}  // namespace
-
-double BaseView::currentStageWidth() { return keep(0); }
-double BaseView::currentStageHeight() { return keep(1); }
-
-void BaseView::setStageSize(double width, double height) {
-    size().source[0] = width;
-    size().source[1] = height;
-}
-
-void BaseView::resetStageSize() {
-    size().kept[0] = -1;
-    size().kept[1] = -1;
+double BaseView::currentStageHeight() {
+    return display::StageSize::height();
 }
 
 std::shared_ptr<display::Texture> BaseView::gameTexture(const std::string& name) {

@@ -16,12 +16,9 @@ public:
     /// Every picture starts just short of opaque.
     static constexpr double PICTURE_ALPHA = 0.999;
 
+    /// The logical stage size of the display engine, read once and kept for the run.
     static double currentStageWidth();
     static double currentStageHeight();
-    /// Where the sizes are read from; the program sets it once the stage exists.
-    static void setStageSize(double width, double height);
-    /// Forgets the sizes read (tests).
-    static void resetStageSize();
 
     /// The texture of that name in the game's asset registry; null when it holds none.
     static std::shared_ptr<display::Texture> gameTexture(const std::string& name);

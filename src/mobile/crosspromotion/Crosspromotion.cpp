@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "App.h"
-#include "mahjong/view/BaseView.h"
+#include "mahjong/assets/GameAssets.h"
 #include "mobile/crosspromotion/CrosspromotionEvent.h"
 #include "mobile/crosspromotion/DirectLinkLoader.h"
 #include "mobile/crosspromotion/ImageCache.h"
@@ -15,6 +15,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Quad.h"
+#include "platform/display/StageSize.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/TouchPhase.h"
@@ -28,6 +29,8 @@
 
 namespace {
 
+// Pictures start just short of opaque, as the game's screens draw theirs.
+constexpr double PICTURE_ALPHA = 0.999;
 constexpr const char* kCampainKey = "campain";
 // The picture's key, as stores written by earlier versions of the app have it.
 constexpr const char* kPictureKey = "null";
@@ -226,8 +229,8 @@ void Crosspromotion::showPromotion() {
     const NativeStage stage = nativeStage();
     auto* stageObject = stage.layer ? dynamic_cast<display::Stage*>(stage.layer.get()) : nullptr;
     if (!stage.layer) return;
-    const double width = stageObject ? stageObject->stageWidth() : BaseView::currentStageWidth();
-    const double height = stageObject ? stageObject->stageHeight() : BaseView::currentStageHeight();
+    const double width = stageObject ? stageObject->stageWidth() : display::StageSize::width();
+    const double height = stageObject ? stageObject->stageHeight() : display::StageSize::height();
     if (!background_ || pictureChanged_) buildPanel(width, height);
     installHandling(stage);
 
@@ -306,14 +309,17 @@ void Crosspromotion::buildPanel(double width, double height) {
     const double s = H <= W ? 0.8 * H / ph : 0.8 * W / pw;
     const double px = (W - pw * s) / 2;
     const double py = (H - ph * s) / 2;
-    pictureImage_->setAlpha(BaseView::PICTURE_ALPHA);
+    pictureImage_->setAlpha(PICTURE_ALPHA);
     pictureImage_->setScale(s / ppu);
     pictureImage_->setPosition(px / ppu, py / ppu);
     container_->addChild(pictureImage_);
 
-    if (auto texture = BaseView::gameTexture("BtnPopupHdClose")) {
+    auto texture = GameAssets::assetManager
+                       ? GameAssets::assetManager->getTexture("BtnPopupHdClose")
+                       : nullptr;
+    if (texture) {
         closeButton_ = std::make_shared<display::Image>(texture);
-        closeButton_->setAlpha(BaseView::PICTURE_ALPHA);
+        closeButton_->setAlpha(PICTURE_ALPHA);
         const double bw = texture->width() * texture->scale();
         const double bh = texture->height() * texture->scale();
         closeButton_->setPosition((px + pw * s - bw / 2) / ppu, (py - bh / 2) / ppu);

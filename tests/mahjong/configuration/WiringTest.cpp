@@ -41,6 +41,9 @@
 #include "mahjong/model/game/GameCombo.h"
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/MatchConfig.h"
+#include "mahjong/mediator/AdMediatorADX.h"
+#include "mahjong/mediator/WinGameMediator.h"
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/screen/MahjongScreens.h"
 #include "mahjong/view/AdView.h"
 #include "mahjong/view/AgePopupView.h"
@@ -74,6 +77,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -110,9 +114,9 @@ protected:
 
     testsupport::TempStorage storage;
     testsupport::ConsoleCapture console;
-    ModelConfig::Stores stores{LocalFilePlayerInfo::makeForTests(),
+    ModelConfig::Stores stores{testsupport::FreshStores::playerInfo(),
                                ModelConfig::Stores::singletons().levelProvider,
-                               LocalFileSavedGame::makeForTests()};
+                               testsupport::FreshStores::savedGame()};
     display::EventDispatcher root;
     display::EventDispatcher nativeStage;
     std::shared_ptr<display::Sprite> layer = std::make_shared<display::Sprite>();
@@ -141,6 +145,8 @@ TEST_F(WiringTest, TheBeanListAndTheMediatorTableKeepTheirOrder) {
         {typeid(LocalFileSavedGame), "savedGame"},
         {typeid(GameTimerModel), {}},
         {typeid(GameCombo), {}},
+        // The screen flags that navigation, the time bar and the ad layer share.
+        {typeid(ScreenState), {}},
         {typeid(ScreenNavigationController), {}},
         {typeid(KeyboardController), {}},
         {typeid(SoundController), {}},
@@ -207,6 +213,16 @@ TEST_F(WiringTest, TheModelBeansGetTheirDependencies) {
     EXPECT_EQ(stores.playerInfo->dispatcher, container->dispatcher());
     EXPECT_EQ(stores.playerInfo->levelProvider.get(),
               static_cast<LevelProvider*>(stores.levelProvider.get()));
+}
+
+TEST_F(WiringTest, NavigationTheTimeBarAndTheAdComponentsShareOneScreenState) {
+    auto container = boot();
+    auto state = container->getBean<ScreenState>();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(container->getBean<ScreenNavigationController>()->screenState, state);
+    EXPECT_EQ(container->getBean<GameTimerModel>()->screenState, state);
+    EXPECT_EQ(container->getBean<AdMediatorADX>()->screenState, state);
+    EXPECT_EQ(container->getBean<WinGameMediator>()->screenState, state);
 }
 
 TEST_F(WiringTest, EveryListedBeanIsRegisteredAndTheStoresOnlyByTheirIds) {

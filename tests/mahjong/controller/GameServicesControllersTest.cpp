@@ -13,6 +13,7 @@
 #include "platform/extensions/RecordingGameServices.h"
 #include "platform/extensions/UrlHandler.h"
 #include "platform/runtime/Settings.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
     std::shared_ptr<extensions::RecordingUrlHandler> urls =
         std::make_shared<extensions::RecordingUrlHandler>();
     testsupport::TempStorage storage;
-    std::shared_ptr<PlayerInfo> player = LocalFilePlayerInfo::makeForTests();
+    std::shared_ptr<PlayerInfo> player = testsupport::FreshStores::playerInfo();
     testsupport::ConsoleCapture console;
 };
 

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "mahjong/controller/MahjongGame.h"
-#include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/SoundEvent.h"
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
 
@@ -95,8 +96,8 @@ struct Received {
 struct Components {
     std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
     std::shared_ptr<PyramidProvider> levels = std::make_shared<PyramidProvider>();
-    std::shared_ptr<LocalFilePlayerInfo> player = LocalFilePlayerInfo::makeForTests();
-    std::shared_ptr<LocalFileSavedGame> saved = LocalFileSavedGame::makeForTests();
+    std::shared_ptr<LocalFilePlayerInfo> player = testsupport::FreshStores::playerInfo();
+    std::shared_ptr<LocalFileSavedGame> saved = testsupport::FreshStores::savedGame();
     std::shared_ptr<GameTimerModel> timer = std::make_shared<GameTimerModel>();
     std::shared_ptr<GameCombo> combo = std::make_shared<GameCombo>();
     std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
@@ -207,7 +208,6 @@ protected:
     void SetUp() override {
         runtime::Timeline::instance().reset();
         runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(5));
-        ScreenNavigationController::IN_PAUSE_SCREENS = false;
     }
     void TearDown() override {
         runtime::Random::setSource(nullptr);
@@ -264,7 +264,7 @@ TEST_F(MahjongGameTest, AMatchedPairIsSavedBeforeItIsAnnounced) {
     auto c = started();
     bool savedWhenAnnounced = false;
     c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](display::Event&) {
-        auto reopened = LocalFileSavedGame::makeForTests();
+        auto reopened = testsupport::FreshStores::savedGame();
         reopened->postConstruct();
         savedWhenAnnounced = reopened->hasSavedGame() &&
                              reopened->info().gameState->board->piecesOnBoard == 18;
@@ -515,7 +515,7 @@ TEST_F(MahjongGameTest, AWinStoppedByAKillRightAfterTheLastPairIsStoredByTheNext
         bar = c->saved->info().timeLeft;
         EXPECT_EQ(c->player->getLevelScore(2, 7), 0) << "the end has not stored it yet";
         // Until the result is stored the won match stays on file.
-        auto onFile = LocalFileSavedGame::makeForTests();
+        auto onFile = testsupport::FreshStores::savedGame();
         onFile->postConstruct();
         EXPECT_TRUE(onFile->hasWonMatch());
         EXPECT_FALSE(onFile->hasSavedGame()) << "nothing to resume";
@@ -549,12 +549,12 @@ TEST_F(MahjongGameTest, AStopRightAfterTheLastPairStoresTheWinBeforeTheStoresClo
     c.reset();
 
     // Read back by fresh stores alone: the result is on file and the match is gone.
-    auto player = LocalFilePlayerInfo::makeForTests();
+    auto player = testsupport::FreshStores::playerInfo();
     player->levelProvider = std::make_shared<PyramidProvider>();
     player->postConstruct();
     EXPECT_EQ(player->getLevelScore(2, 7), stored);
     EXPECT_GE(player->getLastUnlockedLevel(2), 8);
-    auto saved = LocalFileSavedGame::makeForTests();
+    auto saved = testsupport::FreshStores::savedGame();
     saved->postConstruct();
     EXPECT_FALSE(saved->hasWonMatch());
     EXPECT_EQ(saved->info().gameState, nullptr);
@@ -802,7 +802,7 @@ TEST_F(MahjongGameTest, ASavedFreezeWithoutARemainderCountsAsExpired) {
         ASSERT_TRUE(c->combo->isFrozen());
     }
     const SavedGameStoredData frozen = [] {
-        auto store = LocalFileSavedGame::makeForTests();
+        auto store = testsupport::FreshStores::savedGame();
         store->postConstruct();
         return store->info();
     }();
@@ -871,11 +871,11 @@ TEST_F(MahjongGameTest, TheBarWaitsWhileThePauseMenuIsShown) {
     step(3000);
     const double bar = c->timer->timeLeft();
     c->bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
-    ScreenNavigationController::IN_PAUSE_SCREENS = true;
+    c->timer->screenState->IN_PAUSE_SCREENS = true;
     c->bus->dispatchEvent(GameEvent(GameEvent::GAME_RESUME));  // the app came back to the menu
     step(3000);
     EXPECT_DOUBLE_EQ(c->timer->timeLeft(), bar);
-    ScreenNavigationController::IN_PAUSE_SCREENS = false;
+    c->timer->screenState->IN_PAUSE_SCREENS = false;
     c->bus->dispatchEvent(GameEvent(GameEvent::GAME_RESUME));  // the menu closed
     step(3000);
     EXPECT_LT(c->timer->timeLeft(), bar);

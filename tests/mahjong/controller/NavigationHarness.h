@@ -40,6 +40,7 @@
 #include "platform/di/ViewManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/StageSize.h"
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/RecordingAnalytics.h"
 #include "platform/runtime/AppExit.h"
@@ -98,9 +99,8 @@ public:
     Harness() {
         runtime::Timeline::instance().reset();
         runtime::AppExit::reset();
-        resetFlags();
-        BaseView::resetStageSize();
-        BaseView::setStageSize(W, H);
+        display::StageSize::reset();
+        display::StageSize::set(W, H);
         LocaleManager::initLocaleManager();
         LocaleManager::setBundleName("resources");
         LocaleManager::addBundle("en");
@@ -146,24 +146,17 @@ public:
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
         AnalyticsController::reset();
         LocaleManager::initLocaleManager();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         runtime::AppExit::reset();
-        resetFlags();
         runtime::Timeline::instance().reset();
     }
 
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
-    static void resetFlags() {
-        ScreenNavigationController::IN_GAME_SCREENS = false;
-        ScreenNavigationController::IN_PAUSE_SCREENS = false;
-        ScreenNavigationController::IN_ENDGAME_SCREENS = false;
-    }
-    static Flags flags() {
-        return {ScreenNavigationController::IN_GAME_SCREENS,
-                ScreenNavigationController::IN_PAUSE_SCREENS,
-                ScreenNavigationController::IN_ENDGAME_SCREENS};
+    Flags flags() const {
+        const ScreenState& state = *nav->screenState;
+        return {state.IN_GAME_SCREENS, state.IN_PAUSE_SCREENS, state.IN_ENDGAME_SCREENS};
     }
 
     /// Moves every clock by `ms` and runs one frame.

@@ -336,7 +336,7 @@ TEST_F(ScreenNavigationControllerTest, EveryNavigationEventAsTheTableSaysIt) {
             const Views heldBefore = h.held();
 
             h.send(row.event, row.dataTrue ? std::any(true) : std::any());
-            EXPECT_EQ(Harness::flags(), row.flags);
+            EXPECT_EQ(h.flags(), row.flags);
             Names sends(h.sent.begin() + std::min<std::size_t>(1, h.sent.size()), h.sent.end());
             EXPECT_EQ(sends, row.sends);
             EXPECT_EQ(h.hits(), row.analytics);
@@ -347,7 +347,7 @@ TEST_F(ScreenNavigationControllerTest, EveryNavigationEventAsTheTableSaysIt) {
                 EXPECT_EQ(h.held(), heldBefore);
                 EXPECT_FALSE(h.keys->animationInProgress);
                 Harness::frame(1);
-                EXPECT_EQ(Harness::flags(), Flags{}) << "the delayed swap took the popup away";
+                EXPECT_EQ(h.flags(), Flags{}) << "the delayed swap took the popup away";
             }
 
             Views coming;
@@ -562,12 +562,12 @@ TEST_F(ScreenNavigationControllerTest, ContinueClearsThePauseFlagBeforeTheMatchR
     h.send(Nav::NAVIGATE_TO_POPUP_MENU);
     EXPECT_FALSE(game->visible()) << "the board hides at once";
     EXPECT_FALSE(game->touchable());
-    EXPECT_TRUE(ScreenNavigationController::IN_PAUSE_SCREENS);
+    EXPECT_TRUE(h.nav->screenState->IN_PAUSE_SCREENS);
     Harness::frame(500);
 
     std::optional<bool> pausedAtResume;
     h.bus->addEventListener(GameEvent::GAME_RESUME, [&](display::Event&) {
-        pausedAtResume = ScreenNavigationController::IN_PAUSE_SCREENS;
+        pausedAtResume = h.nav->screenState->IN_PAUSE_SCREENS;
     });
     h.back();  // the popup's back key is Continue
     ASSERT_TRUE(pausedAtResume.has_value());
@@ -593,7 +593,7 @@ TEST_F(ScreenNavigationControllerTest, PausingTwiceListsThePopupTwiceAndOneConti
               (Names{"(GameView)", "GameTimerView", "MenuView", "MenuView"}));
     h.go(Nav::REMOVE_POPUP_MENU);
     EXPECT_EQ(h.layerNames(), kGameTimer);
-    EXPECT_FALSE(ScreenNavigationController::IN_PAUSE_SCREENS);
+    EXPECT_FALSE(h.nav->screenState->IN_PAUSE_SCREENS);
 }
 
 // ---- the level list after a match ----
@@ -690,8 +690,8 @@ TEST_F(ScreenNavigationControllerTest, TheAgeAndGenderPopupsAreDisposedWhenTheyL
 TEST_F(ScreenNavigationControllerTest, ARemovalWhoseViewIsNotListedSetsOnlyKeysAndFlags) {
     Harness h;
     h.go(Nav::NAVIGATE_TO_GAME);
-    ScreenNavigationController::IN_PAUSE_SCREENS = true;
-    ScreenNavigationController::IN_ENDGAME_SCREENS = true;
+    h.nav->screenState->IN_PAUSE_SCREENS = true;
+    h.nav->screenState->IN_ENDGAME_SCREENS = true;
     const Views before = h.held();
     for (const char* removal : {Nav::REMOVE_POPUP_MENU, Nav::REMOVE_POPUP_WIN,
                                 Nav::REMOVE_POPUP_SHUFFLE, Nav::REMOVE_ZOOM_TUTORIAL,
@@ -701,7 +701,7 @@ TEST_F(ScreenNavigationControllerTest, ARemovalWhoseViewIsNotListedSetsOnlyKeysA
         EXPECT_EQ(h.held(), before) << removal;
         EXPECT_EQ(h.layerNames(), kGameTimer) << removal << ": the board stays in sight";
     }
-    EXPECT_EQ(Harness::flags(), (Flags{.game = true}));
+    EXPECT_EQ(h.flags(), (Flags{.game = true}));
     h.sent.clear();
     h.menu();
     EXPECT_EQ(h.sent, kPause);

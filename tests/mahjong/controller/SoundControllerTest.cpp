@@ -11,6 +11,7 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/sound/RecordingSoundPlayback.h"
 #include "platform/sound/SoundRecorder.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
 
@@ -60,7 +61,7 @@ struct SoundWorld {
     sound::SoundRecorder recorder;
     std::set<std::string> missing;
     std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
-    std::shared_ptr<LocalFilePlayerInfo> player = LocalFilePlayerInfo::makeForTests();
+    std::shared_ptr<LocalFilePlayerInfo> player = testsupport::FreshStores::playerInfo();
     std::shared_ptr<SoundController> controller = std::make_shared<SoundController>();
 };
 

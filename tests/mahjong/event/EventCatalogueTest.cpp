@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "mahjong/event/EventCatalogue.h"
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/MenuEvent.h"
 #include "mahjong/event/PlayerInfoEvent.h"
@@ -16,6 +15,7 @@
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/crosspromotion/CrosspromotionEvent.h"
 #include "platform/display/EventDispatcher.h"
+#include "support/EventConstants.h"
 
 namespace {
 

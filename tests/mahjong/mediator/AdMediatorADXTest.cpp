@@ -7,18 +7,20 @@
 #include <vector>
 
 #include "mahjong/controller/AnalyticsController.h"
-#include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/mediator/MediatorFixture.h"
 #include "mahjong/mediator/WinGameMediator.h"
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/view/AdView.h"
 #include "mobile/ads/RecordingAdsExtension.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/review/ReviewBoxHelper.h"
+#include "platform/display/StageSize.h"
 #include "platform/extensions/RecordingAnalytics.h"
+#include "support/AdAnswers.h"
 
 namespace {
 
@@ -37,13 +39,7 @@ protected:
         RuderAri::cpuArchitecture = "ARM";
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
         RuderAri::setApplication(&application);
-        SmartAdController::info().reset();
-        AdMediatorADX::levelsToEnableFullscreen = 0;
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        WinGameMediator::resetShowingMediumRect();
-        ScreenNavigationController::IN_GAME_SCREENS = false;
-        ScreenNavigationController::IN_PAUSE_SCREENS = false;
-        ScreenNavigationController::IN_ENDGAME_SCREENS = false;
+        testsupport::AdAnswers::info().reset();
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
         AnalyticsController::init("UA-test-1", "GAME", "1.0");
         ReviewBoxHelper::resetForTests();
@@ -55,14 +51,11 @@ protected:
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
         AnalyticsController::reset();
-        SmartAdController::info().reset();
-        AdMediatorADX::levelsToEnableFullscreen = 0;
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        WinGameMediator::resetShowingMediumRect();
-        ScreenNavigationController::IN_GAME_SCREENS = false;
-        ScreenNavigationController::IN_PAUSE_SCREENS = false;
-        ScreenNavigationController::IN_ENDGAME_SCREENS = false;
+        testsupport::AdAnswers::info().reset();
     }
+
+    /// The screen state the container wires into the mediator.
+    ScreenState& screens() { return *container->getBean<ScreenState>(); }
 
     /// Boots the container, puts the layer on the stage and lets the configuration arrive.
     void start(std::shared_ptr<SmartAdModel> model, bool configurationFirst = false) {
@@ -143,7 +136,7 @@ TEST_F(AdMediatorADXTest, FirstStartBelowTheThresholdDropsTheInGameFullscreen) {
         SetUp();
         start(model("10", c.enableSwitch));
         EXPECT_EQ(mediator->levelSum(), 6);
-        EXPECT_EQ(AdMediatorADX::levelsToEnableFullscreen, 10);
+        EXPECT_EQ(mediator->levelsToEnableFullscreen, 10);
         EXPECT_TRUE(mediator->fullscreenIsDisabled());
         EXPECT_FALSE(controller->fullbanner());
         EXPECT_FALSE(controller->fullbannerEnabled());
@@ -166,7 +159,7 @@ TEST_F(AdMediatorADXTest, ThresholdZeroDestroysTheMediumRectangle) {
 TEST_F(AdMediatorADXTest, AConfigurationAlreadyInForceIsReadWhenTheLayerArrives) {
     start(model("3"), true);
     EXPECT_TRUE(mediator->configured());
-    EXPECT_EQ(AdMediatorADX::levelsToEnableFullscreen, 3);
+    EXPECT_EQ(mediator->levelsToEnableFullscreen, 3);
     EXPECT_EQ(reviewLaunches(), 1);
 }
 
@@ -174,7 +167,7 @@ TEST_F(AdMediatorADXTest, WithoutTheExtensionTheLayerStaysHidden) {
     extension->context.reset();
     start(model("10"));
     EXPECT_FALSE(mediator->configured());
-    EXPECT_EQ(AdMediatorADX::levelsToEnableFullscreen, 0);
+    EXPECT_EQ(mediator->levelsToEnableFullscreen, 0);
     EXPECT_FALSE(mediator->fullscreenIsDisabled());
     EXPECT_TRUE(mediator->startAndEndAndMediumIsEnabled());
     EXPECT_FALSE(view->visible());
@@ -211,7 +204,7 @@ TEST_F(AdMediatorADXTest, TouchesOutsidePlayArePlayerEvents) {
 
 TEST_F(AdMediatorADXTest, ABannerAdInPlayOnAndroidTakesTheBannerAwayAgain) {
     start(model(""));
-    ScreenNavigationController::IN_GAME_SCREENS = true;
+    screens().IN_GAME_SCREENS = true;
     send(GameEvent::GAME_RESUME);
     ASSERT_TRUE(mediator->inGame());
     sent.clear();
@@ -262,11 +255,11 @@ TEST_F(AdMediatorADXTest, TheEndPopupsMediumRectangleHidesTheLayerOnResume) {
     start(model(""));
     status("banner", "onReceivedAd", "BANNER_INGAME_SP");
     ASSERT_TRUE(view->visible());
-    WinGameMediator::setShowingMediumRectForTests(true);
-    ScreenNavigationController::IN_ENDGAME_SCREENS = false;
+    screens().showingMediumRect = true;
+    screens().IN_ENDGAME_SCREENS = false;
     send(GameEvent::GAME_RESUME);
     EXPECT_TRUE(view->visible()) << "the popup has closed";
-    ScreenNavigationController::IN_ENDGAME_SCREENS = true;
+    screens().IN_ENDGAME_SCREENS = true;
     send(GameEvent::GAME_RESUME);
     EXPECT_FALSE(view->visible());
     view->setVisible(true);
@@ -326,8 +319,8 @@ TEST_F(AdMediatorADXTest, TheFrameSitsAtTheFootOfTheStage) {
                  {"iOS 7 iPad", 2048, 1536, 264, 426.7, 330, 55}};
     for (const auto& c : cases) {
         setDevice(c.manufacturer, c.w, c.h, c.dpi);
-        BaseView::resetStageSize();
-        BaseView::setStageSize(c.stageW, 320);
+        display::StageSize::reset();
+        display::StageSize::set(c.stageW, 320);
         AdView layer;
         EXPECT_FALSE(layer.visible());
         EXPECT_FALSE(layer.touchable());

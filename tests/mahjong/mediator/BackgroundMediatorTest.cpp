@@ -10,6 +10,7 @@
 #include "mahjong/mediator/BackgroundMediator.h"
 #include "mahjong/mediator/MediatorFixture.h"
 #include "mahjong/view/BackgroundView.h"
+#include "support/FreshStores.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(BackgroundMediatorTest, TheAutomaticThemeDrawsOneToFiveAndKeepsItQuietly)
     }
     EXPECT_TRUE(sent.empty()) << "no themeChanged for an automatic pick";
     // The stored theme is in the file: a fresh store reads it back.
-    auto reread = LocalFilePlayerInfo::makeForTests();
+    auto reread = testsupport::FreshStores::playerInfo();
     reread->postConstruct();
     EXPECT_EQ(reread->skinIdDispatchingEvent(), 4);
 }

@@ -11,6 +11,7 @@
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/DifficultySelectionView.h"
 #include "mahjong/view/levelSelector/LevelScreensFixture.h"
+#include "support/FreshStores.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(DifficultySelectionMediatorTest, ChoosingMediumHidesItsMarkerOnEveryLater
     EXPECT_FALSE(view->newMedium->visible());
     EXPECT_TRUE(view->newHard->visible());
     // The store keeps it: a store read afresh says the same.
-    auto reread = LocalFilePlayerInfo::makeForTests();
+    auto reread = testsupport::FreshStores::playerInfo();
     reread->levelProvider = levels;
     reread->postConstruct();
     EXPECT_FALSE(reread->getNewFirstSeasonLevels(2));

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "mahjong/controller/MahjongGame.h"
-#include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/mediator/AdMediatorADX.h"
 #include "mahjong/mediator/GameMediator.h"
 #include "mahjong/mediator/WinGameMediator.h"
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/AdView.h"
 #include "mahjong/view/game/GameView.h"
@@ -22,6 +22,7 @@
 #include "mobile/ads/events/AdEvent.h"
 #include "platform/display/TouchPhase.h"
 #include "startup/StartupHarness.h"
+#include "support/AdAnswers.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ protected:
         RuderAri::cpuArchitecture = "ARM";
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
-        SmartAdController::info().reset();
-        AdMediatorADX::levelsToEnableFullscreen = 0;
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        WinGameMediator::resetShowingMediumRect();
+        testsupport::AdAnswers::info().reset();
     }
     void TearDown() override {
         // The extension and the ad controller listen on the engine's native stage: they go
@@ -65,10 +63,7 @@ protected:
         RuderAri::cpuArchitecture = savedArchitecture_;
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
-        SmartAdController::info().reset();
-        AdMediatorADX::levelsToEnableFullscreen = 0;
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        WinGameMediator::resetShowingMediumRect();
+        testsupport::AdAnswers::info().reset();
     }
 
     di::Container& container() { return *root()->container; }
@@ -162,8 +157,8 @@ TEST_F(GameAdsFlowTest, TheEndPopupsMediumRectangleKeepsTheAdLayerHidden) {
     EXPECT_EQ(ext().count("destroyMediumRect"), destroyed + 1);
     EXPECT_TRUE(controller->fullbannerEnabled());
     runFor(1000);
-    ASSERT_TRUE(ScreenNavigationController::IN_ENDGAME_SCREENS);
-    EXPECT_TRUE(WinGameMediator::showingMediumRect());
+    ASSERT_TRUE(container().getBean<ScreenState>()->IN_ENDGAME_SCREENS);
+    EXPECT_TRUE(container().getBean<WinGameMediator>()->showingMediumRect());
     EXPECT_FALSE(layer->visible()) << "the popup asked to hide the ads";
     EXPECT_FALSE(controller->mediumRectAvailable()) << "shown, so no longer waiting";
 

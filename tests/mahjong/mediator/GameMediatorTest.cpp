@@ -24,6 +24,7 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/RecordingAnalytics.h"
+#include "support/PhoneAdController.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ public:
 
 /// The ad controller as the game screen sees it: it records the preloads and the in-game
 /// fullscreen switch, and is given a banner or sends "complete" when a test says so.
-class RecordingAdController : public SmartAdController {
+class RecordingAdController : public testsupport::PhoneAdController {
 public:
     void preloadMediumRect(bool forceLoad) override { preloads.push_back(forceLoad ? 1 : 0); }
     void setFullbannerEnabled(bool value) override {
@@ -139,8 +140,8 @@ protected:
         ASSERT_NE(mediator, nullptr);
         mediator->soundController = sound;
         // With the switch on, medium-rectangle mode is the fullscreen gate alone.
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = true;
-        AdMediatorADX::levelsToEnableFullscreen = 0;
+        adMediator->enableFullscreenAndDisableMediumRect = true;
+        adMediator->levelsToEnableFullscreen = 0;
         mediator->ruderAriController = ads;
         mediator->adMediator = adMediator;
         mahjong = container->getBean<MahjongGame>();
@@ -154,8 +155,6 @@ protected:
                         static_cast<display::DisplayObject*>(timerView.get())}) {
             if (v) v->dispose();
         }
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
-        AdMediatorADX::levelsToEnableFullscreen = 0;
         MediatorFixture::TearDown();
     }
 
@@ -606,7 +605,7 @@ TEST_F(GameMediatorTest, TheMatchEndSwitchesTheInGameFullscreenOnFromTheThreshol
     };
     for (const Case& c : {Case{6, {true}}, Case{7, {}}, Case{0, {true}}}) {
         SCOPED_TRACE(c.threshold);
-        AdMediatorADX::levelsToEnableFullscreen = c.threshold;
+        adMediator->levelsToEnableFullscreen = c.threshold;
         ads->switched.clear();
         resume(kBoard);
         GameEvent event(GameEvent::GAME_FINISHED, false, GameFinishedData{100, 0});

@@ -14,6 +14,7 @@
 #include "mahjong/view/InfoView.h"
 #include "platform/extensions/RecordingUrlOpener.h"
 #include "platform/runtime/Settings.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
         InfoScreensFixture::SetUp();
         runtime::Settings::instance().setForTests({{"storeAppId", {"com.example.mahjong"}}});
         extensions::ExtensionSlot<extensions::UrlOpener>::install(links);
-        playerInfo = LocalFilePlayerInfo::makeForTests();
+        playerInfo = testsupport::FreshStores::playerInfo();
         auto sound = std::make_shared<AudibleSounds>(log);
         sound->playerInfo = playerInfo;
         mediator.setEventDispatcher(bus);

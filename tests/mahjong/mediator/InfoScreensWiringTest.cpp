@@ -135,7 +135,7 @@ TEST_F(InfoScreensWiringTest, TheAgeAnswerIsStoredAndThePopupDisposed) {
     auto view = age->view();
     ASSERT_NE(view, nullptr);
     trigger(view->age35to44);
-    EXPECT_EQ(SmartAdController::storedAge(), 41);
+    EXPECT_EQ(testsupport::AdAnswers::storedAge(), 41);
     EXPECT_EQ(age->view(), nullptr);
     EXPECT_TRUE(view->disposed());
     // The ads come back from the removal, noted before the request that caused it.
@@ -151,7 +151,7 @@ TEST_F(InfoScreensWiringTest, TheGenderQuestionGetsTheAdControllerBean) {
     auto view = gender->view();
     ASSERT_NE(view, nullptr);
     trigger(view->femaleBtn);
-    EXPECT_EQ(SmartAdController::storedGender(), 1);
+    EXPECT_EQ(testsupport::AdAnswers::storedGender(), 1);
     EXPECT_EQ(gender->view(), nullptr);
     EXPECT_TRUE(view->disposed());
     EXPECT_EQ(sent,

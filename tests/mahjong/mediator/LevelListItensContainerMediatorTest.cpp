@@ -16,6 +16,7 @@
 #include "mahjong/view/levelSelector/LevelScreensFixture.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
+#include "support/PhoneAdController.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ private:
     Log& log_;
 };
 
-class RecordingAds : public SmartAdController {
+class RecordingAds : public testsupport::PhoneAdController {
 public:
     explicit RecordingAds(Log& log) : log_(log) {}
     void showStartMatchFullbannerSP() override { log_.push_back("ad:start"); }

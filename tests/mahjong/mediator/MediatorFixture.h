@@ -15,6 +15,7 @@
 #include "platform/di/ViewManager.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Random.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -54,9 +55,9 @@ protected:
 
     TempStorage storage;
     ConsoleCapture console;
-    ModelConfig::Stores stores{LocalFilePlayerInfo::makeForTests(),
+    ModelConfig::Stores stores{testsupport::FreshStores::playerInfo(),
                                ModelConfig::Stores::singletons().levelProvider,
-                               LocalFileSavedGame::makeForTests()};
+                               testsupport::FreshStores::savedGame()};
     display::EventDispatcher root;
     std::unique_ptr<di::Container> container;
     std::vector<std::string> sent;

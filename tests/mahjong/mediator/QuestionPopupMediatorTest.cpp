@@ -15,13 +15,14 @@
 #include "mahjong/view/InfoScreensFixture.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
+#include "support/PhoneAdController.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
 /// An ad controller whose banner the test can set.
-class ControllerWithBanner : public SmartAdController {
+class ControllerWithBanner : public testsupport::PhoneAdController {
 public:
     void giveBanner(std::shared_ptr<SmartBanner> banner) { _banner = std::move(banner); }
 };
@@ -75,7 +76,7 @@ TEST_F(QuestionPopupMediatorTest, EachAgeButtonStoresItsRangeAndAsksForTheRemova
         mediator.viewAdded(view);
         EXPECT_EQ(log, Log{"hideAll"});
         tap(c.button(*view));
-        EXPECT_EQ(SmartAdController::storedAge(), c.stored);
+        EXPECT_EQ(testsupport::AdAnswers::storedAge(), c.stored);
         EXPECT_TRUE(SmartAdController::isAgeAvailable());
         EXPECT_EQ(log, (Log{"hideAll", "remove_popup_age+"}));
         // The ads come back when the popup has gone.
@@ -100,13 +101,13 @@ TEST_F(QuestionPopupMediatorTest, BothGenderAnswersBringTheAdsBackBeforeStoring)
         log.clear();
         GenderPopupMediator mediator;
         mediator.setEventDispatcher(bus);
-        mediator.smartAdController = std::make_shared<SmartAdController>();
+        mediator.smartAdController = std::make_shared<testsupport::PhoneAdController>();
         auto view = std::make_shared<GenderPopupView>();
         stage->addChild(view);
         mediator.viewAdded(view);
         tap(c.button(*view));
         EXPECT_EQ(log, (Log{"hideAll", "showAll", "remove_popup_gender+"}));
-        EXPECT_EQ(SmartAdController::storedGender(), c.stored);
+        EXPECT_EQ(testsupport::AdAnswers::storedGender(), c.stored);
         // A stored male answer counts: the question is not asked again.
         EXPECT_TRUE(SmartAdController::isGenderAvailable());
         mediator.viewRemoved(view);
@@ -132,7 +133,7 @@ TEST_F(QuestionPopupMediatorTest, AfterTheGenderPopupLeavesAnExistingBannerIsEna
 
     // Without a banner (no configuration applied) the removal only drops the view.
     GenderPopupMediator bare;
-    bare.smartAdController = std::make_shared<SmartAdController>();
+    bare.smartAdController = std::make_shared<testsupport::PhoneAdController>();
     bare.viewAdded(view);
     bare.viewRemoved(view);
     EXPECT_EQ(bare.view(), nullptr);

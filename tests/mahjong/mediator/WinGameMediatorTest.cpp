@@ -17,6 +17,7 @@
 #include "mahjong/view/WinGameView.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
+#include "support/PhoneAdController.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using Nav = ScreenNavigationEvent;
 using Log = std::vector<std::string>;
 
 /// Writes every call into the log as "ads:<call>"; a medium rectangle is loaded or not.
-class RecordingAds : public SmartAdController {
+class RecordingAds : public testsupport::PhoneAdController {
 public:
     explicit RecordingAds(Log& log) : log_(log) {}
     bool showMediumRect(double delay) override {
@@ -57,8 +58,6 @@ class WinGameMediatorTest : public testsupport::PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        WinGameMediator::resetShowingMediumRect();
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
         testsupport::forgetAdAnswers();
         mediator = container->getBean<WinGameMediator>();
         ASSERT_NE(mediator, nullptr);
@@ -73,8 +72,6 @@ protected:
     }
     void TearDown() override {
         testsupport::forgetAdAnswers();
-        WinGameMediator::resetShowingMediumRect();
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = false;
         PopupFixture::TearDown();
     }
 
@@ -280,10 +277,10 @@ TEST_F(WinGameMediatorTest, TheMediumRectangleIsPlacedAndReportedOnlyInItsMode) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.ipad) setDevice("Apple iOS", 2048, 1536, 264);
-        AdMediatorADX::enableFullscreenAndDisableMediumRect = c.switchOn;
+        adMediator->enableFullscreenAndDisableMediumRect = c.switchOn;
         adMediator->fullscreenDisabled = c.fullscreenDisabled;
         ads->loaded = c.loaded;
-        WinGameMediator::resetShowingMediumRect();
+        mediator->screenState->showingMediumRect = false;
         startMatch(1, 5);
         auto view = winAndLayOut();
         Log adsCalls, others;
@@ -291,7 +288,7 @@ TEST_F(WinGameMediatorTest, TheMediumRectangleIsPlacedAndReportedOnlyInItsMode) 
             (entry.rfind("ads:", 0) == 0 ? adsCalls : others).push_back(entry);
         EXPECT_EQ(adsCalls, c.ads);
         EXPECT_EQ(std::count(others.begin(), others.end(), "hideAll"), c.hideAll ? 1 : 0);
-        EXPECT_EQ(WinGameMediator::showingMediumRect(), c.showing);
+        EXPECT_EQ(mediator->showingMediumRect(), c.showing);
         EXPECT_EQ(view->mediumRectBg()->visible(), c.roomMade);
         const double w = BaseView::currentStageWidth();
         if (c.roomMade) {
@@ -320,7 +317,7 @@ TEST_F(WinGameMediatorTest, TheAgeQuestionComesOverThePopupOnAnIpadAfterEightWin
     EXPECT_EQ(std::count(log.begin(), log.end(), "navigate_to_popup_age"), 1);
     // Only the question hides the ads as it comes up; the popup sends nothing of its own.
     EXPECT_EQ(std::count(log.begin(), log.end(), "hideAll"), 1);
-    EXPECT_FALSE(WinGameMediator::showingMediumRect()) << "left as it was";
+    EXPECT_FALSE(mediator->showingMediumRect()) << "left as it was";
     EXPECT_TRUE(view->mediumRectBg()->visible()) << "laid out by what the ad controller said";
 }
 

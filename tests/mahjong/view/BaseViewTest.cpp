@@ -6,6 +6,7 @@
 #include "mahjong/view/BaseView.h"
 #include "mahjong/view/ViewFixture.h"
 #include "platform/display/Quad.h"
+#include "platform/display/StageSize.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ TEST_F(BaseViewTest, ANameTheRegistryLacksGivesNoTexture) {
 }
 
 TEST_F(BaseViewTest, TheStageSizeReadFirstStaysForTheRun) {
-    BaseView::resetStageSize();
-    BaseView::setStageSize(480, 320);
+    display::StageSize::reset();
+    display::StageSize::set(480, 320);
     EXPECT_DOUBLE_EQ(BaseView::currentStageWidth(), 480);
-    BaseView::setStageSize(1024, 640);
+    display::StageSize::set(1024, 640);
     EXPECT_DOUBLE_EQ(BaseView::currentStageWidth(), 480);
     EXPECT_DOUBLE_EQ(BaseView::currentStageHeight(), 640);  // each read the first time asked
-    BaseView::setStageSize(100, 100);
+    display::StageSize::set(100, 100);
     EXPECT_DOUBLE_EQ(BaseView::currentStageHeight(), 640);
 }
 

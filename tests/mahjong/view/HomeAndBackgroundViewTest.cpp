@@ -7,6 +7,7 @@
 #include "mahjong/view/BackgroundView.h"
 #include "mahjong/view/HomeView.h"
 #include "mahjong/view/ViewFixture.h"
+#include "platform/display/StageSize.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ TEST_F(HomeViewTest, LaysOutTheCornersTheTitleAndTheButtonsByDevice) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         setDevice(c.manufacturer, c.widthPx, c.heightPx, c.dpi);
-        BaseView::resetStageSize();
-        BaseView::setStageSize(c.stageWidth, 320);
+        display::StageSize::reset();
+        display::StageSize::set(c.stageWidth, 320);
         HomeView view;
         const double w = c.stageWidth, h = 320, m = HomeView::MARGIN, side = 46 * c.buttonScale;
 

@@ -20,6 +20,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/OffscreenCanvas.h"
 #include "platform/display/Painter.h"
+#include "platform/display/StageSize.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
@@ -37,8 +38,8 @@ protected:
         runtime::Timeline::instance().reset();
         runtime::Device::setFacts({});
         DeviceInfo::reset();
-        BaseView::resetStageSize();
-        BaseView::setStageSize(kW, kH);
+        display::StageSize::reset();
+        display::StageSize::set(kW, kH);
         ASSERT_TRUE(testsupport::loadGameAssets("en"));
 
         engine = std::make_unique<display::DisplayEngine>(kW, kH);
@@ -55,7 +56,7 @@ protected:
             display::TextField::unregisterBitmapFont(font);
         }
         GameAssets::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         runtime::Timeline::instance().reset();
     }
 

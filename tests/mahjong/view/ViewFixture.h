@@ -11,6 +11,7 @@
 #include "mobile/util/DeviceInfo.h"
 #include "platform/display/AssetManager.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageSize.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TouchPhase.h"
 #include "platform/display/TouchProcessor.h"
@@ -55,8 +56,8 @@ protected:
 
     void SetUp() override {
         runtime::Timeline::instance().reset();
-        BaseView::resetStageSize();
-        BaseView::setStageSize(568, 320);
+        display::StageSize::reset();
+        display::StageSize::set(568, 320);
         setDevice("Android Linux", 800, 480, 240);  // a phone
         GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
         for (const auto& t : lobbyTextures()) {
@@ -68,7 +69,7 @@ protected:
         GameAssets::assetManager.reset();
         runtime::Device::setFacts({});
         DeviceInfo::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         runtime::Timeline::instance().reset();
     }
 

@@ -11,6 +11,7 @@
 #include "platform/codec/AmfReader.h"
 #include "platform/codec/AmfWriter.h"
 #include "platform/codec/Deflate.h"
+#include "support/AdAnswers.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(AdTimingTest, TheRemainderSurvivesDeactivationAndTheRun) {
     controller.reset();
     RuderAri::resetForTests();
     RuderAri::setApplication(&application);
-    SmartAdController::info().reset();
+    testsupport::AdAnswers::info().reset();
     auto stale = stored();
     stale->set("fs_remaining", amf::Value(40000.0));
     store(stale);
@@ -299,10 +300,10 @@ TEST_F(AdTimingTest, AnswersAreStoredAndSent) {
     EXPECT_TRUE(SmartAdController::isGenderAvailable());
     EXPECT_EQ(stored()->get("gender")->asInteger(), 0);
     EXPECT_EQ(arg<int>(ext().callsOf("setGender").at(0), 0), 0);
-    EXPECT_EQ(SmartAdController::storedAge(), 31);
-    EXPECT_EQ(SmartAdController::storedGender(), 0);
-    SmartAdController::resetAnswers();
-    EXPECT_EQ(SmartAdController::storedAge(), 31) << "the file keeps them";
+    EXPECT_EQ(testsupport::AdAnswers::storedAge(), 31);
+    EXPECT_EQ(testsupport::AdAnswers::storedGender(), 0);
+    testsupport::AdAnswers::forget();
+    EXPECT_EQ(testsupport::AdAnswers::storedAge(), 31) << "the file keeps them";
 }
 
 TEST_F(AdTimingTest, MissingOrOddAnswersBecomeUnanswered) {
@@ -312,7 +313,7 @@ TEST_F(AdTimingTest, MissingOrOddAnswersBecomeUnanswered) {
     EXPECT_FALSE(SmartAdController::isAgeAvailable());
     EXPECT_EQ(stored()->get("age")->asInteger(), -1);
     store(amf::Object::anonymous({{"age", amf::Value("x")}, {"gender", amf::Value(1)}}));
-    SmartAdController::info().reset();
+    testsupport::AdAnswers::info().reset();
     EXPECT_FALSE(SmartAdController::isAgeAvailable());
     EXPECT_TRUE(SmartAdController::isGenderAvailable());
 }
@@ -332,15 +333,15 @@ TEST_F(AdTimingTest, AFileThatCannotBeReadIsNeverWritten) {
     EXPECT_TRUE(console.contains("adconf.bin cannot be read"));
     EXPECT_FALSE(SmartAdController::isAgeAvailable());
     SmartAdController::setAge(AgeRange::RANGE_25_34);
-    EXPECT_EQ(SmartAdController::storedAge(), 31) << "kept in memory for the run";
+    EXPECT_EQ(testsupport::AdAnswers::storedAge(), 31) << "kept in memory for the run";
     EXPECT_TRUE(std::filesystem::is_fifo(runtime::Storage::instance().pathOf("adconf.bin")));
     EXPECT_FALSE(runtime::Storage::instance().exists("adconf.bin.bad"));
 }
 
 TEST_F(AdTimingTest, StoredAnswersBeyondTheIntRangeAreClamped) {
     store(amf::Object::anonymous({{"age", amf::Value(1e300)}, {"gender", amf::Value(-1e300)}}));
-    EXPECT_EQ(SmartAdController::storedAge(), INT_MAX);
-    EXPECT_EQ(SmartAdController::storedGender(), INT_MIN);
+    EXPECT_EQ(testsupport::AdAnswers::storedAge(), INT_MAX);
+    EXPECT_EQ(testsupport::AdAnswers::storedGender(), INT_MIN);
     EXPECT_FALSE(SmartAdController::isGenderAvailable());
 }
 

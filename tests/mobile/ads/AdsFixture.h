@@ -14,12 +14,14 @@
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/service/RuderArIervice.h"
 #include "mobile/util/DeviceInfo.h"
+#include "platform/display/StageSize.h"
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/PreferredLocales.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AdAnswers.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -44,8 +46,8 @@ class AdsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         runtime::Timeline::instance().reset();
-        BaseView::resetStageSize();
-        BaseView::setStageSize(568, 320);
+        display::StageSize::reset();
+        display::StageSize::set(568, 320);
         setDevice("Android Linux", 800, 480, 240);
         RuderAri::resetForTests();
         savedArchitecture_ = RuderAri::cpuArchitecture;
@@ -59,7 +61,7 @@ protected:
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
         RuderAri::setApplication(&application);
-        SmartAdController::resetAnswers();
+        testsupport::AdAnswers::forget();
         SmartAdController::forceLogEnabled = false;
         runtime::Settings::instance().setForTests({});
         application.addEventListener(display::Event::DEACTIVATE, [this](display::Event&) {
@@ -74,14 +76,14 @@ protected:
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
         RuderAri::cpuArchitecture = savedArchitecture_;
-        SmartAdController::resetAnswers();
+        testsupport::AdAnswers::forget();
         runtime::Random::setSource(nullptr);
         runtime::PreferredLocales::setOverride(std::nullopt);
         runtime::Settings::instance().setForTests({});
         runtime::Device::setFacts({});
         DeviceInfo::reset();
         BannerUtils::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         runtime::Timeline::instance().reset();
     }
 

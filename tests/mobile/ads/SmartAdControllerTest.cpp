@@ -10,6 +10,7 @@
 #include "platform/codec/Deflate.h"
 #include "platform/di/Container.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/StageSize.h"
 
 namespace {
 
@@ -308,8 +309,8 @@ TEST_F(SmartAdControllerTest, DestroyEndsEveryPlacement) {
 
 TEST_F(SmartAdControllerTest, BannerUtilsPicksTheLargestNarrowerSize) {
     setDevice("Android Linux", 1920, 1080, 480);
-    BaseView::resetStageSize();
-    BaseView::setStageSize(568.9, 320);
+    display::StageSize::reset();
+    display::StageSize::set(568.9, 320);
     EXPECT_EQ(BannerUtils::getIabLeaderboardWidth(), 647);
     EXPECT_EQ(BannerUtils::resolveBannerSize(), "iabBanner");
     const auto size = BannerUtils::getCurrentBannerSize();
@@ -318,12 +319,32 @@ TEST_F(SmartAdControllerTest, BannerUtilsPicksTheLargestNarrowerSize) {
 
     BannerUtils::reset();
     setDevice("Android Linux", 1280, 800, 160);
-    BaseView::resetStageSize();
-    BaseView::setStageSize(512, 320);
+    display::StageSize::reset();
+    display::StageSize::set(512, 320);
     EXPECT_EQ(BannerUtils::resolveBannerSize(), "iabLeaderboard");
     const auto big = BannerUtils::getCurrentBannerSize();
     EXPECT_EQ(big.width, 291);
     EXPECT_EQ(big.height, 36);
+}
+
+TEST_F(SmartAdControllerTest, BannerUtilsCountsAnUnknownDensityAs160Dpi) {
+    // The same screen at 160 dpi and at an unknown density (0) gives the same sizes.
+    struct Size {
+        std::string name;
+        display::Rectangle rect;
+    };
+    std::vector<Size> sizes;
+    for (double dpi : {160.0, 0.0}) {
+        BannerUtils::reset();
+        setDevice("Android Linux", 1280, 800, dpi);
+        display::StageSize::reset();
+        display::StageSize::set(512, 320);
+        sizes.push_back({BannerUtils::resolveBannerSize(), BannerUtils::getCurrentBannerSize()});
+    }
+    EXPECT_EQ(sizes[1].name, "iabLeaderboard");
+    EXPECT_EQ(sizes[1].rect.width, sizes[0].rect.width);
+    EXPECT_EQ(sizes[1].rect.height, sizes[0].rect.height);
+    EXPECT_EQ(sizes[1].rect.width, 291);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <any>
 #include <cmath>
 
-#include "mahjong/controller/ScreenNavigationController.h"
 #include "mahjong/event/GameEvent.h"
 
 namespace {
@@ -85,7 +84,7 @@ void GameTimerModel::onGamePause(display::Event&) {
 void GameTimerModel::onGameResume(display::Event&) {
     paused_ = false;
     if (finished_ || !timer_) return;
-    if (!frozen_ && !ScreenNavigationController::IN_PAUSE_SCREENS) timer_->start();
+    if (!frozen_ && !screenState->IN_PAUSE_SCREENS) timer_->start();
     attachTick();
 }
 

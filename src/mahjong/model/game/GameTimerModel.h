@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "platform/di/Handler.h"
 #include "platform/display/EventDispatcher.h"
@@ -18,6 +19,8 @@ public:
 
     std::shared_ptr<display::EventDispatcher> dispatcher;
     std::shared_ptr<LocalFileSavedGame> savedGame;
+    /// Whether the pause popup is up; a model built alone has a state of its own.
+    std::shared_ptr<ScreenState> screenState = std::make_shared<ScreenState>();
 
     static const di::Handlers<GameTimerModel>& eventHandlers();
 

@@ -144,12 +144,6 @@ void GameTimerView::unfreeze() {
                         options);
 }
 
-void GameTimerView::removeFrozenObjects() {
-    for (const auto& picture : {_frozenBar, _frozenStar1, _frozenStar2, _frozenStar3}) {
-        if (picture) picture->removeFromParent();
-    }
-}
-
 const std::shared_ptr<display::Image>& GameTimerView::frozenStar(int n) const {
     return n == 1 ? _frozenStar1 : n == 2 ? _frozenStar2 : _frozenStar3;
 }

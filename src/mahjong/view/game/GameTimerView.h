@@ -37,8 +37,6 @@ public:
     void freeze();
     /// Fades the frozen overlay out and then takes it off the view.
     void unfreeze();
-    /// Takes the frozen bar and the frozen stars off the view.
-    void removeFrozenObjects();
 
     void dispose() override;
 

@@ -3,23 +3,19 @@
 #include <cmath>
 #include <exception>
 
-#include "mahjong/view/BaseView.h"
 #include "mobile/ads/LeadingInt.h"
 #include "mobile/util/Logger.h"
 #include "platform/codec/AmfReader.h"
 #include "platform/codec/AmfWriter.h"
 #include "platform/codec/Deflate.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/StageSize.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/StoredNumber.h"
 #include "platform/runtime/Timeline.h"
-
-#ifndef MAHJONG_APP_VERSION
-#define MAHJONG_APP_VERSION "0.0.0"
-#endif
 
 namespace {
 
@@ -110,10 +106,11 @@ double stageUnits(int kind, bool width) {
     auto& slot = width ? bannerSizes().w[kind] : bannerSizes().h[kind];
     if (!slot) {
         const auto& facts = runtime::Device::facts();
-        const double dpi = facts.dpi;
+        // An unknown density counts as the baseline of 160 dpi.
+        const double dpi = facts.dpi > 0 ? facts.dpi : 160;
         const double px = (width ? DP_W[kind] : DP_H[kind]) * dpi / 160.0;
         const double screen = width ? facts.screenWidthPx : facts.screenHeightPx;
-        const double stage = width ? BaseView::currentStageWidth() : BaseView::currentStageHeight();
+        const double stage = width ? display::StageSize::width() : display::StageSize::height();
         slot = screen > 0 ? px / screen * stage : 0.0;
     }
     return *slot;
@@ -141,7 +138,7 @@ int BannerUtils::getIabLeaderboardHeight() {
 }
 
 std::string BannerUtils::resolveBannerSize() {
-    const int w = static_cast<int>(BaseView::currentStageWidth());
+    const int w = static_cast<int>(display::StageSize::width());
     if (getIabLeaderboardWidth() < w) return AdSize::IAB_LEADERBOARD;
     if (getIabBannerWidth() < w) return AdSize::IAB_BANNER;
     return AdSize::BANNER;
@@ -811,16 +808,3 @@ void SmartAdController::setGender(int gender) {
     RuderAri::getInstance().setGender(gender);
 }
 
-int SmartAdController::storedAge() {
-    readInfo();
-    ensureInfo();
-    const amf::Value* age = _info->get("age");
-    return numeric(age) ? asInt(*age) : -1;
-}
-
-int SmartAdController::storedGender() {
-    readInfo();
-    ensureInfo();
-    const amf::Value* gender = _info->get("gender");
-    return numeric(gender) ? asInt(*gender) : -1;
-}

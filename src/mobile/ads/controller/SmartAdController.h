@@ -47,6 +47,10 @@ public:
     static void reset();
 };
 
+namespace testsupport {
+struct AdAnswers;
+}
+
 /// The game's advertising policy: it asks for the remote configuration (falling back to the
 /// built-in model), creates the placements the configuration switches on and decides when each
 /// fullscreen ad is presented. Besides, it keeps the fat-finger countdown of the in-game
@@ -66,8 +70,6 @@ public:
     /// Switches native ad logging on in production too; nothing in the game sets it.
     static inline bool forceLogEnabled = false;
 
-    /// A controller without a fallback model, for the phone banner at the foot of the screen.
-    SmartAdController() : SmartAdController("", nullptr, "banner", "bottomCenter") {}
     SmartAdController(const std::string& applicationName,
                       std::shared_ptr<SmartAdModel> fallbackBanners, std::string bannerSize,
                       std::string bannerPosition,
@@ -110,17 +112,6 @@ public:
     static void setGender(int gender);
     static bool isAgeAvailable();
     static bool isGenderAvailable();
-    /// The stored answers (-1 while unanswered), read afresh.
-    static int storedAge();
-    static int storedGender();
-    /// Forgets the record in memory (tests: a fresh storage directory holds no file, and a
-    /// missing file leaves the record in memory as it was).
-    static void resetAnswers() {
-        _info.reset();
-        _infoFileUnreadable = false;
-    }
-    /// The record in memory (tests); null before it was read or made.
-    static amf::ObjectPtr& info() { return _info; }
 
     // Read access.
     const std::shared_ptr<SmartBanner>& banner() const { return _banner; }
@@ -175,7 +166,8 @@ private:
     void onActivate();
     void restartTimer(double delayMs);
 
-    // "adconf.bin".
+    // "adconf.bin". Tests look into the record and forget it between cases.
+    friend struct testsupport::AdAnswers;
     static void readInfo();
     static void writeInfo();
     static void ensureInfo();

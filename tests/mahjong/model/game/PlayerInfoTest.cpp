@@ -21,6 +21,7 @@
 #include "platform/runtime/Timeline.h"
 #include "support/AmfFixtures.h"
 #include "support/CountedLevelProvider.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -57,7 +58,7 @@ protected:
     void TearDown() override { runtime::Timeline::instance().reset(); }
 
     std::shared_ptr<LocalFilePlayerInfo> start() {
-        auto store = LocalFilePlayerInfo::makeForTests();
+        auto store = testsupport::FreshStores::playerInfo();
         store->dispatcher = bus;
         store->levelProvider = provider;
         store->postConstruct();

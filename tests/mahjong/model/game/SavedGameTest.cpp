@@ -16,6 +16,7 @@
 #include "platform/codec/Deflate.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -113,7 +114,7 @@ class SavedGameTest : public ::testing::Test {
 protected:
     /// The store as the next start of the app finds it.
     std::shared_ptr<LocalFileSavedGame> reopen() {
-        auto store = LocalFileSavedGame::makeForTests();
+        auto store = testsupport::FreshStores::savedGame();
         store->levelProvider = std::make_shared<PyramidProvider>();
         store->postConstruct();
         return store;
@@ -148,7 +149,7 @@ TEST_F(SavedGameTest, DirectConstructionIsRefusedAndTheInstanceIsShared) {
 }
 
 TEST_F(SavedGameTest, FirstStartWritesARecordWithoutAMatch) {
-    auto store = LocalFileSavedGame::makeForTests();
+    auto store = testsupport::FreshStores::savedGame();
     EXPECT_FALSE(store->hasSavedGame());
     EXPECT_FALSE(runtime::Storage::instance().exists(kFile));
     store->postConstruct();
@@ -546,7 +547,7 @@ TEST_F(SavedGameTest, TheLargestRealMatchReadsBackWellWithinTheDecodeLimits) {
     store->levelProvider = unownedProvider(levels);
     store->saveStartedMatch(state, largest->identifier, largest->difficulty);
 
-    auto next = LocalFileSavedGame::makeForTests();
+    auto next = testsupport::FreshStores::savedGame();
     next->levelProvider = unownedProvider(levels);
     next->postConstruct();
     EXPECT_TRUE(next->hasSavedGame());

@@ -27,11 +27,13 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/OffscreenCanvas.h"
 #include "platform/display/Painter.h"
+#include "platform/display/StageSize.h"
 #include "platform/display/TouchPhase.h"
 #include "platform/display/TouchProcessor.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/FreshStores.h"
 #include "support/RealAssets.h"
 #include "support/TestSupport.h"
 
@@ -52,8 +54,8 @@ protected:
         facts.dpi = 320;
         runtime::Device::setFacts(facts);
         DeviceInfo::reset();
-        BaseView::resetStageSize();
-        BaseView::setStageSize(kW, kH);
+        display::StageSize::reset();
+        display::StageSize::set(kW, kH);
         runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(11));
         ASSERT_TRUE(testsupport::loadGameAssets());
 
@@ -103,7 +105,7 @@ protected:
         GameAssets::reset();
         runtime::Device::setFacts({});
         DeviceInfo::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         runtime::Timeline::instance().reset();
     }
 
@@ -147,9 +149,9 @@ protected:
 
     testsupport::TempStorage storage;
     testsupport::ConsoleCapture console;
-    ModelConfig::Stores stores{LocalFilePlayerInfo::makeForTests(),
+    ModelConfig::Stores stores{testsupport::FreshStores::playerInfo(),
                                ModelConfig::Stores::singletons().levelProvider,
-                               LocalFileSavedGame::makeForTests()};
+                               testsupport::FreshStores::savedGame()};
     display::EventDispatcher root;
     std::unique_ptr<di::Container> container;
     std::unique_ptr<display::DisplayEngine> engine;

@@ -8,6 +8,7 @@
 #include "mahjong/view/game/GameView.h"
 #include "mobile/util/DeviceInfo.h"
 #include "platform/display/AssetManager.h"
+#include "platform/display/StageSize.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
@@ -66,8 +67,8 @@ protected:
         runtime::Timeline::instance().reset();
         runtime::Device::setFacts(facts);
         DeviceInfo::reset();
-        BaseView::resetStageSize();
-        BaseView::setStageSize(width, 320);
+        display::StageSize::reset();
+        display::StageSize::set(width, 320);
         GameAssets::reset();
         GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
         auto& assets = *GameAssets::assetManager;
@@ -91,7 +92,7 @@ protected:
         runtime::Device::setFacts({});
         DeviceInfo::reset();
         GameAssets::reset();
-        BaseView::resetStageSize();
+        display::StageSize::reset();
         runtime::Timeline::instance().reset();
     }
 

@@ -9,6 +9,7 @@
 #include "mahjong/view/ViewFixture.h"
 #include "support/CountedLevelProvider.h"
 #include "platform/display/EventDispatcher.h"
+#include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -39,7 +40,7 @@ protected:
             GameAssets::assetManager->addTexture(
                 t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
-        playerInfo = LocalFilePlayerInfo::makeForTests();
+        playerInfo = testsupport::FreshStores::playerInfo();
         playerInfo->dispatcher = bus;
         playerInfo->levelProvider = levels;
         playerInfo->postConstruct();

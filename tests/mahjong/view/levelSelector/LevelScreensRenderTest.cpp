@@ -23,6 +23,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/OffscreenCanvas.h"
 #include "platform/display/Painter.h"
+#include "support/PhoneAdController.h"
 #include "support/RealAssets.h"
 
 namespace fs = std::filesystem;
@@ -88,7 +89,7 @@ protected:
         levelMediator.matchConfig = matchConfig;
         levelMediator.playerInfo = playerInfo;
         levelMediator.levelProvider = levels;
-        levelMediator.smartAdController = std::make_shared<SmartAdController>();
+        levelMediator.smartAdController = std::make_shared<testsupport::PhoneAdController>();
         levelMediator.adMediator = std::make_shared<AdMediatorADX>();
         auto view = std::make_shared<LevelListItensContainerView>();
         engine->stage()->addChild(view);

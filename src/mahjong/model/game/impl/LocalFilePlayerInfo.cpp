@@ -78,10 +78,6 @@ LocalFilePlayerInfo::LocalFilePlayerInfo(Token) {
     amf::ClassRegistry::instance().registerClass<PlayerInfoStoredData>();
 }
 
-std::shared_ptr<LocalFilePlayerInfo> LocalFilePlayerInfo::makeForTests() {
-    return std::shared_ptr<LocalFilePlayerInfo>(new LocalFilePlayerInfo(Token{}));
-}
-
 LocalFilePlayerInfo::~LocalFilePlayerInfo() = default;
 
 int LocalFilePlayerInfo::levelCount(int difficulty) {

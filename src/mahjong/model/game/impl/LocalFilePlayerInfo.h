@@ -10,6 +10,10 @@
 #include "mahjong/model/game/impl/PlayerInfoStoredData.h"
 #include "platform/display/EventDispatcher.h"
 
+namespace testsupport {
+struct FreshStores;
+}
+
 /// The player's progress kept in one record in the private file "savegame.bin" (raw DEFLATE of
 /// the AMF3 record), written whole and atomically after every change. Progress operations read
 /// the file again first, so an outside change of the file is seen at once.
@@ -28,8 +32,6 @@ public:
     static LocalFilePlayerInfo& instance();
     /// Direct construction is refused: use instance().
     LocalFilePlayerInfo();
-    /// Test hook: a fresh store, independent of instance().
-    static std::shared_ptr<LocalFilePlayerInfo> makeForTests();
     ~LocalFilePlayerInfo() override;
     LocalFilePlayerInfo(const LocalFilePlayerInfo&) = delete;
     LocalFilePlayerInfo& operator=(const LocalFilePlayerInfo&) = delete;
@@ -75,6 +77,9 @@ public:
     static int levelCount(int difficulty);
 
 private:
+    // Tests open stores of their own besides the single one, as the next start would.
+    friend struct testsupport::FreshStores;
+
     struct Token {};
     explicit LocalFilePlayerInfo(Token);
 

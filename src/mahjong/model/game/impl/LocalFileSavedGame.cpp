@@ -152,10 +152,6 @@ LocalFileSavedGame::LocalFileSavedGame(Token) {
     registerAliases();
 }
 
-std::shared_ptr<LocalFileSavedGame> LocalFileSavedGame::makeForTests() {
-    return std::shared_ptr<LocalFileSavedGame>(new LocalFileSavedGame(Token{}));
-}
-
 void LocalFileSavedGame::postConstruct() {
     std::optional<SavedGameStoredData> read = readFile();
     if (!read) {

@@ -10,6 +10,10 @@
 #include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/SavedGameStoredData.h"
 
+namespace testsupport {
+struct FreshStores;
+}
+
 /// Keeps the interrupted match in the file "savedgame2.bin" of the private storage, so that
 /// the next start can resume it. Every change writes the whole record at once, atomically; a
 /// missing, truncated or undecodable file, a saved board that does not hold together, or one
@@ -24,9 +28,6 @@ public:
     static const std::shared_ptr<LocalFileSavedGame>& instance();
     /// Direct construction is refused: use instance().
     LocalFileSavedGame();
-    /// A store of its own, apart from the single one, for tests that reopen the file as the
-    /// next start of the app would.
-    static std::shared_ptr<LocalFileSavedGame> makeForTests();
 
     /// Tells which levels exist, so that a saved match of a level that does not can be refused.
     std::shared_ptr<LevelProvider> levelProvider;
@@ -75,6 +76,9 @@ public:
                                std::string* why);
 
 private:
+    // Tests open stores of their own besides the single one, as the next start would.
+    friend struct testsupport::FreshStores;
+
     struct Token {};
     explicit LocalFileSavedGame(Token);
 
