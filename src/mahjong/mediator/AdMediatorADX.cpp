@@ -25,13 +25,6 @@ const SmartAdEvent* status(const display::Event& e) {
 
 }  // namespace
 
-AdMediatorADX::~AdMediatorADX() {
-    if (auto stage = _stage.lock())
-        stage->removeEventListener(display::TouchEvent::TOUCH, _touchListener);
-    if (ruderAriController && _completeListener)
-        ruderAriController->removeEventListener(display::Event::COMPLETE, _completeListener);
-}
-
 const di::Handlers<AdMediatorADX>& AdMediatorADX::eventHandlers() {
     static const di::Handlers<AdMediatorADX> handlers{
         {"GameEvent.GAME_STARTED", &AdMediatorADX::onGameStarted},
@@ -88,10 +81,7 @@ void AdMediatorADX::viewRemoved(const std::shared_ptr<AdView>&) {
 void AdMediatorADX::configure() {
     if (_configured || !ruderAriController) return;
     _configured = true;
-    if (_completeListener) {
-        ruderAriController->removeEventListener(display::Event::COMPLETE, _completeListener);
-        _completeListener = 0;
-    }
+    _completeListener.disconnect();
     if (const auto& model = ruderAriController->adModel();
         model && model->parameters.bannerAttributeConfig) {
         for (const auto& entry : *model->parameters.bannerAttributeConfig) {
@@ -116,9 +106,7 @@ void AdMediatorADX::configure() {
 
     if (_view) {
         if (auto* stage = _view->stage()) {
-            auto shared = stage->shared_from_this();
-            _stage = shared;
-            _touchListener = shared->addEventListener(
+            _touchListener = stage->addEventListener(
                 display::TouchEvent::TOUCH, [this](display::Event& e) { onStageTouch(e); });
         }
     }
@@ -129,13 +117,15 @@ void AdMediatorADX::configure() {
 void AdMediatorADX::listenToPlacements() {
     auto& c = *ruderAriController;
     if (const auto& banner = c.banner()) {
-        banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
-            _bannerReceived = true;
-            dispatch(AdEvent(_inGame ? AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED
-                                     : AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
-            dispatch(AdEvent(AdEvent::BANNER_VISIBLE));
-        });
-        banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
+        _placementListeners +=
+            banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
+                _bannerReceived = true;
+                dispatch(AdEvent(_inGame ? AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED
+                                         : AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
+                dispatch(AdEvent(AdEvent::BANNER_VISIBLE));
+            });
+        _placementListeners +=
+            banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
     }
     auto impression = [](display::Event& e) {
         if (const auto* s = status(e))
@@ -146,8 +136,8 @@ void AdMediatorADX::listenToPlacements() {
             AnalyticsController::eventTracker("CLICK", s->identifier.value_or(""), 0, "");
     };
     if (const auto& rect = c.mediumRect()) {
-        rect->addEventListener(SmartAdEvent::RECEIVED_AD, impression);
-        rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
+        _placementListeners += rect->addEventListener(SmartAdEvent::RECEIVED_AD, impression);
+        _placementListeners += rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
     }
     for (const auto* slot : {&c.fullbanner(), &c.matchStartFullbanner(), &c.matchEndFullbanner()}) {
         if (!*slot) continue;
@@ -155,16 +145,17 @@ void AdMediatorADX::listenToPlacements() {
         const bool interstitial = dynamic_cast<SmartInterstitial*>(&handle) != nullptr;
         // A 300 x 250 ad counts its impression when it has loaded, an interstitial when it
         // is presented.
-        if (!interstitial) handle.addEventListener(SmartAdEvent::RECEIVED_AD, impression);
-        handle.addEventListener(SmartAdEvent::PRESENT_SCREEN,
-                                [this, interstitial, impression](display::Event& e) {
-                                    dispatch(GameEvent(GameEvent::GAME_PAUSE));
-                                    if (interstitial) impression(e);
-                                });
-        handle.addEventListener(SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) {
-            dispatch(GameEvent(GameEvent::GAME_RESUME));
-        });
-        handle.addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
+        if (!interstitial)
+            _placementListeners += handle.addEventListener(SmartAdEvent::RECEIVED_AD, impression);
+        _placementListeners += handle.addEventListener(
+            SmartAdEvent::PRESENT_SCREEN, [this, interstitial, impression](display::Event& e) {
+                dispatch(GameEvent(GameEvent::GAME_PAUSE));
+                if (interstitial) impression(e);
+            });
+        _placementListeners += handle.addEventListener(
+            SmartAdEvent::DISMISS_SCREEN,
+            [this](display::Event&) { dispatch(GameEvent(GameEvent::GAME_RESUME)); });
+        _placementListeners += handle.addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
     }
 }
 

@@ -33,8 +33,6 @@ public:
     /// keeps its own.
     std::shared_ptr<ScreenState> screenState = std::make_shared<ScreenState>();
 
-    ~AdMediatorADX() override;
-
     static const di::Handlers<AdMediatorADX>& eventHandlers();
 
     void viewAdded(const std::shared_ptr<AdView>& view);
@@ -82,7 +80,7 @@ private:
     bool _bannerReceived = false;
     bool _hasBannerToShow = false;
     bool _configured = false;
-    display::ListenerId _completeListener = 0;
-    std::weak_ptr<display::DisplayObject> _stage;
-    display::ListenerId _touchListener = 0;
+    runtime::Connection _completeListener;
+    runtime::Connection _touchListener;
+    runtime::Connections _placementListeners;
 };

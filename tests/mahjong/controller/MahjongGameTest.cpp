@@ -124,11 +124,13 @@ struct Components {
         testsupport::wireHandlers(combo, *bus);
         testsupport::wireHandlers(timer, *bus);
         // What the game screen does once a match has started.
-        bus->addEventListener(GameEvent::GAME_STARTED, [this](display::Event&) {
-            const auto& state = game->state();
-            saved->saveStartedMatch(state, state->currentLevel->identifier,
-                                    state->currentLevel->difficulty);
-        });
+        bus->addEventListener(GameEvent::GAME_STARTED,
+                              [this](display::Event&) {
+                                  const auto& state = game->state();
+                                  saved->saveStartedMatch(state, state->currentLevel->identifier,
+                                                          state->currentLevel->difficulty);
+                              })
+            .release();
         for (const char* type :
              {GameEvent::GAME_STARTED, GameEvent::GAME_FINISHED, GameEvent::PAIR_REMOVED,
               GameEvent::SCORE_CHANGE, GameEvent::AVAILABLE_MOVES, GameEvent::NO_AVAILABLE_MOVES,
@@ -136,9 +138,11 @@ struct Components {
               GameEvent::FREEZE_TIME, GameEvent::UNFREEZE_TIME, GameEvent::FINAL_SCORE,
               GameEvent::UNBLOCK_REVERSE_HIGHLIGHT, GameEvent::CHANGE_HIGHLIGHT_TILES,
               SoundEvent::HINT_SOUND, SoundEvent::UNDO_SOUND}) {
-            bus->addEventListener(type, [this](display::Event& e) {
-                events.push_back({e.type(), e.data()});
-            });
+            bus->addEventListener(type,
+                                  [this](display::Event& e) {
+                                      events.push_back({e.type(), e.data()});
+                                  })
+                .release();
         }
         // What the start-up does before it decides whether to resume.
         game->settleSavedWin();
@@ -263,12 +267,16 @@ TEST_F(MahjongGameTest, RefusedPairsChangeNothingAndRepeatTheScore) {
 TEST_F(MahjongGameTest, AMatchedPairIsSavedBeforeItIsAnnounced) {
     auto c = started();
     bool savedWhenAnnounced = false;
-    c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](display::Event&) {
-        auto reopened = testsupport::FreshStores::savedGame();
-        reopened->postConstruct();
-        savedWhenAnnounced = reopened->hasSavedGame() &&
-                             reopened->info().gameState->board->piecesOnBoard == 18;
-    });
+    c->bus
+        ->addEventListener(GameEvent::PAIR_REMOVED,
+                           [&](display::Event&) {
+                               auto reopened = testsupport::FreshStores::savedGame();
+                               reopened->postConstruct();
+                               savedWhenAnnounced =
+                                   reopened->hasSavedGame() &&
+                                   reopened->info().gameState->board->piecesOnBoard == 18;
+                           })
+        .release();
     c->removeNextPair();
     EXPECT_TRUE(savedWhenAnnounced);
     EXPECT_EQ(c->game->points(), 10);
@@ -396,16 +404,24 @@ TEST_F(MahjongGameTest, AWholeMatchPlayedInDealOrder) {
     std::vector<int> gains;
     std::vector<unsigned> doublings;
     int previous = 0;
-    c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](display::Event&) {
-        gains.push_back(c->game->points() - previous);
-        previous = c->game->points();
-    });
-    c->bus->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](display::Event& e) {
-        if (auto v = e.dataAs<unsigned>(); v && *v > 1) doublings.push_back(*v);
-    });
+    c->bus
+        ->addEventListener(GameEvent::PAIR_REMOVED,
+                           [&](display::Event&) {
+                               gains.push_back(c->game->points() - previous);
+                               previous = c->game->points();
+                           })
+        .release();
+    c->bus
+        ->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED,
+                           [&](display::Event& e) {
+                               if (auto v = e.dataAs<unsigned>(); v && *v > 1)
+                                   doublings.push_back(*v);
+                           })
+        .release();
     int pair = 0;
     int freezeAtPair = -1;
-    c->bus->addEventListener(GameEvent::FREEZE_TIME, [&](display::Event&) { freezeAtPair = pair; });
+    c->bus->addEventListener(GameEvent::FREEZE_TIME, [&](display::Event&) { freezeAtPair = pair; })
+        .release();
 
     for (pair = 1; pair <= 9; ++pair) {
         c->removeNextPair();
@@ -851,7 +867,8 @@ TEST_F(MahjongGameTest, TimeBarLimitsAndStars) {
 TEST_F(MahjongGameTest, AnEmptyBarIsSilentAndAPairFillsItAgain) {
     auto c = started();
     int barChanges = 0;
-    c->bus->addEventListener(GameEvent::TIMER_BAR_CHANGE, [&](display::Event&) { ++barChanges; });
+    c->bus->addEventListener(GameEvent::TIMER_BAR_CHANGE, [&](display::Event&) { ++barChanges; })
+        .release();
     c->timer->setTimeLeft(0.0005);
     step(300);
     EXPECT_EQ(c->timer->timeLeft(), 0);
@@ -912,12 +929,12 @@ TEST_F(MahjongGameTest, APauseSentDuringTheMatchStartHoldsTheClocksInAnyOrder) {
             bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
         };
         auto rates = [&parts](display::Event&) { parts.timer->config(0.001, 0.01); };
-        if (c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates);
-        if (c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause);
+        if (c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates).release();
+        if (c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause).release();
         testsupport::wireHandlers(parts.combo, *bus);
         testsupport::wireHandlers(parts.timer, *bus);
-        if (!c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause);
-        if (!c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates);
+        if (!c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause).release();
+        if (!c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates).release();
 
         // The match before was left paused (from the pause menu), which the new one forgets.
         bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));

@@ -119,15 +119,17 @@ TEST(EventCatalogue, EventCarriesItsRecordToAListenerOfTheTypeString) {
     display::EventDispatcher bus;
     const GameFinishedData* seen = nullptr;
     bool bubbles = true;
-    bus.addEventListener("gameFinished", [&](display::Event& e) {
-        seen = e.dataAs<GameFinishedData>();
-        bubbles = e.bubbles();
-        EXPECT_EQ(e.dataAs<FinalScoreData>(), nullptr);
-        if (seen) {
-            EXPECT_EQ(seen->points, 1200);
-            EXPECT_EQ(seen->bonus, 300);
-        }
-    });
+    bus.addEventListener("gameFinished",
+                         [&](display::Event& e) {
+                             seen = e.dataAs<GameFinishedData>();
+                             bubbles = e.bubbles();
+                             EXPECT_EQ(e.dataAs<FinalScoreData>(), nullptr);
+                             if (seen) {
+                                 EXPECT_EQ(seen->points, 1200);
+                                 EXPECT_EQ(seen->bonus, 300);
+                             }
+                         })
+        .release();
     GameEvent event(GameEvent::GAME_FINISHED, false, GameFinishedData{1200, 300});
     bus.dispatchEvent(event);
     EXPECT_NE(seen, nullptr);

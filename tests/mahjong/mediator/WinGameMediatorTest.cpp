@@ -103,15 +103,21 @@ TEST_F(WinGameMediatorTest, TheStarsPopWithTheirSoundsAfterTheWait) {
         SCOPED_TRACE(c.stars);
         std::vector<double> soundsAt, bonusAt;
         const double start = runtime::Timeline::instance().nowMs();
-        container->dispatcher()->addEventListener(SoundEvent::STAR_SOUND, [&](display::Event&) {
-            soundsAt.push_back(runtime::Timeline::instance().nowMs() - start);
-        });
-        container->dispatcher()->addEventListener(
-            GameEvent::TIME_BAR_FINISH_BONUS, [&](display::Event& e) {
-                bonusAt.push_back(runtime::Timeline::instance().nowMs() - start);
-                ASSERT_NE(e.dataAs<double>(), nullptr);
-                EXPECT_DOUBLE_EQ(*e.dataAs<double>(), 2);
-            });
+        container->dispatcher()
+            ->addEventListener(
+                SoundEvent::STAR_SOUND,
+                [&](display::Event&) {
+                    soundsAt.push_back(runtime::Timeline::instance().nowMs() - start);
+                })
+            .release();
+        container->dispatcher()
+            ->addEventListener(GameEvent::TIME_BAR_FINISH_BONUS,
+                               [&](display::Event& e) {
+                                   bonusAt.push_back(runtime::Timeline::instance().nowMs() - start);
+                                   ASSERT_NE(e.dataAs<double>(), nullptr);
+                                   EXPECT_DOUBLE_EQ(*e.dataAs<double>(), 2);
+                               })
+            .release();
         auto view = win(c.stars);
         ASSERT_NE(view, nullptr);
         runFor(1.34);

@@ -32,12 +32,15 @@ protected:
         rotated->setRotation(std::numbers::pi / 2);  // board x 90..100, y 0..20
     }
     void listen(const std::shared_ptr<DisplayObject>& obj, const std::string& name) {
-        obj->addEventListener(TouchEvent::TOUCH, [this, obj, name](Event& e) {
-            auto& te = static_cast<TouchEvent&>(e);
-            Heard h{name, {}};
-            for (const auto& t : te.getTouches(obj.get())) h.phases.push_back(t->phase());
-            heard.push_back(h);
-        });
+        obj->addEventListener(TouchEvent::TOUCH,
+                              [this, obj, name](Event& e) {
+                                  auto& te = static_cast<TouchEvent&>(e);
+                                  Heard h{name, {}};
+                                  for (const auto& t : te.getTouches(obj.get()))
+                                      h.phases.push_back(t->phase());
+                                  heard.push_back(h);
+                              })
+            .release();
     }
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(568, 320);
     std::shared_ptr<Sprite> board = std::make_shared<Sprite>();
@@ -166,9 +169,12 @@ TEST_F(TouchTest, ARepeatedFingerStartsASecondBatch) {
 
 TEST_F(TouchTest, PositionsInAnySpace) {
     std::shared_ptr<Touch> seen;
-    tile->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
-        seen = static_cast<TouchEvent&>(e).getTouch(tile.get(), TouchPhase::MOVED);
-    });
+    tile->addEventListener(TouchEvent::TOUCH,
+                           [&](Event& e) {
+                               seen = static_cast<TouchEvent&>(e).getTouch(tile.get(),
+                                                                           TouchPhase::MOVED);
+                           })
+        .release();
     touches.enqueue(0, TouchPhase::BEGAN, 130, 80);
     touches.advance();
     touches.enqueue(0, TouchPhase::MOVED, 140, 90);
@@ -182,11 +188,14 @@ TEST_F(TouchTest, PositionsInAnySpace) {
 
 TEST_F(TouchTest, TargetRemovedMidTouchStillGetsItsPhases) {
     std::vector<std::string> phases;
-    tile->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
-        auto t = static_cast<TouchEvent&>(e).getTouch(tile.get());
-        phases.push_back(t->phase());
-        if (t->phase() == std::string(TouchPhase::BEGAN)) tile->removeFromParent(true);
-    });
+    tile->addEventListener(TouchEvent::TOUCH,
+                           [&](Event& e) {
+                               auto t = static_cast<TouchEvent&>(e).getTouch(tile.get());
+                               phases.push_back(t->phase());
+                               if (t->phase() == std::string(TouchPhase::BEGAN))
+                                   tile->removeFromParent(true);
+                           })
+        .release();
     touches.enqueue(0, TouchPhase::BEGAN, 130, 80);
     touches.advance();
     touches.enqueue(0, TouchPhase::ENDED, 130, 80);

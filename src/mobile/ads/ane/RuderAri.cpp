@@ -115,10 +115,14 @@ RuderAri::RuderAri() {
         _context->setStatusHandler(
             [this](const std::string& code, const std::string& level) { onStatus(code, level); });
         _application = &application();
-        _activateListener = _application->addEventListener(
-            display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
-        _deactivateListener = _application->addEventListener(
-            display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
+        _activateListener = _application
+                                ->addEventListener(display::Event::ACTIVATE,
+                                                   [this](display::Event&) { onActivate(); })
+                                .release();
+        _deactivateListener = _application
+                                  ->addEventListener(display::Event::DEACTIVATE,
+                                                     [this](display::Event&) { onDeactivate(); })
+                                  .release();
         Logger::setExtensionContext(_context);
         Logger::df(TAG, "version " + VERSION);
     } else {

@@ -185,16 +185,23 @@ SmartAdController::SmartAdController(const std::string& applicationName,
         // The countdown pauses while the app is away and behind every presented fullscreen
         // ad. Without the extension there is no countdown to pause.
         _application = &RuderAri::application();
-        _deactivateListener = _application->addEventListener(
-            display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
-        _activateListener = _application->addEventListener(
-            display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
+        _deactivateListener = _application
+                                  ->addEventListener(display::Event::DEACTIVATE,
+                                                     [this](display::Event&) { onDeactivate(); })
+                                  .release();
+        _activateListener = _application
+                                ->addEventListener(display::Event::ACTIVATE,
+                                                   [this](display::Event&) { onActivate(); })
+                                .release();
         _adService = std::make_unique<RuderArIervice>(applicationName, version);
-        _serviceListener = _adService->addEventListener(
-            RuderArIerviceEvent::TAG_RECEIVED, [this](display::Event& e) {
-                auto* received = dynamic_cast<RuderArIerviceEvent*>(&e);
-                onTagReceived(received ? received->smartAdModel : nullptr);
-            });
+        _serviceListener =
+            _adService
+                ->addEventListener(RuderArIerviceEvent::TAG_RECEIVED,
+                                   [this](display::Event& e) {
+                                       auto* received = dynamic_cast<RuderArIerviceEvent*>(&e);
+                                       onTagReceived(received ? received->smartAdModel : nullptr);
+                                   })
+                .release();
         _adService->initialize();
     }
 }
@@ -337,20 +344,35 @@ void SmartAdController::createBanner() {
                                                  _adModel->bannerTimeInGameSP * 1000, BANNER_ID);
         if (!banner) return;
         banner->setPosition(_bannerPosition);
-        banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
-            Logger::d(TAG, "Ad received - BANNER INGAME SP " + statusTail(e));
-            setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
-        });
-        banner->addEventListener(SmartAdEvent::NO_FILL, [](display::Event& e) {
-            Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
-        });
-        banner->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
-            Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
-        });
-        banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
-            Logger::d(TAG,
-                      "BANNER INGAME SP - Leaving application - banner touched " + statusTail(e));
-        });
+        banner
+            ->addEventListener(SmartAdEvent::RECEIVED_AD,
+                               [this](display::Event& e) {
+                                   Logger::d(TAG,
+                                             "Ad received - BANNER INGAME SP " + statusTail(e));
+                                   setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
+                               })
+            .release();
+        banner
+            ->addEventListener(SmartAdEvent::NO_FILL,
+                               [](display::Event& e) {
+                                   Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
+                               })
+            .release();
+        banner
+            ->addEventListener(
+                SmartAdEvent::FAILED_TO_RECEIVE_AD,
+                [](display::Event& e) {
+                    Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
+                })
+            .release();
+        banner
+            ->addEventListener(
+                SmartAdEvent::LEAVE_APPLICATION,
+                [](display::Event& e) {
+                    Logger::d(TAG, "BANNER INGAME SP - Leaving application - banner touched " +
+                                       statusTail(e));
+                })
+            .release();
         _banner = banner;
     } catch (const std::exception& e) {
         Logger::d(TAG, std::string("Error: ") + e.what() + "\n" + "(no stack trace)");
@@ -359,16 +381,23 @@ void SmartAdController::createBanner() {
 
 void SmartAdController::listenToFullscreen(IFullscreenAd& ad, const std::string& label) {
     auto& handle = ad.handle();
-    handle.addEventListener(SmartAdEvent::PRESENT_SCREEN, [label](display::Event&) {
-        Logger::d(TAG, "onPresentScreen: " + label);
-    });
-    handle.addEventListener(SmartAdEvent::NO_FILL,
-                            [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); });
-    handle.addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [label](display::Event&) {
-        Logger::d(TAG, "onFailedToReceiveAd: " + label);
-    });
-    handle.addEventListener(SmartAdEvent::RECEIVED_AD,
-                            [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
+    handle
+        .addEventListener(SmartAdEvent::PRESENT_SCREEN,
+                          [label](display::Event&) { Logger::d(TAG, "onPresentScreen: " + label); })
+        .release();
+    handle
+        .addEventListener(SmartAdEvent::NO_FILL,
+                          [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); })
+        .release();
+    handle
+        .addEventListener(
+            SmartAdEvent::FAILED_TO_RECEIVE_AD,
+            [label](display::Event&) { Logger::d(TAG, "onFailedToReceiveAd: " + label); })
+        .release();
+    handle
+        .addEventListener(SmartAdEvent::RECEIVED_AD,
+                          [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); })
+        .release();
 }
 
 void SmartAdController::createFullbanner() {
@@ -415,22 +444,33 @@ void SmartAdController::createMediumRect() {
             RuderAri::getInstance().createMediumRect(_adModel->mediumRectTags, MEDIUM_RECT_ID);
         if (!rect) return;
         rect->setPosition(_mRectPosition);
-        rect->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
-            Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
-            _mediumRectAvailable = true;
-            _mediumRectIsLoading = false;
-        });
-        rect->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](display::Event& e) {
-            Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
-            _mediumRectIsLoading = false;
-        });
-        rect->addEventListener(SmartAdEvent::NO_FILL, [this](display::Event& e) {
-            Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
-            _mediumRectIsLoading = false;
-        });
-        rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
-            Logger::d(TAG, "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
-        });
+        rect->addEventListener(SmartAdEvent::RECEIVED_AD,
+                               [this](display::Event& e) {
+                                   Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
+                                   _mediumRectAvailable = true;
+                                   _mediumRectIsLoading = false;
+                               })
+            .release();
+        rect->addEventListener(
+                SmartAdEvent::FAILED_TO_RECEIVE_AD,
+                [this](display::Event& e) {
+                    Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
+                    _mediumRectIsLoading = false;
+                })
+            .release();
+        rect->addEventListener(SmartAdEvent::NO_FILL,
+                               [this](display::Event& e) {
+                                   Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
+                                   _mediumRectIsLoading = false;
+                               })
+            .release();
+        rect->addEventListener(
+                SmartAdEvent::LEAVE_APPLICATION,
+                [](display::Event& e) {
+                    Logger::d(
+                        TAG, "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
+                })
+            .release();
         _mediumRect = rect;
     } catch (const std::exception& e) {
         Logger::d(TAG, std::string("Error: ") + e.what() + "\n" + "(no stack trace)");
@@ -560,10 +600,14 @@ double SmartAdController::interval() const {
 
 void SmartAdController::armFullscreenTimer() {
     auto& handle = _fullbanner->handle();
-    handle.addEventListener(SmartAdEvent::PRESENT_SCREEN,
-                            [this](display::Event&) { onFullscreenPresent(); });
-    handle.addEventListener(SmartAdEvent::DISMISS_SCREEN,
-                            [this](display::Event&) { onFullscreenDismiss(); });
+    handle
+        .addEventListener(SmartAdEvent::PRESENT_SCREEN,
+                          [this](display::Event&) { onFullscreenPresent(); })
+        .release();
+    handle
+        .addEventListener(SmartAdEvent::DISMISS_SCREEN,
+                          [this](display::Event&) { onFullscreenDismiss(); })
+        .release();
     const double I = interval();
     double d = I;
     if (_info) {

@@ -49,10 +49,13 @@ protected:
              {GameEvent::TILES_LOADED, GameEvent::THEME_CHANGED, PlayerInfoEvent::LEVEL_INFO_UPDATE,
               PlayerInfoEvent::TILE_TYPE_CHANGED, SoundEvent::MUSIC_SWITCHED_ON,
               SoundEvent::MUSIC_SWITCHED_OFF}) {
-            bus->addEventListener(type, [this](display::Event& e) {
-                events.push_back(e.type());
-                if (auto* d = e.dataAs<TileTypeChangedData>()) tileChanges.push_back(*d);
-            });
+            bus->addEventListener(type,
+                                  [this](display::Event& e) {
+                                      events.push_back(e.type());
+                                      if (auto* d = e.dataAs<TileTypeChangedData>())
+                                          tileChanges.push_back(*d);
+                                  })
+                .release();
         }
     }
     void TearDown() override { runtime::Timeline::instance().reset(); }
@@ -573,9 +576,12 @@ TEST_F(PlayerInfoTest, OptionEventsComeInTheirOrderAgainstTheWrite) {
     // What the file says at the moment each event arrives.
     std::vector<std::string> seen;
     auto note = [&](const char* type, auto read) {
-        bus->addEventListener(type, [&seen, this, type, read](display::Event&) {
-            seen.push_back(std::string(type) + "=" + std::to_string(read(stored())));
-        });
+        bus->addEventListener(
+               type,
+               [&seen, this, type, read](display::Event&) {
+                   seen.push_back(std::string(type) + "=" + std::to_string(read(stored())));
+               })
+            .release();
     };
     note(PlayerInfoEvent::TILE_TYPE_CHANGED,
          [](const PlayerInfoStoredData& r) { return r.tileId; });

@@ -117,12 +117,15 @@ TEST_F(LevelScreensViewTest, ATileTapBecomesLevelSelectedWithItsNumber) {
     view->setListCollection(items);
     std::vector<int> selected;
     int bubbledToStage = 0;
-    view->addEventListener(LevelListItensContainerView::LEVEL_SELECTED, [&](display::Event& e) {
-        ASSERT_NE(e.dataAs<int>(), nullptr);
-        EXPECT_FALSE(e.bubbles());
-        selected.push_back(*e.dataAs<int>());
-    });
-    stage->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++bubbledToStage; });
+    view->addEventListener(LevelListItensContainerView::LEVEL_SELECTED,
+                           [&](display::Event& e) {
+                               ASSERT_NE(e.dataAs<int>(), nullptr);
+                               EXPECT_FALSE(e.bubbles());
+                               selected.push_back(*e.dataAs<int>());
+                           })
+        .release();
+    stage->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++bubbledToStage; })
+        .release();
     for (const auto& r : view->list->activeRenderers()) {
         const display::Rectangle b = r->getBounds(stage.get());
         gesture({{b.x + 26, b.y + 26}, {b.x + 26, b.y + 26}});
