@@ -35,10 +35,11 @@ ModelConfig::ModelConfig(const Stores& stores) {
         .inject(&MahjongGame::savedGame, "savedGame");
     beans.add(std::make_shared<SharedObjectStore>(STORE_NAME));
     beans.add(stores.playerInfo, "playerInfo")
+        .reachableAs<PlayerInfo>()
         .dispatcher(&LocalFilePlayerInfo::dispatcher)
         .inject(&LocalFilePlayerInfo::levelProvider, "levelProvider")
         .postConstruct(&LocalFilePlayerInfo::postConstruct);
-    beans.add(stores.levelProvider, "levelProvider");
+    beans.add(stores.levelProvider, "levelProvider").reachableAs<LevelProvider>();
     beans.add(stores.savedGame, "savedGame").postConstruct(&LocalFileSavedGame::postConstruct);
     beans.add(std::make_shared<GameTimerModel>())
         .dispatcher(&GameTimerModel::dispatcher)
