@@ -35,7 +35,8 @@ protected:
         obj->addEventListener(TouchEvent::TOUCH, [this, obj, name](Event& e) {
             auto& te = static_cast<TouchEvent&>(e);
             Heard h{name, {}};
-            for (const auto& t : te.getTouches(obj.get())) h.phases.push_back(t->phase());
+            for (const auto& t : te.getTouches(obj.get()))
+                h.phases.emplace_back(toString(t->phase()));
             heard.push_back(h);
         });
     }
@@ -144,8 +145,8 @@ TEST_F(TouchTest, TargetRemovedMidTouchStillGetsItsPhases) {
     std::vector<std::string> phases;
     tile->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
         auto t = static_cast<TouchEvent&>(e).getTouch(tile.get());
-        phases.push_back(t->phase());
-        if (t->phase() == std::string(TouchPhase::BEGAN)) tile->removeFromParent(true);
+        phases.emplace_back(toString(t->phase()));
+        if (t->phase() == TouchPhase::BEGAN) tile->removeFromParent(true);
     });
     touches.enqueue(0, TouchPhase::BEGAN, 130, 80);
     touches.advance();
