@@ -37,8 +37,7 @@ protected:
         obj->addEventListener(TouchEvent::TOUCH, [this, raw = obj.get(), name](Event& e) {
             auto& te = static_cast<TouchEvent&>(e);
             Heard h{name, {}};
-            for (const auto& t : te.getTouches(raw))
-                h.phases.emplace_back(toString(t->phase()));
+            for (const auto& t : te.getTouches(raw)) h.phases.emplace_back(toString(t->phase()));
             heard.push_back(h);
         });
     }
