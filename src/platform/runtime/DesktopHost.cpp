@@ -128,7 +128,7 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
         try {
             ErrorPolicy::guard(entry);
         } catch (...) {
-            endingError = std::current_exception();
+            if (!endingError) endingError = std::current_exception();  // the first one counts
             running = false;
         }
     };
