@@ -13,6 +13,7 @@
 #include "platform/runtime/Clocks.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
+#include "platform/runtime/ErrorPolicy.h"
 #include "platform/runtime/Timeline.h"
 
 namespace runtime {
@@ -114,17 +115,34 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
         return 1;
     }
     recordDeviceFacts(window, renderer);
-    if (hooks.start) hooks.start(renderer);
+
+    // The error policy: every entry from the host into the program (its start, each event,
+    // key and activation it is handed, each frame, its stop) runs under ErrorPolicy::guard.
+    // An error escaping one is logged as "uncaught error: ..." and the loop goes on; a
+    // headless run then ends with a failing exit code. Under the tests' Rethrow mode the
+    // first such error ends the loop and leaves runDesktopHost after the cleanup.
+    bool running = true;
+    std::exception_ptr endingError;
+    const int uncaughtBefore = ErrorPolicy::uncaughtCount();
+    auto enter = [&](auto&& entry) {
+        try {
+            ErrorPolicy::guard(entry);
+        } catch (...) {
+            if (!endingError) endingError = std::current_exception();  // the first one counts
+            running = false;
+        }
+    };
+    if (hooks.start) enter([&] { hooks.start(renderer); });
 
     Timeline& timeline = Timeline::instance();
     RealTimeFeed feed(timeline);
     // A blocking dialog must not fast-forward the game by the time it stood open.
     NativeAlert::setAfterModal([&feed] { feed.resync(); });
-    bool running = true;
     int exitCode = 0;
     int frames = 0;
     while (running) {
-        const int fps = hooks.framesPerSecond ? hooks.framesPerSecond() : options.framesPerSecond;
+        int fps = options.framesPerSecond;
+        if (hooks.framesPerSecond) enter([&] { fps = hooks.framesPerSecond(); });
         const Uint64 frameTicks = SDL_GetPerformanceFrequency() / std::max(1, fps);
         Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
@@ -133,21 +151,24 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
                 (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
                 running = false;
             }
-            if (hooks.onEvent && !hooks.onEvent(event)) running = false;
+            bool keepRunning = true;
+            if (hooks.onEvent && !endingError) enter([&] { keepRunning = hooks.onEvent(event); });
+            if (!keepRunning) running = false;
         }
-        try {
-            if (options.headless) {
-                timeline.frame(1000.0 / std::max(1, fps));
-            } else {
-                feed.tick();
-            }
-            if (hooks.drawFrame) hooks.drawFrame(renderer);
-        } catch (const std::exception& error) {
-            Console::log(std::string("uncaught error: ") + error.what());
-        }
+        if (!endingError)
+            enter([&] {
+                if (options.headless) {
+                    timeline.frame(1000.0 / std::max(1, fps));
+                } else {
+                    feed.tick();
+                }
+                if (hooks.drawFrame) hooks.drawFrame(renderer);
+            });
         ++frames;
         if (hooks.exitCode) {
-            if (auto code = hooks.exitCode()) {
+            std::optional<int> code;
+            enter([&] { code = hooks.exitCode(); });
+            if (code) {
                 exitCode = *code;
                 running = false;
             }
@@ -168,10 +189,16 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
         }
     }
     NativeAlert::setAfterModal({});
-    if (hooks.stop) hooks.stop();
+    // The stop runs even after an error ended the loop: it releases what the start made.
+    if (hooks.stop) enter([&] { hooks.stop(); });
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
+    if (endingError) std::rethrow_exception(endingError);
+    if (options.headless && exitCode == 0 && ErrorPolicy::uncaughtCount() > uncaughtBefore) {
+        Console::log("[Host] ending with exit code 1 after an uncaught error");
+        exitCode = 1;
+    }
     return exitCode;
 }
 

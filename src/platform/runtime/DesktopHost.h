@@ -46,7 +46,9 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks);
 
 /// Headless, every frame moves the game's time by exactly one frame at the frame rate, so a
 /// run of N frames shows the same picture every time; with a window the loop feeds real time.
-/// An error escaping a frame is logged as "uncaught error: " and the loop goes on.
+/// Every hook runs under the ErrorPolicy: an error escaping one is logged as "uncaught error: "
+/// and the loop goes on; a headless run that caught one ends with exit code 1. Under the
+/// Rethrow mode the first such error ends the loop and is rethrown after the cleanup.
 ///
 /// Opens the window and runs the frame loop on the process-wide timeline until the window is
 /// closed (or the frame count is reached). `drawFrame` draws one frame. Returns the exit code.

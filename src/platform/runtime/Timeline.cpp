@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/runtime/ErrorPolicy.h"
+
 namespace runtime {
 
 namespace {
@@ -119,13 +121,13 @@ Timeline& Timeline::instance() {
 }
 
 void Timeline::advance(double ms) {
-    if (advancing_) throw std::logic_error("Timeline::advance called from inside a call");
+    if (advancing_) contractViolated("Timeline::advance called from inside a call");
     ScopeFlag flag(advancing_);
     advanceBy(toUs(ms, 1e3));
 }
 
 void Timeline::frame(double ms) {
-    if (advancing_) throw std::logic_error("Timeline::frame called from inside a call");
+    if (advancing_) contractViolated("Timeline::frame called from inside a call");
     ScopeFlag flag(advancing_);
     advanceBy(toUs(ms, 1e3));
     for (const auto& clock : clocks_) {
@@ -168,7 +170,7 @@ void Timeline::moveTo(std::int64_t us) {
 }
 
 void Timeline::reset() {
-    if (advancing_) throw std::logic_error("Timeline::reset called from inside a call");
+    if (advancing_) contractViolated("Timeline::reset called from inside a call");
     for (const auto& clock : clocks_) clock->clear();
     nowUs_ = 0;
 }
