@@ -13,6 +13,8 @@ PACKAGES=(
   fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  # windowed runs of the process benchmark (bench/process_bench.py)
+  xvfb
   # build-time art tools (never linked into the game)
   libcairo2-dev libpango1.0-dev librsvg2-dev fonts-noto-core fonts-noto-cjk
   # listening to and measuring the generated sounds (not used by the build)

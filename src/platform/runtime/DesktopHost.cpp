@@ -14,6 +14,7 @@
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
+#include "platform/runtime/Trace.h"
 
 namespace runtime {
 
@@ -123,10 +124,20 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
     bool running = true;
     int exitCode = 0;
     int frames = 0;
+    long presents = 0;
+    const Uint64 openedAt = SDL_GetTicks64();
+    bool backPressed = trace::backKeyAfterMs() < 0;
     while (running) {
         const int fps = hooks.framesPerSecond ? hooks.framesPerSecond() : options.framesPerSecond;
         const Uint64 frameTicks = SDL_GetPerformanceFrequency() / std::max(1, fps);
         Uint64 frameStart = SDL_GetPerformanceCounter();
+        if (!backPressed && SDL_GetTicks64() - openedAt >= Uint64(trace::backKeyAfterMs())) {
+            backPressed = true;
+            SDL_Event back{};
+            back.type = SDL_KEYDOWN;
+            back.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&back);
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT ||
@@ -159,6 +170,7 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
             }
         }
         SDL_RenderPresent(renderer);
+        trace::count("present", ++presents);
         if (!options.headless) {
             Uint64 spent = SDL_GetPerformanceCounter() - frameStart;
             if (spent < frameTicks) {
