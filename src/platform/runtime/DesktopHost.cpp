@@ -7,12 +7,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "platform/runtime/Clocks.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
+#include "platform/runtime/SdlHandles.h"
 #include "platform/runtime/Timeline.h"
 #include "platform/runtime/Trace.h"
 
@@ -87,6 +89,47 @@ int runDesktopHost(const HostOptions& options,
     return runDesktopHost(options, hooks);
 }
 
+namespace {
+
+/// Whether SDL_WaitEventTimeout really sleeps on this video driver; on the others SDL polls
+/// it every millisecond, so the loop sleeps by SDL_Delay (they deliver no input anyway).
+bool waitsForEvents() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    return name != "offscreen" && name != "dummy";
+}
+
+/// Runs the program's stop hook on the way out, also when start throws, while the window and
+/// the renderer still exist (they are declared before it, so they go after it).
+class StopOnExit {
+public:
+    explicit StopOnExit(const HostHooks& hooks) : hooks_(hooks) {}
+    ~StopOnExit() {
+        NativeAlert::setAfterModal({});
+        if (!hooks_.stop) return;
+        try {
+            hooks_.stop();
+        } catch (const std::exception& error) {
+            Console::log(std::string("uncaught error: ") + error.what());
+        }
+    }
+    StopOnExit(const StopOnExit&) = delete;
+    StopOnExit& operator=(const StopOnExit&) = delete;
+
+private:
+    const HostHooks& hooks_;
+};
+
+/// SDL_Quit when the host returns, after everything made with SDL is gone.
+struct SdlSession {
+    SdlSession() = default;
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+}  // namespace
+
 int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
     if (options.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -97,30 +140,32 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
         Console::log(std::string("[Host] SDL cannot start: ") + SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Mahjong", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.windowWidth, options.windowHeight,
-                                          SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    SdlSession session;
+    UniqueWindow window(SDL_CreateWindow("Mahjong", SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                                         options.windowHeight,
+                                         SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         Console::log(std::string("[Host] cannot open the window: ") + SDL_GetError());
-        SDL_Quit();
         return 1;
     }
     Uint32 flags = options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    UniqueRenderer renderer(SDL_CreateRenderer(window.get(), -1, flags));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
         Console::log(std::string("[Host] cannot create a renderer: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_Quit();
         return 1;
     }
-    recordDeviceFacts(window, renderer);
-    if (hooks.start) hooks.start(renderer);
-
+    recordDeviceFacts(window.get(), renderer.get());
     Timeline& timeline = Timeline::instance();
     RealTimeFeed feed(timeline);
+    StopOnExit stopOnExit(hooks);
+    if (hooks.start) hooks.start(renderer.get());
     // A blocking dialog must not fast-forward the game by the time it stood open.
     NativeAlert::setAfterModal([&feed] { feed.resync(); });
+    feed.resync();
+
+    const bool realWait = waitsForEvents();
     bool running = true;
     int exitCode = 0;
     int frames = 0;
@@ -144,6 +189,19 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
                 (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
                 running = false;
             }
+            if (event.type == SDL_WINDOWEVENT && hooks.invalidate) {
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        hooks.invalidate();
+                        break;
+                    default:
+                        break;
+                }
+            }
             if (hooks.onEvent && !hooks.onEvent(event)) running = false;
         }
         try {
@@ -152,7 +210,7 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
             } else {
                 feed.tick();
             }
-            if (hooks.drawFrame) hooks.drawFrame(renderer);
+            if (hooks.drawFrame) hooks.drawFrame(renderer.get());
         } catch (const std::exception& error) {
             Console::log(std::string("uncaught error: ") + error.what());
         }
@@ -164,26 +222,39 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
             }
         }
         if (options.frames > 0 && frames >= options.frames) running = false;
+        // A frame whose picture is the one on screen is not presented again.
+        const bool changed = !hooks.frameChanged || hooks.frameChanged();
         if (!running && !options.screenshotPath.empty()) {
-            if (!saveScreenshot(renderer, options.screenshotPath)) {
+            if (!changed && hooks.resend) hooks.resend();
+            if (!saveScreenshot(renderer.get(), options.screenshotPath)) {
                 Console::log(std::string("[Host] cannot save the screenshot: ") + SDL_GetError());
             }
         }
-        SDL_RenderPresent(renderer);
-        trace::count("present", ++presents);
-        if (!options.headless) {
-            Uint64 spent = SDL_GetPerformanceCounter() - frameStart;
-            if (spent < frameTicks) {
-                SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 /
-                                              SDL_GetPerformanceFrequency()));
+        if (changed) {
+            SDL_RenderPresent(renderer.get());
+            trace::count("present", ++presents);
+        }
+        if (!options.headless && running) {
+            const Uint64 spent = SDL_GetPerformanceCounter() - frameStart;
+            double waitMs = spent < frameTicks ? double(frameTicks - spent) * 1000.0 /
+                                                     double(SDL_GetPerformanceFrequency())
+                                               : 0.0;
+            // Nothing moves and nothing is due: sleep until the next call of the timeline (at
+            // most a second), waking for input.
+            const double idle = !changed && hooks.idleMs ? hooks.idleMs() : -1.0;
+            if (idle > waitMs) {
+                const double sleepMs = std::min(idle, 1000.0);
+                feed.allowWait(sleepMs);
+                if (realWait) {
+                    SDL_WaitEventTimeout(nullptr, static_cast<int>(sleepMs));
+                } else {
+                    SDL_Delay(static_cast<Uint32>(sleepMs));
+                }
+            } else if (waitMs >= 1.0) {
+                SDL_Delay(static_cast<Uint32>(waitMs));
             }
         }
     }
-    NativeAlert::setAfterModal({});
-    if (hooks.stop) hooks.stop();
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return exitCode;
 }
 
