@@ -8,7 +8,7 @@ error ("[trace] present N MS", "[trace] home MS", "[trace] game MS", MS on the m
 clock); this script reads them and /proc of the process.
 
 Scenarios: "home" (a first start, idle on the home screen), "match" (a saved match resumed,
-the time bar draining, no touch) and "pause" (the same match, the back key pressed once,
+the time bar draining, no touch) and "pause" (the same match, the menu key pressed once,
 idle in the pause menu). For each it reports the median over the runs of:
   first    ms from exec to the first present
   screen   ms from exec to the first present after the screen (home or match) is on
@@ -35,7 +35,7 @@ import threading
 import time
 
 SETTLE_S = 3.0
-BACK_KEY_MS = 3000
+MENU_KEY_MS = 3000
 
 
 def task_cpu_ns(pid):
@@ -127,7 +127,7 @@ def one_run(args, base_env, scenario):
         if scenario in ("match", "pause"):
             subprocess.run([args.seed], env=env, check=True, stdout=subprocess.DEVNULL)
         if scenario == "pause":
-            env["MAHJONG_TRACE_BACK_MS"] = str(BACK_KEY_MS)
+            env["MAHJONG_TRACE_MENU_MS"] = str(MENU_KEY_MS)
         run = Run(args.exe, env)
         mark = "home" if scenario == "home" else "game"
         deadline = time.monotonic() + 30
@@ -139,7 +139,7 @@ def one_run(args, base_env, scenario):
         on = run.first_mark(mark)
         settle_until = on + SETTLE_S * 1000
         if scenario == "pause":
-            settle_until = max(settle_until, run.t0 + BACK_KEY_MS + SETTLE_S * 1000)
+            settle_until = max(settle_until, run.t0 + MENU_KEY_MS + SETTLE_S * 1000)
         time.sleep(max(0.0, settle_until / 1000.0 - time.monotonic()))
         pid = run.proc.pid
         cpu0 = process_cpu_ns(pid)

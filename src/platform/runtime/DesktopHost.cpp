@@ -171,17 +171,17 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
     int frames = 0;
     long presents = 0;
     const Uint64 openedAt = SDL_GetTicks64();
-    bool backPressed = trace::backKeyAfterMs() < 0;
+    bool menuPressed = trace::menuKeyAfterMs() < 0;
     while (running) {
         const int fps = hooks.framesPerSecond ? hooks.framesPerSecond() : options.framesPerSecond;
         const Uint64 frameTicks = SDL_GetPerformanceFrequency() / std::max(1, fps);
         Uint64 frameStart = SDL_GetPerformanceCounter();
-        if (!backPressed && SDL_GetTicks64() - openedAt >= Uint64(trace::backKeyAfterMs())) {
-            backPressed = true;
-            SDL_Event back{};
-            back.type = SDL_KEYDOWN;
-            back.key.keysym.sym = SDLK_ESCAPE;
-            SDL_PushEvent(&back);
+        if (!menuPressed && SDL_GetTicks64() - openedAt >= Uint64(trace::menuKeyAfterMs())) {
+            menuPressed = true;
+            SDL_Event menu{};
+            menu.type = SDL_KEYDOWN;
+            menu.key.keysym.sym = SDLK_F1;
+            SDL_PushEvent(&menu);
         }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {

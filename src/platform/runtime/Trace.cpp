@@ -40,9 +40,9 @@ void count(const char* name, long n) {
 
 namespace runtime::trace {
 
-long backKeyAfterMs() {
+long menuKeyAfterMs() {
     static const long ms = [] {
-        const char* value = std::getenv("MAHJONG_TRACE_BACK_MS");
+        const char* value = std::getenv("MAHJONG_TRACE_MENU_MS");
         if (value == nullptr || *value == '\0') return -1L;
         char* end = nullptr;
         const long n = std::strtol(value, &end, 10);

@@ -17,8 +17,8 @@ void count(const char* name, long n);
 
 namespace runtime::trace {
 
-/// MAHJONG_TRACE_BACK_MS: when set, the host presses the back key once, that many ms after the
+/// MAHJONG_TRACE_MENU_MS: when set, the host presses the menu key (F1) once, that many ms after the
 /// window opened (a launcher's way to reach the pause menu); -1 when unset.
-long backKeyAfterMs();
+long menuKeyAfterMs();
 
 }  // namespace runtime::trace
