@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     }
     if (argc == 2) runtime::Storage::instance().setDirectory(argv[1]);
     constexpr int kDifficulty = 1;
-    constexpr int kLevel = 12;
+    constexpr int kLevel = 2;  // below the zoom tutorial's level: no tutorial covers the board
     auto store = LocalFileSavedGame::makeForTests();
     store->postConstruct();
     auto state = std::make_shared<GameState>();
