@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     auto state = std::make_shared<GameState>();
     state->currentLevel = EmbeddedLevelProvider::instance().getLevel(kDifficulty, kLevel);
     if (!state->currentLevel) {
-        std::fprintf(stderr, "seed_saved_match: no level %d of difficulty %d\n", kLevel, kDifficulty);
+        std::fprintf(stderr, "seed_saved_match: no level %d of difficulty %d\n", kLevel,
+                     kDifficulty);
         return 1;
     }
     state->board = std::make_shared<MahjongBoard>();

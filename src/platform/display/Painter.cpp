@@ -55,8 +55,8 @@ bool Painter::Frame::operator==(const Frame& o) const {
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (!commands[i].sameAs(o.commands[i])) return false;
     }
-    return std::memcmp(vertices.data(), o.vertices.data(),
-                       vertices.size() * sizeof(SDL_Vertex)) == 0 &&
+    return std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) ==
+               0 &&
            std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0;
 }
 

@@ -23,7 +23,9 @@ TextureSource::TextureSource(SDL_Surface* surface) : surface_(surface) {
     }
 }
 
-TextureSource::~TextureSource() { forgetTextures(); }
+TextureSource::~TextureSource() {
+    forgetTextures();
+}
 
 std::shared_ptr<TextureSource> TextureSource::solid(int widthPx, int heightPx, unsigned rgba) {
     SDL_Surface* s =

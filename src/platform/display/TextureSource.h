@@ -49,8 +49,8 @@ public:
     /// (a board shows a few dozen faces at one scale); the cache starts over when it grows
     /// large, as it does while a pinch changes the scale every frame. Null on failure.
     SDL_Texture* variantFor(const std::shared_ptr<RenderContext>& context,
-                            const Rectangle& regionPx, int widthPx, int heightPx,
-                            std::uint32_t rgb, std::uint64_t* serial = nullptr);
+                            const Rectangle& regionPx, int widthPx, int heightPx, std::uint32_t rgb,
+                            std::uint64_t* serial = nullptr);
 
 private:
     struct Uploaded {

@@ -60,13 +60,11 @@ bool saveScreenshot(SDL_Renderer* renderer, const std::string& path) {
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    UniqueSurface surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888));
     if (!surface) return false;
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
-                                   surface->pitch) == 0 &&
-              IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
+    return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+                                surface->pitch) == 0 &&
+           IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 
 void recordDeviceFacts(SDL_Window* window, SDL_Renderer* renderer) {
@@ -141,9 +139,8 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
         return 1;
     }
     SdlSession session;
-    UniqueWindow window(SDL_CreateWindow("Mahjong", SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, options.windowWidth,
-                                         options.windowHeight,
+    UniqueWindow window(SDL_CreateWindow("Mahjong", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.windowWidth, options.windowHeight,
                                          SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         Console::log(std::string("[Host] cannot open the window: ") + SDL_GetError());

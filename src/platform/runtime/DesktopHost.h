@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <functional>
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -61,7 +60,6 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks);
 ///
 /// Opens the window and runs the frame loop on the process-wide timeline until the window is
 /// closed (or the frame count is reached). `drawFrame` draws one frame. Returns the exit code.
-int runDesktopHost(const HostOptions& options,
-                   const std::function<void(SDL_Renderer*)>& drawFrame);
+int runDesktopHost(const HostOptions& options, const std::function<void(SDL_Renderer*)>& drawFrame);
 
 }  // namespace runtime
