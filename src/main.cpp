@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
             app->nativeLayer()->render(*painter, state);
             painter->endFrame();
         }
+        // Nothing to show yet (the splash comes with the app's first step): no present.
+        if (!engine && app->nativeLayer()->numChildren() == 0) return;
         frameSent = painter->submitFrame();
     };
     hooks.frameChanged = [&] { return frameSent; };

@@ -160,7 +160,6 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
     if (hooks.start) hooks.start(renderer.get());
     // A blocking dialog must not fast-forward the game by the time it stood open.
     NativeAlert::setAfterModal([&feed] { feed.resync(); });
-    feed.resync();
 
     const bool realWait = waitsForEvents();
     bool running = true;
@@ -239,7 +238,11 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
             // Nothing moves and nothing is due: sleep until the next call of the timeline (at
             // most a second), waking for input.
             const double idle = !changed && hooks.idleMs ? hooks.idleMs() : -1.0;
-            if (idle > waitMs) {
+            if (presents == 0) {
+                // Nothing on screen yet: the first picture (the splash) goes out as soon as
+                // the program has one, not a whole frame later.
+                SDL_Delay(1);
+            } else if (idle > waitMs) {
                 const double sleepMs = std::min(idle, 1000.0);
                 feed.allowWait(sleepMs);
                 if (realWait) {
