@@ -27,6 +27,17 @@ TextureSource::~TextureSource() {
     forgetTextures();
 }
 
+SDL_Surface* TextureSource::surface() const {
+    if (!surface_ && reload_) {
+        runtime::UniqueSurface made(reload_());
+        if (made && made->format->format != SDL_PIXELFORMAT_RGBA32) {
+            made.reset(SDL_ConvertSurfaceFormat(made.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        }
+        if (made && made->w == width_ && made->h == height_) surface_ = std::move(made);
+    }
+    return surface_.get();
+}
+
 std::shared_ptr<TextureSource> TextureSource::solid(int widthPx, int heightPx, unsigned rgba) {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32);
@@ -39,8 +50,9 @@ std::shared_ptr<TextureSource> TextureSource::solid(int widthPx, int heightPx, u
 }
 
 unsigned TextureSource::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    SDL_Surface* pixels = surface();
+    if (!pixels || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
     const Uint8* p = row + x * 4;
     return (unsigned{p[0]} << 24) | (unsigned{p[1]} << 16) | (unsigned{p[2]} << 8) | p[3];
 }
@@ -60,18 +72,28 @@ void TextureSource::forgetTextures() {
 
 SDL_Texture* TextureSource::textureFor(const std::shared_ptr<RenderContext>& context,
                                        const ColorMatrixFilter* filter, std::uint64_t* serial) {
-    if (!surface_ || !context) return nullptr;
+    if (!context) return nullptr;
     if (context_.lock() != context) {
         forgetTextures();
         context_ = context;
     }
     const Uploaded* found = nullptr;
     if (!filter) {
-        if (!plain_.texture) plain_ = upload(context->renderer, nullptr);
+        if (!plain_.texture) {
+            if (!surface()) return nullptr;
+            plain_ = upload(context->renderer, nullptr);
+            // A GPU renderer keeps its own copy; the one here can be made again when needed.
+            SDL_RendererInfo info;
+            if (plain_.texture && reload_ && SDL_GetRendererInfo(context->renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+                surface_.reset();
+            }
+        }
         found = &plain_;
     } else {
         auto it = filtered_.find(filter->matrix());
         if (it == filtered_.end()) {
+            if (!surface()) return nullptr;
             it = filtered_.emplace(filter->matrix(), upload(context->renderer, filter)).first;
         }
         found = &it->second;
@@ -84,7 +106,7 @@ SDL_Texture* TextureSource::variantFor(const std::shared_ptr<RenderContext>& con
                                        const Rectangle& regionPx, int widthPx, int heightPx,
                                        std::uint32_t rgb, std::uint64_t* serial) {
     constexpr std::size_t kMaxVariants = 1024;
-    if (!surface_ || !context || widthPx <= 0 || heightPx <= 0) return nullptr;
+    if (!context || widthPx <= 0 || heightPx <= 0 || !surface()) return nullptr;
     if (context_.lock() != context) {
         forgetTextures();
         context_ = context;

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -34,7 +35,15 @@ public:
 
     int widthPx() const { return width_; }
     int heightPx() const { return height_; }
-    SDL_Surface* surface() const { return surface_.get(); }
+    /// The pixels (made again by the reloader when they were let go).
+    SDL_Surface* surface() const;
+
+    /// How to make the pixels again (a picture file reads its file). A source that has one
+    /// lets its pixels go once a GPU renderer holds them and makes them again only when asked
+    /// for a filtered copy, a pixel, or an upload to another renderer.
+    void setReloader(std::function<SDL_Surface*()> reload) { reload_ = std::move(reload); }
+    /// Whether the CPU copy of the pixels is held now.
+    bool holdsPixels() const { return surface_ != nullptr; }
     /// The RGBA of one pixel (0 outside).
     unsigned pixel(int x, int y) const;
 
@@ -65,7 +74,8 @@ private:
     Uploaded upload(SDL_Renderer* renderer, const ColorMatrixFilter* filter) const;
     void forgetTextures();
 
-    runtime::UniqueSurface surface_;
+    mutable runtime::UniqueSurface surface_;
+    std::function<SDL_Surface*()> reload_;
     int width_ = 0;
     int height_ = 0;
     std::weak_ptr<RenderContext> context_;
