@@ -236,19 +236,25 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
                                                      double(SDL_GetPerformanceFrequency())
                                                : 0.0;
             // Nothing moves and nothing is due: sleep until the next call of the timeline (at
-            // most a second), waking for input.
+            // most a few seconds), waking for input.
             const double idle = !changed && hooks.idleMs ? hooks.idleMs() : -1.0;
             if (presents == 0) {
                 // Nothing on screen yet: the first picture (the splash) goes out as soon as
                 // the program has one, not a whole frame later.
                 SDL_Delay(1);
             } else if (idle > waitMs) {
-                const double sleepMs = std::min(idle, 1000.0);
+                const double sleepMs = std::min(idle, 5000.0);
                 feed.allowWait(sleepMs);
                 if (realWait) {
                     SDL_WaitEventTimeout(nullptr, static_cast<int>(sleepMs));
                 } else {
-                    SDL_Delay(static_cast<Uint32>(sleepMs));
+                    // Short naps, so that a quit sent meanwhile is seen soon.
+                    const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(sleepMs);
+                    for (Uint64 now = SDL_GetTicks64(); now < until; now = SDL_GetTicks64()) {
+                        SDL_PumpEvents();
+                        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) break;
+                        SDL_Delay(static_cast<Uint32>(std::min<Uint64>(100, until - now)));
+                    }
                 }
             } else if (waitMs >= 1.0) {
                 SDL_Delay(static_cast<Uint32>(waitMs));
