@@ -25,6 +25,8 @@ public:
     void cancelTouches();
 
     const std::vector<std::shared_ptr<Touch>>& currentTouches() const { return touches_; }
+    /// No touch is down and no report waits.
+    bool idle() const { return queue_.empty() && touches_.empty(); }
 
 private:
     struct Report {

@@ -265,5 +265,35 @@ TEST_F(TimelineTest, ResetDropsEverythingAndNeverReusesIds) {
     EXPECT_EQ(tickerCalls, 0);
 }
 
+// What a loop may sleep on: busy tickers of running clocks, and the next due call.
+TEST_F(TimelineTest, TellsWhenTickersAreBusyAndWhenTheNextCallFallsDue) {
+    EXPECT_FALSE(tl.tickersBusy());
+    EXPECT_TRUE(std::isinf(tl.msUntilNextCall()));
+
+    bool tweening = false;
+    const CallId quiet = tl.tweenClock().addTicker([](double) {}, [&] { return tweening; });
+    EXPECT_FALSE(tl.tickersBusy());
+    tweening = true;
+    EXPECT_TRUE(tl.tickersBusy());
+    tl.tweenClock().removeTicker(quiet);
+    EXPECT_FALSE(tl.tickersBusy());
+
+    // A ticker that says nothing of its work counts as busy, unless its clock stands still.
+    tl.frameClock().addTicker([](double) {});
+    EXPECT_TRUE(tl.tickersBusy());
+    tl.frameClock().setRunning(false);
+    EXPECT_FALSE(tl.tickersBusy());
+
+    tl.runtimeClock().delayedCallMs(250, [] {});
+    tl.frameClock().delayedCallMs(100, [] {});  // its clock stands still: not due
+    EXPECT_DOUBLE_EQ(tl.msUntilNextCall(), 250.0);
+    tl.frameClock().setRunning(true);
+    EXPECT_DOUBLE_EQ(tl.msUntilNextCall(), 100.0);
+    tl.advance(40);
+    EXPECT_DOUBLE_EQ(tl.msUntilNextCall(), 60.0);
+    tl.advance(60);
+    EXPECT_DOUBLE_EQ(tl.msUntilNextCall(), 150.0);
+}
+
 }  // namespace
 }  // namespace runtime
