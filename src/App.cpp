@@ -62,7 +62,19 @@ void App::init() {
     }
     nativeFrameRate_ = 10;
     createSplash();
+    // The splash shows on this frame: the rest of start-up runs at the start of the next one.
+    // (A call scheduled now would fall due within this frame's step; one scheduled by a ticker,
+    // which runs after the step, waits for the next.)
+    auto& clock = runtime::Timeline::instance().runtimeClock();
+    splashTicker_ = clock.hold(clock.addTicker([this](double) {
+        splashTicker_.disconnect();
+        auto& runtimeClock = runtime::Timeline::instance().runtimeClock();
+        connections_ +=
+            runtimeClock.hold(runtimeClock.delayedCallMs(0, [this] { initAfterSplash(); }));
+    }));
+}
 
+void App::initAfterSplash() {
     GameAssets::create(2);
     const std::string language = Utils::getDeviceLanguage();
     GameAssets::createLocalizedTextures(language);

@@ -57,6 +57,7 @@ protected:
 
 private:
     void init();
+    void initAfterSplash();
     void createSplash();
     void localeBundlesLoaded(const std::string& locale, const std::string& bundle, bool success);
     void onRootCreated();
@@ -71,5 +72,6 @@ private:
     int screenW_ = 1136;
     int screenH_ = 640;
     runtime::Connections connections_;  // listeners and calls that call back into this app
+    runtime::Connection splashTicker_;  // the one tick that follows the splash
     runtime::Lifetime lifetime_;        // for the locale bundle's answer
 };

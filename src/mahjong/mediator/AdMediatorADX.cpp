@@ -141,21 +141,23 @@ void AdMediatorADX::listenToPlacements() {
     }
     for (const auto* slot : {&c.fullbanner(), &c.matchStartFullbanner(), &c.matchEndFullbanner()}) {
         if (!*slot) continue;
-        auto& handle = (*slot)->handle();
-        const bool interstitial = dynamic_cast<SmartInterstitial*>(&handle) != nullptr;
+        const auto& ad = *slot;
+        const bool interstitial = dynamic_cast<SmartInterstitial*>(&ad->handle()) != nullptr;
         // A 300 x 250 ad counts its impression when it has loaded, an interstitial when it
         // is presented.
         if (!interstitial)
-            _placementListeners += handle.addEventListener(SmartAdEvent::RECEIVED_AD, impression);
-        _placementListeners += handle.addEventListener(
+            _placementListeners +=
+                ad->handle().addEventListener(SmartAdEvent::RECEIVED_AD, impression);
+        _placementListeners += ad->handle().addEventListener(
             SmartAdEvent::PRESENT_SCREEN, [this, interstitial, impression](display::Event& e) {
                 dispatch(GameEvent(GameEvent::GAME_PAUSE));
                 if (interstitial) impression(e);
             });
-        _placementListeners += handle.addEventListener(
+        _placementListeners += ad->handle().addEventListener(
             SmartAdEvent::DISMISS_SCREEN,
             [this](display::Event&) { dispatch(GameEvent(GameEvent::GAME_RESUME)); });
-        _placementListeners += handle.addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
+        _placementListeners +=
+            ad->handle().addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
     }
 }
 

@@ -82,5 +82,6 @@ private:
     bool _configured = false;
     runtime::Connection _completeListener;
     runtime::Connection _touchListener;
+    // Declared last: its listeners go before any member they use.
     runtime::Connections _placementListeners;
 };

@@ -32,12 +32,14 @@ protected:
         rotated->setRotation(std::numbers::pi / 2);  // board x 90..100, y 0..20
     }
     void listen(const std::shared_ptr<DisplayObject>& obj, const std::string& name) {
+        // The listener holds the object by a plain pointer: holding it shared would keep the
+        // object and its listener alive forever.
         obj->addEventListener(TouchEvent::TOUCH,
-                              [this, obj, name](Event& e) {
+                              [this, raw = obj.get(), name](Event& e) {
                                   auto& te = static_cast<TouchEvent&>(e);
                                   Heard h{name, {}};
-                                  for (const auto& t : te.getTouches(obj.get()))
-                                      h.phases.push_back(t->phase());
+                                  for (const auto& t : te.getTouches(raw))
+                                      h.phases.emplace_back(toString(t->phase()));
                                   heard.push_back(h);
                               })
             .release();
@@ -191,9 +193,8 @@ TEST_F(TouchTest, TargetRemovedMidTouchStillGetsItsPhases) {
     tile->addEventListener(TouchEvent::TOUCH,
                            [&](Event& e) {
                                auto t = static_cast<TouchEvent&>(e).getTouch(tile.get());
-                               phases.push_back(t->phase());
-                               if (t->phase() == std::string(TouchPhase::BEGAN))
-                                   tile->removeFromParent(true);
+                               phases.emplace_back(toString(t->phase()));
+                               if (t->phase() == TouchPhase::BEGAN) tile->removeFromParent(true);
                            })
         .release();
     touches.enqueue(0, TouchPhase::BEGAN, 130, 80);

@@ -114,15 +114,10 @@ RuderAri::RuderAri() {
     if (_context) {
         _context->setStatusHandler(
             [this](const std::string& code, const std::string& level) { onStatus(code, level); });
-        _application = &application();
-        _activateListener = _application
-                                ->addEventListener(display::Event::ACTIVATE,
-                                                   [this](display::Event&) { onActivate(); })
-                                .release();
-        _deactivateListener = _application
-                                  ->addEventListener(display::Event::DEACTIVATE,
-                                                     [this](display::Event&) { onDeactivate(); })
-                                  .release();
+        _activateListener = application().addEventListener(
+            display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
+        _deactivateListener = application().addEventListener(
+            display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
         Logger::setExtensionContext(_context);
         Logger::df(TAG, "version " + VERSION);
     } else {
@@ -135,10 +130,6 @@ RuderAri::RuderAri() {
 }
 
 RuderAri::~RuderAri() {
-    if (_application) {
-        _application->removeEventListener(display::Event::ACTIVATE, _activateListener);
-        _application->removeEventListener(display::Event::DEACTIVATE, _deactivateListener);
-    }
     if (_context) _context->setStatusHandler(nullptr);
     if (constructed() == this) constructed() = nullptr;
 }

@@ -236,7 +236,6 @@ private:
     std::vector<std::shared_ptr<SmartInterstitial>> _interstitials;
     std::vector<std::shared_ptr<SmartFullscreenAd>> _fullscreenAds;
     std::vector<std::shared_ptr<MediumRectAd>> _mediumRectAds;
-    display::EventDispatcher* _application = nullptr;
-    display::ListenerId _activateListener = 0;
-    display::ListenerId _deactivateListener = 0;
+    runtime::Connection _activateListener;
+    runtime::Connection _deactivateListener;
 };

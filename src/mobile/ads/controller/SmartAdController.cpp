@@ -184,35 +184,22 @@ SmartAdController::SmartAdController(const std::string& applicationName,
     if (_isSupported) {
         // The countdown pauses while the app is away and behind every presented fullscreen
         // ad. Without the extension there is no countdown to pause.
-        _application = &RuderAri::application();
-        _deactivateListener = _application
-                                  ->addEventListener(display::Event::DEACTIVATE,
-                                                     [this](display::Event&) { onDeactivate(); })
-                                  .release();
-        _activateListener = _application
-                                ->addEventListener(display::Event::ACTIVATE,
-                                                   [this](display::Event&) { onActivate(); })
-                                .release();
+        auto& application = RuderAri::application();
+        _deactivateListener = application.addEventListener(
+            display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
+        _activateListener = application.addEventListener(display::Event::ACTIVATE,
+                                                         [this](display::Event&) { onActivate(); });
         _adService = std::make_unique<RuderArIervice>(applicationName, version);
-        _serviceListener =
-            _adService
-                ->addEventListener(RuderArIerviceEvent::TAG_RECEIVED,
-                                   [this](display::Event& e) {
-                                       auto* received = dynamic_cast<RuderArIerviceEvent*>(&e);
-                                       onTagReceived(received ? received->smartAdModel : nullptr);
-                                   })
-                .release();
+        _serviceListener = _adService->addEventListener(
+            RuderArIerviceEvent::TAG_RECEIVED, [this](display::Event& e) {
+                auto* received = dynamic_cast<RuderArIerviceEvent*>(&e);
+                onTagReceived(received ? received->smartAdModel : nullptr);
+            });
         _adService->initialize();
     }
 }
 
-SmartAdController::~SmartAdController() {
-    *_alive = false;
-    if (_application) {
-        _application->removeEventListener(display::Event::DEACTIVATE, _deactivateListener);
-        _application->removeEventListener(display::Event::ACTIVATE, _activateListener);
-    }
-}
+SmartAdController::~SmartAdController() = default;
 
 const di::Handlers<SmartAdController>& SmartAdController::eventHandlers() {
     static const di::Handlers<SmartAdController> handlers{
@@ -344,60 +331,43 @@ void SmartAdController::createBanner() {
                                                  _adModel->bannerTimeInGameSP * 1000, BANNER_ID);
         if (!banner) return;
         banner->setPosition(_bannerPosition);
-        banner
-            ->addEventListener(SmartAdEvent::RECEIVED_AD,
-                               [this](display::Event& e) {
-                                   Logger::d(TAG,
-                                             "Ad received - BANNER INGAME SP " + statusTail(e));
-                                   setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
-                               })
-            .release();
-        banner
-            ->addEventListener(SmartAdEvent::NO_FILL,
-                               [](display::Event& e) {
-                                   Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
-                               })
-            .release();
-        banner
-            ->addEventListener(
-                SmartAdEvent::FAILED_TO_RECEIVE_AD,
-                [](display::Event& e) {
-                    Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
-                })
-            .release();
-        banner
-            ->addEventListener(
-                SmartAdEvent::LEAVE_APPLICATION,
-                [](display::Event& e) {
-                    Logger::d(TAG, "BANNER INGAME SP - Leaving application - banner touched " +
-                                       statusTail(e));
-                })
-            .release();
+        _placementListeners +=
+            banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+                Logger::d(TAG, "Ad received - BANNER INGAME SP " + statusTail(e));
+                setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
+            });
+        _placementListeners +=
+            banner->addEventListener(SmartAdEvent::NO_FILL, [](display::Event& e) {
+                Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
+            });
+        _placementListeners +=
+            banner->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
+                Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
+            });
+        _placementListeners +=
+            banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+                Logger::d(TAG, "BANNER INGAME SP - Leaving application - banner touched " +
+                                   statusTail(e));
+            });
         _banner = banner;
     } catch (const std::exception& e) {
         Logger::d(TAG, std::string("Error: ") + e.what() + "\n" + "(no stack trace)");
     }
 }
 
-void SmartAdController::listenToFullscreen(IFullscreenAd& ad, const std::string& label) {
-    auto& handle = ad.handle();
-    handle
-        .addEventListener(SmartAdEvent::PRESENT_SCREEN,
-                          [label](display::Event&) { Logger::d(TAG, "onPresentScreen: " + label); })
-        .release();
-    handle
-        .addEventListener(SmartAdEvent::NO_FILL,
-                          [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); })
-        .release();
-    handle
-        .addEventListener(
-            SmartAdEvent::FAILED_TO_RECEIVE_AD,
-            [label](display::Event&) { Logger::d(TAG, "onFailedToReceiveAd: " + label); })
-        .release();
-    handle
-        .addEventListener(SmartAdEvent::RECEIVED_AD,
-                          [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); })
-        .release();
+void SmartAdController::listenToFullscreen(const std::shared_ptr<IFullscreenAd>& ad,
+                                           const std::string& label) {
+    _placementListeners += ad->handle().addEventListener(
+        SmartAdEvent::PRESENT_SCREEN,
+        [label](display::Event&) { Logger::d(TAG, "onPresentScreen: " + label); });
+    _placementListeners += ad->handle().addEventListener(
+        SmartAdEvent::NO_FILL, [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); });
+    _placementListeners += ad->handle().addEventListener(
+        SmartAdEvent::FAILED_TO_RECEIVE_AD,
+        [label](display::Event&) { Logger::d(TAG, "onFailedToReceiveAd: " + label); });
+    _placementListeners += ad->handle().addEventListener(
+        SmartAdEvent::RECEIVED_AD,
+        [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
 }
 
 void SmartAdController::createFullbanner() {
@@ -420,7 +390,7 @@ void SmartAdController::createFullbanner() {
                                                    FULL_INGAME_ID);
     }
     if (!ad) return;  // an unknown size: no placement, the configuration goes on
-    listenToFullscreen(*ad, std::string(FULL_INGAME_ID) + " (type: " + m.fullBannerType + ")");
+    listenToFullscreen(ad, std::string(FULL_INGAME_ID) + " (type: " + m.fullBannerType + ")");
     _fullbanner = ad;
     if (fatFinger) armFullscreenTimer();
 }
@@ -433,7 +403,7 @@ void SmartAdController::createMatchPlacement(std::shared_ptr<IFullscreenAd>& slo
     auto ad =
         SmartAdFactory::createEventFullBanner(tags, NEVER_BY_EVENTS, size.value_or(""), identifier);
     if (!ad) return;
-    listenToFullscreen(*ad, identifier);
+    listenToFullscreen(ad, identifier);
     slot = ad;
 }
 
@@ -444,33 +414,27 @@ void SmartAdController::createMediumRect() {
             RuderAri::getInstance().createMediumRect(_adModel->mediumRectTags, MEDIUM_RECT_ID);
         if (!rect) return;
         rect->setPosition(_mRectPosition);
-        rect->addEventListener(SmartAdEvent::RECEIVED_AD,
-                               [this](display::Event& e) {
-                                   Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
-                                   _mediumRectAvailable = true;
-                                   _mediumRectIsLoading = false;
-                               })
-            .release();
-        rect->addEventListener(
-                SmartAdEvent::FAILED_TO_RECEIVE_AD,
-                [this](display::Event& e) {
-                    Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
-                    _mediumRectIsLoading = false;
-                })
-            .release();
-        rect->addEventListener(SmartAdEvent::NO_FILL,
-                               [this](display::Event& e) {
-                                   Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
-                                   _mediumRectIsLoading = false;
-                               })
-            .release();
-        rect->addEventListener(
-                SmartAdEvent::LEAVE_APPLICATION,
-                [](display::Event& e) {
-                    Logger::d(
-                        TAG, "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
-                })
-            .release();
+        _placementListeners +=
+            rect->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+                Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
+                _mediumRectAvailable = true;
+                _mediumRectIsLoading = false;
+            });
+        _placementListeners +=
+            rect->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](display::Event& e) {
+                Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
+                _mediumRectIsLoading = false;
+            });
+        _placementListeners +=
+            rect->addEventListener(SmartAdEvent::NO_FILL, [this](display::Event& e) {
+                Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
+                _mediumRectIsLoading = false;
+            });
+        _placementListeners +=
+            rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+                Logger::d(TAG,
+                          "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
+            });
         _mediumRect = rect;
     } catch (const std::exception& e) {
         Logger::d(TAG, std::string("Error: ") + e.what() + "\n" + "(no stack trace)");
@@ -586,8 +550,7 @@ void SmartAdController::destroy() {
     _banner.reset();
     if (_mediumRect) _mediumRect->destroy();
     _mediumRect.reset();
-    if (_adService)
-        _adService->removeEventListener(RuderArIerviceEvent::TAG_RECEIVED, _serviceListener);
+    _serviceListener.disconnect();
     _destroyed = true;
 }
 
@@ -599,15 +562,10 @@ double SmartAdController::interval() const {
 }
 
 void SmartAdController::armFullscreenTimer() {
-    auto& handle = _fullbanner->handle();
-    handle
-        .addEventListener(SmartAdEvent::PRESENT_SCREEN,
-                          [this](display::Event&) { onFullscreenPresent(); })
-        .release();
-    handle
-        .addEventListener(SmartAdEvent::DISMISS_SCREEN,
-                          [this](display::Event&) { onFullscreenDismiss(); })
-        .release();
+    _placementListeners += _fullbanner->handle().addEventListener(
+        SmartAdEvent::PRESENT_SCREEN, [this](display::Event&) { onFullscreenPresent(); });
+    _placementListeners += _fullbanner->handle().addEventListener(
+        SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) { onFullscreenDismiss(); });
     const double I = interval();
     double d = I;
     if (_info) {
@@ -730,7 +688,7 @@ bool SmartAdController::showMediumRect(double delay) {
         _mediumRectAvailable = false;
     };
     if (delay > 0) {
-        display::juggler().delayedCall(delay, show, _alive);
+        display::juggler().delayedCall(delay, show, _lifetime.token());
     } else {
         show();
     }
@@ -851,4 +809,3 @@ void SmartAdController::setGender(int gender) {
     writeInfo();
     RuderAri::getInstance().setGender(gender);
 }
-

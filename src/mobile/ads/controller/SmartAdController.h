@@ -152,7 +152,7 @@ private:
     void createMatchPlacement(std::shared_ptr<IFullscreenAd>& slot, const AdUnits& tags,
                               const std::optional<std::string>& size, const char* identifier);
     void createMediumRect();
-    void listenToFullscreen(IFullscreenAd& ad, const std::string& label);
+    void listenToFullscreen(const std::shared_ptr<IFullscreenAd>& ad, const std::string& label);
     void showMatch(const std::shared_ptr<IFullscreenAd>& slot, const char* name, int probability);
 
     // Fat-finger countdown.
@@ -180,7 +180,7 @@ private:
     std::shared_ptr<MediumRectAd> _mediumRect;
     bool _isSupported = false;
     std::unique_ptr<RuderArIervice> _adService;
-    display::ListenerId _serviceListener = 0;
+    runtime::Connection _serviceListener;
     std::string _bannerSize;
     std::string _bannerPosition;
     int _horizontalOffset = 0;
@@ -202,10 +202,11 @@ private:
     bool _destroyed = false;
     bool _mediumRectAvailable = false;
     bool _mediumRectIsLoading = false;
-    display::ListenerId _activateListener = 0;
-    display::ListenerId _deactivateListener = 0;
-    display::EventDispatcher* _application = nullptr;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    runtime::Connection _activateListener;
+    runtime::Connection _deactivateListener;
+    runtime::Lifetime _lifetime;  // for the medium rect's delayed show
+    // Declared last: its listeners go before any member they use.
+    runtime::Connections _placementListeners;
 
     static inline amf::ObjectPtr _info;
     /// "adconf.bin" exists but could not be read: it is neither read again nor written.
