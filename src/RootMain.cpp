@@ -178,7 +178,7 @@ void RootMain::initClass() {
             savedGame->clear();
             savedGame->setIsContinuingGame(false);
         }
-        send(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME, false, std::any(true)));
+        send(ScreenNavigationEvent::NavigateToHome::make(true));
         send(SoundEvent(SoundEvent::LOBBY_MUSIC));
     }
     PushWoosh::init();

@@ -86,9 +86,9 @@ namespace {
 struct AdAndPromoListener {
     std::vector<std::string> heard;
     static di::Handlers<AdAndPromoListener> eventHandlers() {
-        return {{"AdEvent.HIDE_ALL", &AdAndPromoListener::on},
-                {"AdEvent.BANNER_VISIBLE", &AdAndPromoListener::on},
-                {"CrosspromotionEvent.CLOSED", &AdAndPromoListener::on}};
+        return {{DI_EVENT(AdEvent, HIDE_ALL), &AdAndPromoListener::on},
+                {DI_EVENT(AdEvent, BANNER_VISIBLE), &AdAndPromoListener::on},
+                {DI_EVENT(CrosspromotionEvent, CLOSED), &AdAndPromoListener::on}};
     }
     void on(display::Event& event) { heard.push_back(event.type()); }
 };
