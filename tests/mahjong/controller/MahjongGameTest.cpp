@@ -401,7 +401,8 @@ TEST_F(MahjongGameTest, AWholeMatchPlayedInDealOrder) {
         previous = c->game->points();
     });
     c->bus->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](display::Event& e) {
-        if (auto v = e.dataAs<unsigned>(); v && *v > 1) doublings.push_back(*v);
+        const unsigned v = GameEvent::ComboMultiplierChanged::read(e).value_or(0);
+        if (v > 1) doublings.push_back(v);
     });
     int pair = 0;
     int freezeAtPair = -1;
@@ -739,8 +740,7 @@ TEST_F(MahjongGameTest, AFreezeLastsFiveSecondsAndAPauseHoldsItUntilAWholeDelayA
 TEST_F(MahjongGameTest, TheEndOfAMatchUnfreezesTheBarForGood) {
     auto c = started();
     c->events.clear();
-    c->bus->dispatchEvent(GameEvent(GameEvent::GAME_FINISHED, false,
-                                    std::any(GameFinishedData{100, 5})));
+    c->bus->dispatchEvent(GameEvent::GameFinished::make({100, 5}));
     const Received* unfreeze = c->last(GameEvent::UNFREEZE_TIME);
     ASSERT_NE(unfreeze, nullptr);
     ASSERT_NE(std::any_cast<bool>(&unfreeze->data), nullptr);
@@ -838,7 +838,7 @@ TEST_F(MahjongGameTest, TimeBarLimitsAndStars) {
         SCOPED_TRACE(bar);
         auto m = started();
         m->timer->setTimeLeft(bar);
-        GameEvent finished(GameEvent::GAME_FINISHED, false, std::any(GameFinishedData{100, 5}));
+        GameEvent finished = GameEvent::GameFinished::make({100, 5});
         m->bus->dispatchEvent(finished);
         const auto score = std::any_cast<FinalScoreData>(m->last(GameEvent::FINAL_SCORE)->data);
         EXPECT_EQ(score.stars, expected);
