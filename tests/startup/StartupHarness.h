@@ -77,7 +77,9 @@ public:
     void on(display::Event& event) {
         Heard h;
         h.type = event.type();
-        if (const bool* flag = std::any_cast<bool>(&event.data())) h.data = *flag;
+        // The two events it hears that carry a flag.
+        h.data = ScreenNavigationEvent::NavigateToHome::read(event);
+        if (!h.data) h.data = GameEvent::GamePause::read(event);
         h.atMs = runtime::Timeline::instance().nowMs();
         h.gameAssetsLoaded = root && root->gameAssetsLoaded();
         heard.push_back(h);

@@ -552,7 +552,7 @@ TEST_F(GameMediatorTest, TheMatchEndAsksForThePopupAndSendsTheLeaderboardScore) 
             [&](display::Event& e) { submitted = GameEvent::SubmitScore::read(e).value_or(-1); });
         record({ScreenNavigationEvent::NAVIGATE_TO_POPUP_WIN, GameEvent::SUBMIT_SCORE,
                 GameEvent::CHANGE_HIGHLIGHT_TILES});
-        GameEvent event(GameEvent::GAME_FINISHED, false, GameFinishedData{c.points, 0});
+        GameEvent event = GameEvent::GameFinished::make({c.points, 0});
         container->dispatcher()->dispatchEvent(event);
         container->dispatcher()->removeEventListener(GameEvent::SUBMIT_SCORE, id);
         EXPECT_DOUBLE_EQ(submitted, c.expected);
@@ -629,7 +629,7 @@ TEST_F(GameMediatorTest, TheMatchEndSwitchesTheInGameFullscreenOnFromTheThreshol
         adMediator->levelsToEnableFullscreen = c.threshold;
         ads->switched.clear();
         resume(kBoard);
-        GameEvent event(GameEvent::GAME_FINISHED, false, GameFinishedData{100, 0});
+        GameEvent event = GameEvent::GameFinished::make({100, 0});
         container->dispatcher()->dispatchEvent(event);
         EXPECT_EQ(ads->switched, c.switched);
         container->viewRemoved(view);
