@@ -807,6 +807,61 @@ TEST_F(MahjongGameTest, AMatchSavedDuringAFreezeResumesItsRemainder) {
     EXPECT_EQ(c->count(GameEvent::UNFREEZE_TIME), 1);
 }
 
+// The game and the combo hold their delayed steps: whichever step is waiting goes with them,
+// and nothing is left to fall due on a gone object.
+TEST_F(MahjongGameTest, AGameGoneWhileAStepWaitsLeavesNothingPending) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Components>()> wait;
+        const char* notYet;  // the event the waiting step would send
+    };
+    auto continued = [this](int difficulty, int level, double ms) {
+        {
+            auto first = started(difficulty, level);
+            for (int pair = 0; pair < 9; ++pair) first->removeNextPair();
+            step(2000);
+            first->removeNextPair();  // a freeze runs: its remainder is saved with the pair
+        }
+        runtime::Timeline::instance().reset();
+        auto c = std::make_unique<Components>();
+        c->timer->config(0.001, 0.01);
+        c->game->continueMatch(c->saved->info().gameState, difficulty, level);
+        step(ms);
+        return c;
+    };
+    const std::vector<Case> cases = {
+        {"a continued match waiting for its start", [&] { return continued(3, 4, 100); },
+         GameEvent::GAME_STARTED},
+        {"a resumed freeze waiting for its remainder", [&] { return continued(3, 4, 260); },
+         GameEvent::FREEZE_TIME},
+        {"a win waiting for its score",
+         [this] {
+             auto c = started();
+             playToTheLastPair(*c);
+             return c;
+         },
+         GameEvent::GAME_FINISHED},
+        {"a win waiting for its end",
+         [this] {
+             auto c = started();
+             playToTheLastPair(*c);
+             step(750);
+             return c;
+         },
+         GameEvent::GAME_FINISHED},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        runtime::Timeline::instance().reset();
+        auto c = k.wait();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(c->count(k.notYet), 0);
+        c.reset();
+        EXPECT_EQ(runtime::Timeline::instance().msUntilNextCall(),
+                  std::numeric_limits<double>::infinity());
+    }
+}
+
 TEST_F(MahjongGameTest, ASavedFreezeWithoutARemainderCountsAsExpired) {
     {
         auto c = started(3, 5);
