@@ -26,5 +26,5 @@ void Logger::write(bool flagged, const std::string& tag, const std::string& msg)
             runtime::Console::log(std::string("[Logger] the native log failed: ") + e.what());
         }
     }
-    runtime::Console::log("[" + tag + "] " + msg);
+    runtime::Console::log(tag, msg);
 }
