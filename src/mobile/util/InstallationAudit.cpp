@@ -38,7 +38,8 @@ std::string identifier(Get get) {
         if (!ids.isSupported()) return "";
         return get(ids).value_or("");
     } catch (const std::exception& e) {
-        runtime::Console::log(std::string("[InstallationAudit] no device identifier: ") + e.what());
+        runtime::Console::log("InstallationAudit",
+                              std::string("no device identifier: ") + e.what());
         return "";
     }
 }

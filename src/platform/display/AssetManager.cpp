@@ -244,7 +244,7 @@ std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const
     auto texture = findTexture(name);
     // A misspelt name would otherwise be a picture that silently draws nothing.
     if (!texture && missesLogged_.insert(name).second)
-        runtime::Console::log("[AssetManager] no texture named \"" + name + "\"");
+        runtime::Console::log("AssetManager", "no texture named \"" + name + "\"");
     return texture;
 }
 
