@@ -177,7 +177,7 @@ void RootMain::initClass() {
             savedGame->clear();
             savedGame->setIsContinuingGame(false);
         }
-        send(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME, false, std::any(true)));
+        send(ScreenNavigationEvent::NavigateToHome::make(true));
         runtime::trace::mark("home");
         send(SoundEvent(SoundEvent::LOBBY_MUSIC));
     }

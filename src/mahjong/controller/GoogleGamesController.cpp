@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "mahjong/event/GameEvent.h"
+#include "mahjong/event/MenuEvent.h"
 #include "platform/codec/AmfTyped.h"
 #include "platform/extensions/GameServices.h"
 #include "platform/runtime/Console.h"
@@ -9,8 +11,8 @@
 
 const di::Handlers<GoogleGamesController>& GoogleGamesController::eventHandlers() {
     static const di::Handlers<GoogleGamesController> handlers{
-        {"MenuEvent.OPEN_GAME_CENTER", &GoogleGamesController::onOpenGameCenter},
-        {"GameEvent.SUBMIT_SCORE", &GoogleGamesController::onSubmitScore},
+        {DI_EVENT(MenuEvent, OPEN_GAME_CENTER), &GoogleGamesController::onOpenGameCenter},
+        {DI_EVENT(GameEvent, SUBMIT_SCORE), &GoogleGamesController::onSubmitScore},
     };
     return handlers;
 }
@@ -79,13 +81,5 @@ void GoogleGamesController::onSubmitScore(display::Event& event) {
 }
 
 int GoogleGamesController::scoreOf(const display::Event& event) {
-    if (const auto* d = event.dataAs<double>()) return amf::detail::toInt32(*d);
-    if (const auto* f = event.dataAs<float>()) return amf::detail::toInt32(*f);
-    if (const auto* i = event.dataAs<int>()) return *i;
-    if (const auto* l = event.dataAs<long>()) return amf::detail::toInt32(static_cast<double>(*l));
-    if (const auto* ll = event.dataAs<long long>()) {
-        return amf::detail::toInt32(static_cast<double>(*ll));
-    }
-    if (const auto* u = event.dataAs<unsigned>()) return static_cast<std::int32_t>(*u);
-    return 0;
+    return amf::detail::toInt32(GameEvent::SubmitScore::read(event).value_or(0));
 }

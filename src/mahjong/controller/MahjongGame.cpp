@@ -33,16 +33,17 @@ MahjongGame::~MahjongGame() {
     tween::killDelayedCall(end_.call);
 }
 
-template <class T>
-void MahjongGame::send(const char* type, T data) {
-    if (dispatcher) dispatcher->dispatchEvent(GameEvent(type, false, std::any(std::move(data))));
+void MahjongGame::send(display::Event&& event) {
+    if (dispatcher) dispatcher->dispatchEvent(event);
 }
 
 void MahjongGame::send(const char* type) {
     if (dispatcher) dispatcher->dispatchEvent(GameEvent(type));
 }
 
-void MahjongGame::sendScore() { send(GameEvent::SCORE_CHANGE, points()); }
+void MahjongGame::sendScore() {
+    send(GameEvent::ScoreChange::make(points()));
+}
 
 void MahjongGame::startMatch(unsigned difficulty, unsigned level) {
     auto state = std::make_shared<GameState>();
@@ -81,7 +82,7 @@ void MahjongGame::continueMatch(GameStatePtr gameState, int difficulty, int leve
         continueCall_ = 0;
         if (match != match_) return;
         if (gameTimerModel) gameTimerModel->beginMatch();
-        send(GameEvent::GAME_STARTED, true);
+        send(GameEvent::GameStarted::make(true));
     });
 }
 
@@ -133,7 +134,7 @@ bool MahjongGame::matchPieces(int id1, int id2) {
 
     savedGame->updateGameState(state);
     savedGame->updateTime(gameTimerModel->timeLeft());
-    send(GameEvent::PAIR_REMOVED, record);
+    send(GameEvent::PairRemoved::make(record));
     if (state != state_) return true;  // a listener started another match
 
     if (board.piecesOnBoard == 0) {
@@ -204,7 +205,7 @@ void MahjongGame::finish() {
     GameFinishedData result{end_.state->points, end_.bonus};
     endedMatch_ = end_.match;
     end_ = PendingEnd{};
-    send(GameEvent::GAME_FINISHED, result);
+    send(GameEvent::GameFinished::make(result));
 }
 
 std::vector<MahjongPiecePtr> MahjongGame::getAvailableMove() {
@@ -269,7 +270,7 @@ void MahjongGame::setHighlight(bool value) {
     if (!state_) return;
     state_->highlightOn = value;
     if (value) state_->highlightUsed = true;
-    send(GameEvent::CHANGE_HIGHLIGHT_TILES, value);
+    send(GameEvent::ChangeHighlightTiles::make(value));
 }
 
 MahjongPiecePtr MahjongGame::getPieceOver(int tileSelectedId) const {

@@ -2,6 +2,7 @@
 
 #include "mahjong/controller/AnalyticsController.h"
 #include "mahjong/event/GameEvent.h"
+#include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/view/AdView.h"
 #include "mobile/ads/LeadingInt.h"
@@ -34,18 +35,21 @@ AdMediatorADX::~AdMediatorADX() {
 
 const di::Handlers<AdMediatorADX>& AdMediatorADX::eventHandlers() {
     static const di::Handlers<AdMediatorADX> handlers{
-        {"GameEvent.GAME_STARTED", &AdMediatorADX::onGameStarted},
-        {"GameEvent.GAME_PAUSE", &AdMediatorADX::onGamePause},
-        {"GameEvent.GAME_RESUME", &AdMediatorADX::onGameResume},
-        {"ScreenNavigationEvent.HANDLE_RECREATED_CONTEXT", &AdMediatorADX::onRecreatedContext},
-        {"GameEvent.GAME_FINISHED", &AdMediatorADX::onGameFinished},
-        {"AdEvent.BANNER_HIDDEN", &AdMediatorADX::onBannerHidden},
-        {"AdEvent.SHOW_ALL", &AdMediatorADX::onShowAll},
-        {"AdEvent.HIDE_ALL", &AdMediatorADX::onHideAll},
-        {"AdEvent.BANNER_VISIBLE", &AdMediatorADX::onBannerVisible},
-        {"GameEvent.QUIT_GAME", &AdMediatorADX::onQuitGame},
-        {"AdEvent.PLAYING_AD_BEHAVIOUR_DISABLED", &AdMediatorADX::onPlayingAdBehaviourDisabled},
-        {"AdEvent.PLAYING_AD_BEHAVIOUR_ENABLED", &AdMediatorADX::onPlayingAdBehaviourEnabled},
+        {DI_EVENT(GameEvent, GAME_STARTED), &AdMediatorADX::onGameStarted},
+        {DI_EVENT(GameEvent, GAME_PAUSE), &AdMediatorADX::onGamePause},
+        {DI_EVENT(GameEvent, GAME_RESUME), &AdMediatorADX::onGameResume},
+        {DI_EVENT(ScreenNavigationEvent, HANDLE_RECREATED_CONTEXT),
+         &AdMediatorADX::onRecreatedContext},
+        {DI_EVENT(GameEvent, GAME_FINISHED), &AdMediatorADX::onGameFinished},
+        {DI_EVENT(AdEvent, BANNER_HIDDEN), &AdMediatorADX::onBannerHidden},
+        {DI_EVENT(AdEvent, SHOW_ALL), &AdMediatorADX::onShowAll},
+        {DI_EVENT(AdEvent, HIDE_ALL), &AdMediatorADX::onHideAll},
+        {DI_EVENT(AdEvent, BANNER_VISIBLE), &AdMediatorADX::onBannerVisible},
+        {DI_EVENT(GameEvent, QUIT_GAME), &AdMediatorADX::onQuitGame},
+        {DI_EVENT(AdEvent, PLAYING_AD_BEHAVIOUR_DISABLED),
+         &AdMediatorADX::onPlayingAdBehaviourDisabled},
+        {DI_EVENT(AdEvent, PLAYING_AD_BEHAVIOUR_ENABLED),
+         &AdMediatorADX::onPlayingAdBehaviourEnabled},
     };
     return handlers;
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "mobile/ads/LeadingInt.h"
+#include "mobile/crosspromotion/CrosspromotionEvent.h"
 #include "mobile/util/Logger.h"
 #include "platform/codec/AmfReader.h"
 #include "platform/codec/AmfWriter.h"
@@ -209,8 +210,8 @@ SmartAdController::~SmartAdController() {
 
 const di::Handlers<SmartAdController>& SmartAdController::eventHandlers() {
     static const di::Handlers<SmartAdController> handlers{
-        {"CrosspromotionEvent.SHOWED", &SmartAdController::onCrossPromotionShowed},
-        {"CrosspromotionEvent.CLOSED", &SmartAdController::onCrossPromotionClosed},
+        {DI_EVENT(CrosspromotionEvent, SHOWED), &SmartAdController::onCrossPromotionShowed},
+        {DI_EVENT(CrosspromotionEvent, CLOSED), &SmartAdController::onCrossPromotionClosed},
     };
     return handlers;
 }

@@ -354,8 +354,7 @@ void LocalFilePlayerInfo::setTileId(int value) {
     int old = record_.tileId;
     record_.tileId = value;
     write();
-    send(PlayerInfoEvent(PlayerInfoEvent::TILE_TYPE_CHANGED, false,
-                         std::any(TileTypeChangedData{old, value})));
+    send(PlayerInfoEvent::TileTypeChanged::make({old, value}));
 }
 
 void LocalFilePlayerInfo::setSelectedDifficulty(int value) {
