@@ -37,7 +37,7 @@ TTF_Font* openFont(const std::string& path, int sizePx, bool bold) {
     TTF_Font* font = TTF_OpenFont(path.c_str(), sizePx);
     if (!font && !f.reported[path]) {
         f.reported[path] = true;
-        runtime::Console::log("[SystemFont] cannot open " + path + ": " + TTF_GetError());
+        runtime::Console::log("SystemFont", "cannot open " + path + ": " + TTF_GetError());
     }
     if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     f.open[key] = font;

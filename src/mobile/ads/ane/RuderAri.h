@@ -231,12 +231,12 @@ private:
     void onActivate();
     void onDeactivate();
 
-    std::shared_ptr<ads::AdsExtensionContext> _context;
+    std::shared_ptr<ads::AdsExtensionContext> context_;
     std::vector<std::shared_ptr<SmartBanner>> _banners;
     std::vector<std::shared_ptr<SmartInterstitial>> _interstitials;
     std::vector<std::shared_ptr<SmartFullscreenAd>> _fullscreenAds;
     std::vector<std::shared_ptr<MediumRectAd>> _mediumRectAds;
-    display::EventDispatcher* _application = nullptr;
-    display::ListenerId _activateListener = 0;
-    display::ListenerId _deactivateListener = 0;
+    display::EventDispatcher* application_ = nullptr;
+    display::ListenerId activateListener_ = 0;
+    display::ListenerId deactivateListener_ = 0;
 };

@@ -185,13 +185,13 @@ SmartAdController::SmartAdController(const std::string& applicationName,
     if (_isSupported) {
         // The countdown pauses while the app is away and behind every presented fullscreen
         // ad. Without the extension there is no countdown to pause.
-        _application = &RuderAri::application();
-        _deactivateListener = _application->addEventListener(
+        application_ = &RuderAri::application();
+        deactivateListener_ = application_->addEventListener(
             display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
-        _activateListener = _application->addEventListener(
+        activateListener_ = application_->addEventListener(
             display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
         _adService = std::make_unique<RuderArIervice>(applicationName, version);
-        _serviceListener = _adService->addEventListener(
+        serviceListener_ = _adService->addEventListener(
             RuderArIerviceEvent::TAG_RECEIVED, [this](display::Event& e) {
                 auto* received = dynamic_cast<RuderArIerviceEvent*>(&e);
                 onTagReceived(received ? received->smartAdModel : nullptr);
@@ -201,10 +201,10 @@ SmartAdController::SmartAdController(const std::string& applicationName,
 }
 
 SmartAdController::~SmartAdController() {
-    *_alive = false;
-    if (_application) {
-        _application->removeEventListener(display::Event::DEACTIVATE, _deactivateListener);
-        _application->removeEventListener(display::Event::ACTIVATE, _activateListener);
+    *alive_ = false;
+    if (application_) {
+        application_->removeEventListener(display::Event::DEACTIVATE, deactivateListener_);
+        application_->removeEventListener(display::Event::ACTIVATE, activateListener_);
     }
 }
 
@@ -217,7 +217,7 @@ const di::Handlers<SmartAdController>& SmartAdController::eventHandlers() {
 }
 
 void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& received) {
-    if (_destroyed) return;
+    if (destroyed_) return;
     auto model = received ? received : _fallbackBanners;
     if (!model) {
         Logger::df(TAG, "DEFAULT CONFIGURATION NOT FOUND!");
@@ -338,17 +338,17 @@ void SmartAdController::createBanner() {
                                                  _adModel->bannerTimeInGameSP * 1000, BANNER_ID);
         if (!banner) return;
         banner->setPosition(_bannerPosition);
-        _placementListeners.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+        placementListeners_.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
             Logger::d(TAG, "Ad received - BANNER INGAME SP " + statusTail(e));
             setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
         });
-        _placementListeners.add(banner, SmartAdEvent::NO_FILL, [](display::Event& e) {
+        placementListeners_.add(banner, SmartAdEvent::NO_FILL, [](display::Event& e) {
             Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
         });
-        _placementListeners.add(banner, SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
+        placementListeners_.add(banner, SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
             Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
         });
-        _placementListeners.add(banner, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+        placementListeners_.add(banner, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
             Logger::d(TAG,
                       "BANNER INGAME SP - Leaving application - banner touched " + statusTail(e));
         });
@@ -360,15 +360,15 @@ void SmartAdController::createBanner() {
 
 void SmartAdController::listenToFullscreen(const std::shared_ptr<IFullscreenAd>& ad,
                                            const std::string& label) {
-    _placementListeners.add(ad, SmartAdEvent::PRESENT_SCREEN, [label](display::Event&) {
+    placementListeners_.add(ad, SmartAdEvent::PRESENT_SCREEN, [label](display::Event&) {
         Logger::d(TAG, "onPresentScreen: " + label);
     });
-    _placementListeners.add(ad, SmartAdEvent::NO_FILL,
+    placementListeners_.add(ad, SmartAdEvent::NO_FILL,
                             [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); });
-    _placementListeners.add(ad, SmartAdEvent::FAILED_TO_RECEIVE_AD, [label](display::Event&) {
+    placementListeners_.add(ad, SmartAdEvent::FAILED_TO_RECEIVE_AD, [label](display::Event&) {
         Logger::d(TAG, "onFailedToReceiveAd: " + label);
     });
-    _placementListeners.add(ad, SmartAdEvent::RECEIVED_AD,
+    placementListeners_.add(ad, SmartAdEvent::RECEIVED_AD,
                             [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
 }
 
@@ -416,21 +416,21 @@ void SmartAdController::createMediumRect() {
             RuderAri::getInstance().createMediumRect(_adModel->mediumRectTags, MEDIUM_RECT_ID);
         if (!rect) return;
         rect->setPosition(_mRectPosition);
-        _placementListeners.add(rect, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+        placementListeners_.add(rect, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
             Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
             _mediumRectAvailable = true;
             _mediumRectIsLoading = false;
         });
-        _placementListeners.add(
+        placementListeners_.add(
             rect, SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](display::Event& e) {
                 Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
                 _mediumRectIsLoading = false;
             });
-        _placementListeners.add(rect, SmartAdEvent::NO_FILL, [this](display::Event& e) {
+        placementListeners_.add(rect, SmartAdEvent::NO_FILL, [this](display::Event& e) {
             Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
             _mediumRectIsLoading = false;
         });
-        _placementListeners.add(rect, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+        placementListeners_.add(rect, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
             Logger::d(TAG, "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
         });
         _mediumRect = rect;
@@ -489,7 +489,7 @@ void SmartAdController::registerEventAndTryToShow() {
 
 void SmartAdController::setFullbannerEnabled(bool value) {
     _fullbannerEnabled = value;
-    if (!_adModel || _destroyed) return;
+    if (!_adModel || destroyed_) return;
     if (_fullbanner && !value) {
         dropFullscreenTimer();
         _fullbanner->destroy();
@@ -549,8 +549,8 @@ void SmartAdController::destroy() {
     if (_mediumRect) _mediumRect->destroy();
     _mediumRect.reset();
     if (_adService)
-        _adService->removeEventListener(RuderArIerviceEvent::TAG_RECEIVED, _serviceListener);
-    _destroyed = true;
+        _adService->removeEventListener(RuderArIerviceEvent::TAG_RECEIVED, serviceListener_);
+    destroyed_ = true;
 }
 
 // ---- The fat-finger countdown -------------------------------------------------------------------
@@ -561,9 +561,9 @@ double SmartAdController::interval() const {
 }
 
 void SmartAdController::armFullscreenTimer() {
-    _placementListeners.add(_fullbanner, SmartAdEvent::PRESENT_SCREEN,
+    placementListeners_.add(_fullbanner, SmartAdEvent::PRESENT_SCREEN,
                             [this](display::Event&) { onFullscreenPresent(); });
-    _placementListeners.add(_fullbanner, SmartAdEvent::DISMISS_SCREEN,
+    placementListeners_.add(_fullbanner, SmartAdEvent::DISMISS_SCREEN,
                             [this](display::Event&) { onFullscreenDismiss(); });
     const double I = interval();
     double d = I;
@@ -687,7 +687,7 @@ bool SmartAdController::showMediumRect(double delay) {
         _mediumRectAvailable = false;
     };
     if (delay > 0) {
-        display::juggler().delayedCall(delay, show, _alive);
+        display::juggler().delayedCall(delay, show, alive_);
     } else {
         show();
     }
@@ -716,12 +716,12 @@ void SmartAdController::setMediumRectPosition(int horizontalOffset, int vertical
 void SmartAdController::readInfo() {
     // A file that could not be read is left alone for the rest of the run; the answers live in
     // memory meanwhile.
-    if (_infoFileUnreadable) return;
+    if (infoFileUnreadable_) return;
     auto& storage = runtime::Storage::instance();
     runtime::ReadResult file = storage.load(FILE_NAME);
     if (file.status == runtime::ReadStatus::Missing) return;
     if (file.status == runtime::ReadStatus::Unreadable) {
-        _infoFileUnreadable = true;
+        infoFileUnreadable_ = true;
         Logger::d(TAG, "adconf.bin cannot be read (" + file.error +
                            "); the answers are kept in memory and the file is left untouched");
         return;
@@ -744,7 +744,7 @@ void SmartAdController::readInfo() {
 }
 
 void SmartAdController::writeInfo() {
-    if (!_info || _infoFileUnreadable) return;
+    if (!_info || infoFileUnreadable_) return;
     const auto bytes = codec::deflateRaw(amf::encode(amf::Value(_info)));
     runtime::Storage::instance().writeAtomic(FILE_NAME, bytes);
 }

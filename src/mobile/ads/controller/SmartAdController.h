@@ -181,7 +181,7 @@ private:
     std::shared_ptr<MediumRectAd> _mediumRect;
     bool _isSupported = false;
     std::unique_ptr<RuderArIervice> _adService;
-    display::ListenerId _serviceListener = 0;
+    display::ListenerId serviceListener_ = 0;
     std::string _bannerSize;
     std::string _bannerPosition;
     int _horizontalOffset = 0;
@@ -200,17 +200,17 @@ private:
     double _timeRemainingForExhibition = 0;
     bool _fullbannerEnabled = true;
     bool _initialized = false;
-    bool _destroyed = false;
+    bool destroyed_ = false;
     bool _mediumRectAvailable = false;
     bool _mediumRectIsLoading = false;
-    display::ListenerId _activateListener = 0;
-    display::ListenerId _deactivateListener = 0;
-    display::EventDispatcher* _application = nullptr;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    display::ListenerId activateListener_ = 0;
+    display::ListenerId deactivateListener_ = 0;
+    display::EventDispatcher* application_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Declared last: its listeners go before any member they use.
-    PlacementListeners _placementListeners;
+    PlacementListeners placementListeners_;
 
     static inline amf::ObjectPtr _info;
     /// "adconf.bin" exists but could not be read: it is neither read again nor written.
-    static inline bool _infoFileUnreadable = false;
+    static inline bool infoFileUnreadable_ = false;
 };
