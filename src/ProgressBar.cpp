@@ -14,8 +14,8 @@ namespace {
 /// Black at 60 % opacity inside a rounded rectangle whose corners are ellipses of
 /// `radiusX` x `radiusY` pixels, with an anti-aliased edge.
 std::shared_ptr<display::TextureSource> roundedBox(int w, int h, double radiusX, double radiusY) {
-    runtime::UniqueSurface surface(SDL_CreateRGBSurfaceWithFormat(
-        0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32));
+    runtime::UniqueSurface surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h),
+                                                                  32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return display::TextureSource::solid(1, 1, 0x00000099);
     auto* pixels = static_cast<Uint8*>(surface->pixels);
     const int samples = 4;

@@ -60,7 +60,8 @@ std::string SystemFont::pathFor(const std::string& name) {
 }
 
 runtime::UniqueSurface SystemFont::render(const std::string& name, int sizePx, bool bold,
-                                const std::string& text, int wrapPx, const std::string& hAlign) {
+                                          const std::string& text, int wrapPx,
+                                          const std::string& hAlign) {
     if (text.empty() || sizePx <= 0) return nullptr;
     TTF_Font* font = openFont(pathFor(name), sizePx, bold);
     if (!font) return nullptr;

@@ -21,7 +21,8 @@ public:
     /// aligned ("left", "center", "right"); null when the font cannot be opened or the text
     /// is empty.
     static runtime::UniqueSurface render(const std::string& name, int sizePx, bool bold,
-                               const std::string& text, int wrapPx, const std::string& hAlign);
+                                         const std::string& text, int wrapPx,
+                                         const std::string& hAlign);
 };
 
 }  // namespace display

@@ -41,7 +41,9 @@ public:
     /// How to make the pixels again (a picture file reads its file). A source that has one
     /// lets its pixels go once a GPU renderer holds them and makes them again only when asked
     /// for a filtered copy, a pixel, or an upload to another renderer.
-    void setReloader(std::function<runtime::UniqueSurface()> reload) { reload_ = std::move(reload); }
+    void setReloader(std::function<runtime::UniqueSurface()> reload) {
+        reload_ = std::move(reload);
+    }
     /// Whether the CPU copy of the pixels is held now.
     bool holdsPixels() const { return surface_ != nullptr; }
     /// The RGBA of one pixel (0 outside).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,27 +74,38 @@ TEST(AdTextsTest, EveryFullbannerSizeHasItsTextAndBack) {
 
 TEST(AdTextsTest, AnUnknownTextIsRefused) {
     // Near misses (case, blanks, the code's own names) name nothing rather than a neighbour.
-    for (std::string_view text : {"", "BottomCenter", "bottomcenter", "bottomCenter ",
-                                  " topLeft", "BOTTOM_CENTER", "center", "null"}) {
+    for (std::string_view text : {"", "BottomCenter", "bottomcenter", "bottomCenter ", " topLeft",
+                                  "BOTTOM_CENTER", "center", "null"}) {
         EXPECT_EQ(parseBannerPosition(text), std::nullopt) << '"' << text << '"';
     }
     for (std::string_view text :
          {"", "Banner", "banner ", "IAB_LEADERBOARD", "iableaderboard", "smartBanner", "null"}) {
         EXPECT_EQ(parseAdSize(text), std::nullopt) << '"' << text << '"';
     }
-    for (std::string_view text : {"", "interstitial", "SIZE_300x250", "SIZE_300_x_250 ",
-                                  "size_300_x_250_stretched", "SIZE_300_x_250_STRETCHED_", "null"}) {
+    for (std::string_view text :
+         {"", "interstitial", "SIZE_300x250", "SIZE_300_x_250 ", "size_300_x_250_stretched",
+          "SIZE_300_x_250_STRETCHED_", "null"}) {
         EXPECT_EQ(parseFullbannerSize(text), std::nullopt) << '"' << text << '"';
     }
 }
 
 TEST(AdTextsTest, TheConfigurationsUnknownSizeIsTheStretchedFullscreenAd) {
-    // Reading the configuration is the one place where an unknown size gets a value, and it
-    // says so: the configuration's own rule, not the text conversion.
-    EXPECT_EQ(validateFullbannerSize(std::nullopt), FullbannerSize::SIZE_300x250_STRETCHED);
-    EXPECT_EQ(validateFullbannerSize("interstitial"), FullbannerSize::SIZE_300x250_STRETCHED);
-    EXPECT_EQ(validateFullbannerSize("INTERSTITIAL"), FullbannerSize::INTERSTITIAL);
-    EXPECT_EQ(validateFullbannerSize("SIZE_300_x_250"), FullbannerSize::SIZE_300x250);
+    // Reading the configuration is the one place where an unknown size gets a value: its own
+    // rule, not the text conversion's.
+    const struct {
+        std::optional<std::string> text;
+        FullbannerSize size;
+    } table[] = {
+        {std::nullopt, FullbannerSize::SIZE_300x250_STRETCHED},
+        {"", FullbannerSize::SIZE_300x250_STRETCHED},
+        {"interstitial", FullbannerSize::SIZE_300x250_STRETCHED},
+        {"SIZE_300x250", FullbannerSize::SIZE_300x250_STRETCHED},
+        {"INTERSTITIAL", FullbannerSize::INTERSTITIAL},
+        {"SIZE_300_x_250", FullbannerSize::SIZE_300x250},
+        {"SIZE_300_x_250_STRETCHED", FullbannerSize::SIZE_300x250_STRETCHED},
+    };
+    for (const auto& row : table)
+        EXPECT_EQ(validateFullbannerSize(row.text), row.size) << row.text.value_or("(none)");
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ protected:
     /// A controller whose configuration is `model` (delivered as the fallback, since no server
     /// is set), applied after the first step of the timeline.
     SmartAdController& make(std::shared_ptr<SmartAdModel> model, bool apply = true) {
-        controller =
-            std::make_unique<SmartAdController>("APP", std::move(model), AdSize::BANNER, BannerPosition::BOTTOM_CENTER);
+        controller = std::make_unique<SmartAdController>("APP", std::move(model), AdSize::BANNER,
+                                                         BannerPosition::BOTTOM_CENTER);
         controller->addEventListener(display::Event::COMPLETE,
                                      [this](display::Event&) { ++completes; });
         if (apply) runtime::Timeline::instance().advance(1);
@@ -166,7 +166,8 @@ TEST_F(SmartAdControllerTest, ShowRuleDrawsAgainstTheProbability) {
 
 TEST_F(SmartAdControllerTest, FullbannerEnabledSwitchesTheInGamePlacement) {
     auto m = fullscreenModel("TOTAL_ITERATIONS", 5, false);
-    controller = std::make_unique<SmartAdController>("APP", m, AdSize::BANNER, BannerPosition::BOTTOM_CENTER);
+    controller = std::make_unique<SmartAdController>("APP", m, AdSize::BANNER,
+                                                     BannerPosition::BOTTOM_CENTER);
     controller->setFullbannerEnabled(false);
     runtime::Timeline::instance().advance(1);
     EXPECT_FALSE(controller->fullbanner());
@@ -185,7 +186,8 @@ TEST_F(SmartAdControllerTest, FullbannerEnabledSwitchesTheInGamePlacement) {
 TEST_F(SmartAdControllerTest, FullBannerEnabledIsLoggedOnlyWhenAPlacementWasMade) {
     auto m = fullscreenModel("TOTAL_ITERATIONS", 5, false);
     m->fullBannerSize = std::nullopt;  // no size the extension has an ad of
-    controller = std::make_unique<SmartAdController>("APP", m, AdSize::BANNER, BannerPosition::BOTTOM_CENTER);
+    controller = std::make_unique<SmartAdController>("APP", m, AdSize::BANNER,
+                                                     BannerPosition::BOTTOM_CENTER);
     controller->setFullbannerEnabled(false);
     runtime::Timeline::instance().advance(1);
     controller->setFullbannerEnabled(true);
@@ -271,7 +273,8 @@ TEST_F(SmartAdControllerTest, CrossPromotionHidesTheBannerAndHoldsTheFullscreen)
 TEST_F(SmartAdControllerTest, CrossPromotionEventsReachTheControllerThroughTheBus) {
     auto m = fullscreenModel("TOTAL_ITERATIONS", 3, false);
     m->bannerTagsInGameSP = {"b"};
-    auto shared = std::make_shared<SmartAdController>("APP", m, AdSize::BANNER, BannerPosition::BOTTOM_CENTER);
+    auto shared = std::make_shared<SmartAdController>("APP", m, AdSize::BANNER,
+                                                      BannerPosition::BOTTOM_CENTER);
     runtime::Timeline::instance().advance(1);
     display::EventDispatcher root;
     di::BeanList beans;
@@ -339,7 +342,8 @@ TEST_F(SmartAdControllerTest, BannerUtilsCountsAnUnknownDensityAs160Dpi) {
         setDevice("Android Linux", 1280, 800, dpi);
         display::StageSize::reset();
         display::StageSize::set(512, 320);
-        sizes.push_back({std::string(toString(BannerUtils::resolveBannerSize())), BannerUtils::getCurrentBannerSize()});
+        sizes.push_back({std::string(toString(BannerUtils::resolveBannerSize())),
+                         BannerUtils::getCurrentBannerSize()});
     }
     EXPECT_EQ(sizes[1].name, "iabLeaderboard");
     EXPECT_EQ(sizes[1].rect.width, sizes[0].rect.width);

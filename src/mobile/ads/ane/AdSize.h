@@ -34,8 +34,12 @@ constexpr std::string_view toString(AdSize size) {
 }
 
 inline constexpr std::array<AdSize, 6> kAdSizes{
-    AdSize::BANNER,    AdSize::IAB_BANNER,           AdSize::IAB_LEADERBOARD,
-    AdSize::IAB_MRECT, AdSize::SMART_BANNER_PORTRAIT, AdSize::SMART_BANNER_LANDSCAPE,
+    AdSize::BANNER,
+    AdSize::IAB_BANNER,
+    AdSize::IAB_LEADERBOARD,
+    AdSize::IAB_MRECT,
+    AdSize::SMART_BANNER_PORTRAIT,
+    AdSize::SMART_BANNER_LANDSCAPE,
 };
 
 /// The size a text names exactly, or none for any other text.

@@ -43,9 +43,9 @@ constexpr std::string_view toString(BannerPosition position) {
 }
 
 inline constexpr std::array<BannerPosition, 9> kBannerPositions{
-    BannerPosition::TOP_LEFT,     BannerPosition::TOP_CENTER,    BannerPosition::TOP_RIGHT,
-    BannerPosition::MIDDLE_LEFT,  BannerPosition::MIDDLE_CENTER, BannerPosition::MIDDLE_RIGHT,
-    BannerPosition::BOTTOM_LEFT,  BannerPosition::BOTTOM_CENTER, BannerPosition::BOTTOM_RIGHT,
+    BannerPosition::TOP_LEFT,    BannerPosition::TOP_CENTER,    BannerPosition::TOP_RIGHT,
+    BannerPosition::MIDDLE_LEFT, BannerPosition::MIDDLE_CENTER, BannerPosition::MIDDLE_RIGHT,
+    BannerPosition::BOTTOM_LEFT, BannerPosition::BOTTOM_CENTER, BannerPosition::BOTTOM_RIGHT,
 };
 
 /// The anchor a text names exactly, or none for any other text.

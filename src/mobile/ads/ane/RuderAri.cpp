@@ -163,8 +163,8 @@ std::shared_ptr<SmartBanner> RuderAri::createBanner(const AdUnits& adUnits, AdSi
                                                     int refreshInterval,
                                                     const std::string& identifier) {
     if (!isSupported()) return nullptr;
-    const int id = createCall("createBanner", {adUnits, std::string(toString(bannerSize)),
-                                               refreshInterval, identifier});
+    const int id = createCall(
+        "createBanner", {adUnits, std::string(toString(bannerSize)), refreshInterval, identifier});
     auto banner = std::make_shared<SmartBanner>(id, _context);
     _banners.push_back(banner);
     call("setBannerEnabled", {id, true});

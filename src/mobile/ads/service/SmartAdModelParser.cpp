@@ -309,8 +309,8 @@ std::string SmartAdModel::toString() const {
            ", qa=" + b(intranetEnvironmentIsQA) + ", bannerInGameSP=" + b(bannerActiveInGameSP) +
            "/" + std::to_string(bannerTimeInGameSP) + "s" + list(bannerTagsInGameSP) +
            ", fullIngame=" + b(fullBannerActive) + "/" + fullBannerType + "/" +
-           std::to_string(fullBannerValue) + "/" + sizeText(fullBannerSize) +
-           list(fullBannerTags) + ", matchStartSP=" + b(matchStartInterstitialActiveSP) + "/" +
+           std::to_string(fullBannerValue) + "/" + sizeText(fullBannerSize) + list(fullBannerTags) +
+           ", matchStartSP=" + b(matchStartInterstitialActiveSP) + "/" +
            std::to_string(matchStartInterstitialProbabilitySP) + "%" +
            list(matchStartInterstitialTagsSP) + ", matchEndSP=" + b(matchEndInterstitialActiveSP) +
            "/" + std::to_string(matchEndInterstitialProbabilitySP) + "%" +
