@@ -159,12 +159,12 @@ int RuderAri::createCall(const std::string& function, std::vector<std::any> args
     return 0;
 }
 
-std::shared_ptr<SmartBanner> RuderAri::createBanner(const AdUnits& adUnits,
-                                                    const std::string& bannerSize,
+std::shared_ptr<SmartBanner> RuderAri::createBanner(const AdUnits& adUnits, AdSize bannerSize,
                                                     int refreshInterval,
                                                     const std::string& identifier) {
     if (!isSupported()) return nullptr;
-    const int id = createCall("createBanner", {adUnits, bannerSize, refreshInterval, identifier});
+    const int id = createCall(
+        "createBanner", {adUnits, std::string(toString(bannerSize)), refreshInterval, identifier});
     auto banner = std::make_shared<SmartBanner>(id, context_);
     _banners.push_back(banner);
     call("setBannerEnabled", {id, true});

@@ -56,34 +56,38 @@ std::string statusTail(const display::Event& e) {
 
 std::shared_ptr<IFullscreenAd> SmartAdFactory::createTimeFullBanner(const AdUnits& tags,
                                                                     int timeInMiliseconds,
-                                                                    const std::string& size,
+                                                                    FullbannerSize size,
                                                                     const std::string& identifier) {
     auto& ads = RuderAri::getInstance();
-    if (size == FullbannerSize::INTERSTITIAL)
-        return ads.createTimeBasedInterstitial(tags, timeInMiliseconds, identifier);
-    if (size == FullbannerSize::SIZE_300x250)
-        return ads.createTimeBasedFullscreenAd(tags, timeInMiliseconds, false, identifier);
-    if (size == FullbannerSize::SIZE_300x250_STRETCHED)
-        return ads.createTimeBasedFullscreenAd(tags, timeInMiliseconds, true, identifier);
+    switch (size) {
+        case FullbannerSize::INTERSTITIAL:
+            return ads.createTimeBasedInterstitial(tags, timeInMiliseconds, identifier);
+        case FullbannerSize::SIZE_300x250:
+            return ads.createTimeBasedFullscreenAd(tags, timeInMiliseconds, false, identifier);
+        case FullbannerSize::SIZE_300x250_STRETCHED:
+            return ads.createTimeBasedFullscreenAd(tags, timeInMiliseconds, true, identifier);
+    }
     return nullptr;
 }
 
 std::shared_ptr<IFullscreenAd> SmartAdFactory::createEventFullBanner(
-    const AdUnits& tags, int numEventsToTrigger, const std::string& size,
+    const AdUnits& tags, int numEventsToTrigger, FullbannerSize size,
     const std::string& identifier) {
     auto& ads = RuderAri::getInstance();
-    if (size == FullbannerSize::INTERSTITIAL)
-        return ads.createEventBasedInterstitial(tags, numEventsToTrigger, identifier);
-    if (size == FullbannerSize::SIZE_300x250)
-        return ads.createEventBasedFullscreenAd(tags, numEventsToTrigger, false, identifier);
-    if (size == FullbannerSize::SIZE_300x250_STRETCHED)
-        return ads.createEventBasedFullscreenAd(tags, numEventsToTrigger, true, identifier);
+    switch (size) {
+        case FullbannerSize::INTERSTITIAL:
+            return ads.createEventBasedInterstitial(tags, numEventsToTrigger, identifier);
+        case FullbannerSize::SIZE_300x250:
+            return ads.createEventBasedFullscreenAd(tags, numEventsToTrigger, false, identifier);
+        case FullbannerSize::SIZE_300x250_STRETCHED:
+            return ads.createEventBasedFullscreenAd(tags, numEventsToTrigger, true, identifier);
+    }
     return nullptr;
 }
 
 std::shared_ptr<IFullscreenAd> SmartAdFactory::createFullBanner(const AdUnits& tags,
                                                                 bool eventBased, int value,
-                                                                const std::string& size,
+                                                                FullbannerSize size,
                                                                 const std::string& identifier) {
     return eventBased ? createEventFullBanner(tags, value, size, identifier)
                       : createTimeFullBanner(tags, value, size, identifier);
@@ -138,7 +142,7 @@ int BannerUtils::getIabLeaderboardHeight() {
     return static_cast<int>(stageUnits(2, false));
 }
 
-std::string BannerUtils::resolveBannerSize() {
+AdSize BannerUtils::resolveBannerSize() {
     const int w = static_cast<int>(display::StageSize::width());
     if (getIabLeaderboardWidth() < w) return AdSize::IAB_LEADERBOARD;
     if (getIabBannerWidth() < w) return AdSize::IAB_BANNER;
@@ -146,11 +150,17 @@ std::string BannerUtils::resolveBannerSize() {
 }
 
 display::Rectangle BannerUtils::getCurrentBannerSize() {
-    const std::string size = resolveBannerSize();
-    if (size == AdSize::IAB_LEADERBOARD)
-        return {0, 0, double(getIabLeaderboardWidth()), double(getIabLeaderboardHeight())};
-    if (size == AdSize::IAB_BANNER)
-        return {0, 0, double(getIabBannerWidth()), double(getIabBannerHeight())};
+    switch (resolveBannerSize()) {
+        case AdSize::IAB_LEADERBOARD:
+            return {0, 0, double(getIabLeaderboardWidth()), double(getIabLeaderboardHeight())};
+        case AdSize::IAB_BANNER:
+            return {0, 0, double(getIabBannerWidth()), double(getIabBannerHeight())};
+        case AdSize::BANNER:
+        case AdSize::IAB_MRECT:  // the other sizes are never chosen: measured as the banner
+        case AdSize::SMART_BANNER_PORTRAIT:
+        case AdSize::SMART_BANNER_LANDSCAPE:
+            break;
+    }
     return {0, 0, double(getBannerWidth()), double(getBannerHeight())};
 }
 
@@ -162,18 +172,16 @@ void BannerUtils::reset() {
 
 SmartAdController::SmartAdController(const std::string& applicationName,
                                      std::shared_ptr<SmartAdModel> fallbackBanners,
-                                     std::string bannerSize, std::string bannerPosition,
-                                     std::string mRectPosition) {
+                                     AdSize bannerSize, BannerPosition bannerPosition,
+                                     BannerPosition mRectPosition)
+    : _bannerSize(bannerSize), _bannerPosition(bannerPosition), _mRectPosition(mRectPosition) {
     auto& ads = RuderAri::getInstance();
     _isSupported = ads.isSupported();
     const std::string version = MAHJONG_APP_VERSION;
     if (forceLogEnabled) ads.setLogEnabled(true);
     Logger::df(TAG, std::string("build: ") + VERSION);
     Logger::df(TAG, "app version: " + version);
-    _bannerSize = std::move(bannerSize);
-    _bannerPosition = std::move(bannerPosition);
     _fallbackBanners = std::move(fallbackBanners);
-    _mRectPosition = std::move(mRectPosition);
 
     readInfo();
     if (!_info) {
@@ -261,7 +269,7 @@ void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& recei
     }
 
     if (!m.fullBannerTags.empty() && m.fullBannerActive) {
-        const std::string size = m.fullBannerSize.value_or("null");
+        const std::string size = sizeText(m.fullBannerSize);
         if (m.fullBannerType == FullbannerType::TIME_IN_SECONDS) {
             Logger::d(TAG,
                       "FULL INGAME SP - type: " + m.fullBannerType + ", size: " + size +
@@ -286,7 +294,7 @@ void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& recei
         std::shared_ptr<IFullscreenAd>& slot;
         const AdUnits& tags;
         bool active;
-        const std::optional<std::string>& size;
+        const std::optional<FullbannerSize>& size;
         int probability;
         const char* identifier;
         const char* name;
@@ -310,7 +318,7 @@ void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& recei
             createMatchPlacement(match.slot, match.tags, match.size, match.identifier);
             Logger::d(TAG, std::string(match.name) + " - probability" +
                                std::to_string(match.probability) +
-                               ", size: " + match.size.value_or("null"));
+                               ", size: " + sizeText(match.size));
             logUnits(match.tags);
         } else {
             logDisabled(match.name, match.active, match.tags);
@@ -337,7 +345,7 @@ void SmartAdController::createBanner() {
             RuderAri::getInstance().createBanner(_adModel->bannerTagsInGameSP, _bannerSize,
                                                  _adModel->bannerTimeInGameSP * 1000, BANNER_ID);
         if (!banner) return;
-        banner->setPosition(_bannerPosition);
+        if (_bannerPosition) banner->setPosition(*_bannerPosition);
         placementListeners_.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
             Logger::d(TAG, "Ad received - BANNER INGAME SP " + statusTail(e));
             setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
@@ -375,7 +383,9 @@ void SmartAdController::listenToFullscreen(const std::shared_ptr<IFullscreenAd>&
 void SmartAdController::createFullbanner() {
     if (!_isSupported || _fullbanner || !_adModel) return;
     const SmartAdModel& m = *_adModel;
-    const std::string size = m.fullBannerSize.value_or("");
+    // A model without a size makes no placement; the configuration goes on.
+    if (!m.fullBannerSize) return;
+    const FullbannerSize size = *m.fullBannerSize;
     std::shared_ptr<IFullscreenAd> ad;
     bool fatFinger = false;
     if (m.fullBannerType == FullbannerType::TIME_IN_SECONDS) {
@@ -391,7 +401,7 @@ void SmartAdController::createFullbanner() {
         ad = SmartAdFactory::createEventFullBanner(m.fullBannerTags, m.fullBannerValue, size,
                                                    FULL_INGAME_ID);
     }
-    if (!ad) return;  // an unknown size: no placement, the configuration goes on
+    if (!ad) return;  // an unknown type: no placement, the configuration goes on
     listenToFullscreen(ad, std::string(FULL_INGAME_ID) + " (type: " + m.fullBannerType + ")");
     _fullbanner = ad;
     if (fatFinger) armFullscreenTimer();
@@ -399,11 +409,10 @@ void SmartAdController::createFullbanner() {
 
 void SmartAdController::createMatchPlacement(std::shared_ptr<IFullscreenAd>& slot,
                                              const AdUnits& tags,
-                                             const std::optional<std::string>& size,
+                                             const std::optional<FullbannerSize>& size,
                                              const char* identifier) {
-    if (!_isSupported || slot) return;
-    auto ad =
-        SmartAdFactory::createEventFullBanner(tags, NEVER_BY_EVENTS, size.value_or(""), identifier);
+    if (!_isSupported || slot || !size) return;
+    auto ad = SmartAdFactory::createEventFullBanner(tags, NEVER_BY_EVENTS, *size, identifier);
     if (!ad) return;
     listenToFullscreen(ad, identifier);
     slot = ad;
@@ -415,7 +424,7 @@ void SmartAdController::createMediumRect() {
         auto rect =
             RuderAri::getInstance().createMediumRect(_adModel->mediumRectTags, MEDIUM_RECT_ID);
         if (!rect) return;
-        rect->setPosition(_mRectPosition);
+        if (_mRectPosition) rect->setPosition(*_mRectPosition);
         placementListeners_.add(rect, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
             Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
             _mediumRectAvailable = true;
@@ -503,13 +512,13 @@ void SmartAdController::setFullbannerEnabled(bool value) {
 }
 
 void SmartAdController::setPosition(int horizontalOffset, int verticalOffset,
-                                    const std::string& bannerPosition) {
+                                    std::optional<BannerPosition> bannerPosition) {
     if (!_isSupported) return;
     _horizontalOffset = horizontalOffset;
     _verticalOffset = verticalOffset;
     _bannerPosition = bannerPosition;
     if (_banner) {
-        if (!bannerPosition.empty()) _banner->setPosition(bannerPosition);
+        if (bannerPosition) _banner->setPosition(*bannerPosition);
         _banner->setOffset(horizontalOffset, verticalOffset);
     }
 }
@@ -700,13 +709,13 @@ void SmartAdController::hideMediumRect() {
 }
 
 void SmartAdController::setMediumRectPosition(int horizontalOffset, int verticalOffset,
-                                              const std::string& bannerPosition) {
+                                              std::optional<BannerPosition> bannerPosition) {
     if (!_isSupported) return;
     _mRectHorizontalOffset = horizontalOffset;
     _mRectVerticalOffset = verticalOffset;
     _mRectPosition = bannerPosition;
     if (_mediumRect) {
-        if (!bannerPosition.empty()) _mediumRect->setPosition(bannerPosition);
+        if (bannerPosition) _mediumRect->setPosition(*bannerPosition);
         _mediumRect->setOffset(horizontalOffset, verticalOffset);
     }
 }

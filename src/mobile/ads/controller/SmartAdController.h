@@ -16,19 +16,19 @@
 #include "platform/display/Rectangle.h"
 #include "platform/runtime/Timer.h"
 
-/// Makes a fullscreen placement of the kind a size text names; none for an unknown size.
+/// Makes a fullscreen placement of the kind the size names.
 class SmartAdFactory {
 public:
     static std::shared_ptr<IFullscreenAd> createTimeFullBanner(const AdUnits& tags,
                                                                int timeInMiliseconds,
-                                                               const std::string& size,
+                                                               FullbannerSize size,
                                                                const std::string& identifier);
     static std::shared_ptr<IFullscreenAd> createEventFullBanner(const AdUnits& tags,
                                                                 int numEventsToTrigger,
-                                                                const std::string& size,
+                                                                FullbannerSize size,
                                                                 const std::string& identifier);
     static std::shared_ptr<IFullscreenAd> createFullBanner(const AdUnits& tags, bool eventBased,
-                                                           int value, const std::string& size,
+                                                           int value, FullbannerSize size,
                                                            const std::string& identifier = "");
 };
 
@@ -42,7 +42,7 @@ public:
     static int getIabLeaderboardWidth();
     static int getIabLeaderboardHeight();
     /// The largest size strictly narrower than the stage.
-    static std::string resolveBannerSize();
+    static AdSize resolveBannerSize();
     static display::Rectangle getCurrentBannerSize();
     /// Forgets the sizes worked out (tests that change the screen).
     static void reset();
@@ -72,9 +72,9 @@ public:
     static inline bool forceLogEnabled = false;
 
     SmartAdController(const std::string& applicationName,
-                      std::shared_ptr<SmartAdModel> fallbackBanners, std::string bannerSize,
-                      std::string bannerPosition,
-                      std::string mRectPosition = BannerPosition::MIDDLE_CENTER);
+                      std::shared_ptr<SmartAdModel> fallbackBanners, AdSize bannerSize,
+                      BannerPosition bannerPosition,
+                      BannerPosition mRectPosition = BannerPosition::MIDDLE_CENTER);
     ~SmartAdController() override;
     SmartAdController(const SmartAdController&) = delete;
     SmartAdController& operator=(const SmartAdController&) = delete;
@@ -90,8 +90,9 @@ public:
     void showFullbanner();
     bool fullbannerEnabled() const { return _fullbannerEnabled; }
     virtual void setFullbannerEnabled(bool value);
+    /// Without a position the banner keeps its anchor; only the offsets are applied.
     void setPosition(int horizontalOffset, int verticalOffset,
-                     const std::string& bannerPosition = "");
+                     std::optional<BannerPosition> bannerPosition = std::nullopt);
     virtual void setVisibility(bool visibility);
     void pause();
     void resume();
@@ -105,7 +106,7 @@ public:
     virtual bool showMediumRect(double delay = 0);
     virtual void hideMediumRect();
     virtual void setMediumRectPosition(int horizontalOffset, int verticalOffset,
-                                       const std::string& bannerPosition = "");
+                                       std::optional<BannerPosition> bannerPosition = std::nullopt);
     bool mediumRectAvailable() const { return _mediumRectAvailable; }
 
     // The player's targeting answers, kept in "adconf.bin".
@@ -151,7 +152,7 @@ private:
     void createBanner();
     void createFullbanner();
     void createMatchPlacement(std::shared_ptr<IFullscreenAd>& slot, const AdUnits& tags,
-                              const std::optional<std::string>& size, const char* identifier);
+                              const std::optional<FullbannerSize>& size, const char* identifier);
     void createMediumRect();
     void listenToFullscreen(const std::shared_ptr<IFullscreenAd>& ad, const std::string& label);
     void showMatch(const std::shared_ptr<IFullscreenAd>& slot, const char* name, int probability);
@@ -182,11 +183,11 @@ private:
     bool _isSupported = false;
     std::unique_ptr<RuderArIervice> _adService;
     display::ListenerId serviceListener_ = 0;
-    std::string _bannerSize;
-    std::string _bannerPosition;
+    AdSize _bannerSize;
+    std::optional<BannerPosition> _bannerPosition;
     int _horizontalOffset = 0;
     int _verticalOffset = 0;
-    std::string _mRectPosition;
+    std::optional<BannerPosition> _mRectPosition;
     int _mRectHorizontalOffset = 0;
     int _mRectVerticalOffset = 0;
     std::shared_ptr<SmartAdModel> _fallbackBanners;
