@@ -17,14 +17,15 @@ const di::Handlers<GoogleGamesController>& GoogleGamesController::eventHandlers(
     return handlers;
 }
 
-void GoogleGamesController::log(const std::string& message) {
-    runtime::Console::log("[GPG] " + message);
-}
+namespace {
+constexpr std::string_view kLogTag = "GPG";
+}  // namespace
 
 void GoogleGamesController::postConstruct() {
     auto& service = extensions::GameServices::instance();
     if (!service.isSupported()) {
-        log("GoogleGames is not supported on this platform (not android!)");
+        runtime::Console::log(kLogTag,
+                              "GoogleGames is not supported on this platform (not android!)");
         return;
     }
     const auto& settings = runtime::Settings::instance();
@@ -32,12 +33,12 @@ void GoogleGamesController::postConstruct() {
     CATEGORIES[2] = settings.text("leaderboardMedium");
     CATEGORIES[3] = settings.text("leaderboardHard");
     service.create();
-    log("Harness Loaded version: 2_1_0");
+    runtime::Console::log(kLogTag, "Harness Loaded version: 2_1_0");
 }
 
 bool GoogleGamesController::isSignedIn() {
     if (extensions::GameServices::instance().isSignedIn()) return true;
-    log("Not signed in!");
+    runtime::Console::log(kLogTag, "Not signed in!");
     return false;
 }
 
@@ -49,14 +50,14 @@ void GoogleGamesController::showAllLeaderboards() {
         return;
     }
     service.showAllLeaderboards();
-    log("Showing leaderboards...");
+    runtime::Console::log(kLogTag, "Showing leaderboards...");
 }
 
 void GoogleGamesController::signIn() {
     if (isSignedIn()) return;
-    log("Attempting to sign in...");
+    runtime::Console::log(kLogTag, "Attempting to sign in...");
     extensions::GameServices::instance().startSignIn();
-    log("Waiting for sign in response...");
+    runtime::Console::log(kLogTag, "Waiting for sign in response...");
 }
 
 void GoogleGamesController::submitScore(int score) {
@@ -67,7 +68,8 @@ void GoogleGamesController::submitScore(int score) {
     // A difficulty without a leaderboard id has nowhere to go.
     if (it == CATEGORIES.end() || it->second.empty()) return;
     service.submitScore(it->second, score);
-    log("Submitting score of " + std::to_string(score) + " to leaderboard id " + it->second);
+    runtime::Console::log(kLogTag, "Submitting score of " + std::to_string(score) +
+                                       " to leaderboard id " + it->second);
 }
 
 void GoogleGamesController::onOpenGameCenter(display::Event&) {

@@ -7,7 +7,7 @@
 
 void KeyboardController::postConstruct() {
     if (keySource_ == nullptr) {
-        runtime::Console::log("[KeyboardController] no key source: hardware keys are off");
+        runtime::Console::log("KeyboardController", "no key source: hardware keys are off");
         return;
     }
     if (listener_) return;

@@ -13,7 +13,7 @@
 
 namespace {
 
-void log(const std::string& line) { runtime::Console::log("[MahjongGame] " + line); }
+constexpr std::string_view kLogTag = "MahjongGame";
 
 /// Points are whole numbers; a value read from a damaged file must not turn into undefined
 /// behaviour when it is brought back to an int.
@@ -46,7 +46,8 @@ void MahjongGame::startMatch(unsigned difficulty, unsigned level) {
     auto state = std::make_shared<GameState>();
     state->currentLevel = levelProvider->getLevel(difficulty, level);
     if (!state->currentLevel) {
-        log("no level " + std::to_string(level) + " of difficulty " + std::to_string(difficulty));
+        runtime::Console::log(kLogTag, "no level " + std::to_string(level) + " of difficulty " +
+                                           std::to_string(difficulty));
         return;
     }
     state->board = std::make_shared<MahjongBoard>();
@@ -62,7 +63,7 @@ void MahjongGame::startMatch(unsigned difficulty, unsigned level) {
 
 void MahjongGame::continueMatch(GameStatePtr gameState, int difficulty, int level) {
     if (!gameState || !gameState->board) {
-        log("no saved match to continue");
+        runtime::Console::log(kLogTag, "no saved match to continue");
         return;
     }
     // The board's level is not part of the saved form.
@@ -187,9 +188,11 @@ bool MahjongGame::settleSavedWin() {
     end.state = savedGame->info().gameState;
     const double saved = savedGame->info().timeLeft;
     const double bar = std::isfinite(saved) ? std::clamp(saved, 0.0, 1.0) : 0.0;
-    log("storing the result of the won match " +
-        (end.state->currentLevel ? std::to_string(end.state->currentLevel->identifier) : "?") +
-        " that the last run left unfinished");
+    runtime::Console::log(
+        kLogTag,
+        "storing the result of the won match " +
+            (end.state->currentLevel ? std::to_string(end.state->currentLevel->identifier) : "?") +
+            " that the last run left unfinished");
     storeScore(end, bar);
     return true;
 }

@@ -70,8 +70,8 @@ void AdMediatorADX::viewAdded(const std::shared_ptr<AdView>& view) {
     if (!ruderAriController || !ruderAriController->isSupported()) return;
     if (ruderAriController->initialized()) {
         configure();
-    } else if (!_completeListener) {
-        _completeListener = ruderAriController->addEventListener(
+    } else if (!completeListener_) {
+        completeListener_ = ruderAriController->addEventListener(
             display::Event::COMPLETE, [this](display::Event&) { configure(); });
     }
     if (runtime::Device::facts().debugger) RuderAri::getInstance().setLogEnabled(true);
@@ -83,9 +83,9 @@ void AdMediatorADX::viewRemoved(const std::shared_ptr<AdView>&) {
 }
 
 void AdMediatorADX::configure() {
-    if (_configured || !ruderAriController) return;
-    _configured = true;
-    _completeListener.disconnect();
+    if (configured_ || !ruderAriController) return;
+    configured_ = true;
+    completeListener_.disconnect();
     if (const auto& model = ruderAriController->adModel();
         model && model->parameters.bannerAttributeConfig) {
         for (const auto& entry : *model->parameters.bannerAttributeConfig) {
@@ -110,7 +110,7 @@ void AdMediatorADX::configure() {
 
     if (_view) {
         if (auto* stage = _view->stage()) {
-            _touchListener = stage->addEventListener(
+            touchListener_ = stage->addEventListener(
                 display::TouchEvent::TOUCH, [this](display::Event& e) { onStageTouch(e); });
         }
     }
@@ -121,14 +121,14 @@ void AdMediatorADX::configure() {
 void AdMediatorADX::listenToPlacements() {
     auto& c = *ruderAriController;
     if (const auto& banner = c.banner()) {
-        _placementListeners +=
+        placementListeners_ +=
             banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
                 _bannerReceived = true;
                 dispatch(AdEvent(_inGame ? AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED
                                          : AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
                 dispatch(AdEvent(AdEvent::BANNER_VISIBLE));
             });
-        _placementListeners +=
+        placementListeners_ +=
             banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
     }
     auto impression = [](display::Event& e) {
@@ -140,8 +140,8 @@ void AdMediatorADX::listenToPlacements() {
             AnalyticsController::eventTracker("CLICK", s->identifier.value_or(""), 0, "");
     };
     if (const auto& rect = c.mediumRect()) {
-        _placementListeners += rect->addEventListener(SmartAdEvent::RECEIVED_AD, impression);
-        _placementListeners += rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
+        placementListeners_ += rect->addEventListener(SmartAdEvent::RECEIVED_AD, impression);
+        placementListeners_ += rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
     }
     for (const auto* slot : {&c.fullbanner(), &c.matchStartFullbanner(), &c.matchEndFullbanner()}) {
         if (!*slot) continue;
@@ -150,17 +150,17 @@ void AdMediatorADX::listenToPlacements() {
         // A 300 x 250 ad counts its impression when it has loaded, an interstitial when it
         // is presented.
         if (!interstitial)
-            _placementListeners +=
+            placementListeners_ +=
                 ad->handle().addEventListener(SmartAdEvent::RECEIVED_AD, impression);
-        _placementListeners += ad->handle().addEventListener(
+        placementListeners_ += ad->handle().addEventListener(
             SmartAdEvent::PRESENT_SCREEN, [this, interstitial, impression](display::Event& e) {
                 dispatch(GameEvent(GameEvent::GAME_PAUSE));
                 if (interstitial) impression(e);
             });
-        _placementListeners += ad->handle().addEventListener(
+        placementListeners_ += ad->handle().addEventListener(
             SmartAdEvent::DISMISS_SCREEN,
             [this](display::Event&) { dispatch(GameEvent(GameEvent::GAME_RESUME)); });
-        _placementListeners +=
+        placementListeners_ +=
             ad->handle().addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
     }
 }

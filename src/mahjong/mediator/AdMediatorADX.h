@@ -50,7 +50,7 @@ public:
     bool inGame() const { return _inGame; }
     bool bannerReceived() const { return _bannerReceived; }
     bool hasBannerToShow() const { return _hasBannerToShow; }
-    bool configured() const { return _configured; }
+    bool configured() const { return configured_; }
     const std::shared_ptr<AdView>& view() const { return _view; }
 
     // Bus handlers.
@@ -79,9 +79,9 @@ private:
     bool _inGame = false;
     bool _bannerReceived = false;
     bool _hasBannerToShow = false;
-    bool _configured = false;
-    runtime::Connection _completeListener;
-    runtime::Connection _touchListener;
+    bool configured_ = false;
+    runtime::Connection completeListener_;
+    runtime::Connection touchListener_;
     // Declared last: its listeners go before any member they use.
-    runtime::Connections _placementListeners;
+    runtime::Connections placementListeners_;
 };

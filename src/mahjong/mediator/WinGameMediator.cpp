@@ -96,9 +96,9 @@ void WinGameMediator::layOutAndPlaceAds(int stars, int points, int finalScore) {
     if (mediumRectMode()) {
         if (smartAdController) {
             if (DeviceInfo::isIpad()) {
-                smartAdController->setMediumRectPosition(-30, 0, "middleRight");
+                smartAdController->setMediumRectPosition(-30, 0, BannerPosition::MIDDLE_RIGHT);
             } else {
-                smartAdController->setMediumRectPosition(-4, -15, "bottomRight");
+                smartAdController->setMediumRectPosition(-4, -15, BannerPosition::BOTTOM_RIGHT);
             }
         }
         if (!willShowQuestionPopup_) {

@@ -33,7 +33,7 @@ const char* yesNo(bool b) {
 }  // namespace
 
 void ReviewBoxHelper::log(const std::string& message) {
-    runtime::Console::log("[ReviewBoxHelper]  " + message);
+    runtime::Console::log("ReviewBoxHelper", " " + message);
 }
 
 void ReviewBoxHelper::init(const ReviewBoxConfig& config, IReviewBoxCallback* callback) {

@@ -33,9 +33,9 @@ public:
         return loaded;
     }
     void hideMediumRect() override { log_.push_back("ads:hideMediumRect"); }
-    void setMediumRectPosition(int x, int y, const std::string& position) override {
+    void setMediumRectPosition(int x, int y, std::optional<BannerPosition> position) override {
         log_.push_back("ads:position " + std::to_string(x) + " " + std::to_string(y) + " " +
-                       position);
+                       (position ? std::string(toString(*position)) : std::string()));
     }
     void showStartMatchFullbannerSP() override { log_.push_back("ads:matchStart"); }
     void showEndMatchFullbannerSP() override { log_.push_back("ads:matchEnd"); }
