@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     if (argc == 2) runtime::Storage::instance().setDirectory(argv[1]);
     constexpr int kDifficulty = 1;
     constexpr int kLevel = 2;  // below the zoom tutorial's level: no tutorial covers the board
-    auto store = std::make_shared<LocalFileSavedGame>();  // the only store of this process
+    const auto& store = LocalFileSavedGame::instance();
     store->postConstruct();
     auto state = std::make_shared<GameState>();
     state->currentLevel = EmbeddedLevelProvider::instance().getLevel(kDifficulty, kLevel);

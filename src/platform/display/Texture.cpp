@@ -1,7 +1,5 @@
 #include "platform/display/Texture.h"
 
-#include <SDL_image.h>
-
 namespace display {
 
 Texture::Texture(std::shared_ptr<TextureSource> source, double scale)
@@ -23,10 +21,8 @@ std::shared_ptr<Texture> Texture::solid(int widthPx, int heightPx, unsigned rgba
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale) {
-    runtime::UniqueSurface surface(IMG_Load(path.c_str()));
-    if (!surface) return nullptr;
-    auto source = std::make_shared<TextureSource>(std::move(surface));
-    source->setReloader([path] { return runtime::UniqueSurface(IMG_Load(path.c_str())); });
+    auto source = TextureSource::fromFile(path);
+    if (!source) return nullptr;
     return std::make_shared<Texture>(source, scale);
 }
 

@@ -20,7 +20,8 @@ public:
     /// A texture over a whole solid picture (tests and placeholders).
     static std::shared_ptr<Texture> solid(int widthPx, int heightPx, unsigned rgba,
                                           double scale = 2.0);
-    /// Loads a picture file; null when it cannot be read.
+    /// A picture file, decoded when first drawn (see TextureSource::fromFile); null when it
+    /// is not a picture that can be read.
     static std::shared_ptr<Texture> fromFile(const std::string& path, double scale = 2.0);
 
     /// Size in logical units: the untrimmed frame when there is one.

@@ -2,8 +2,17 @@
 
 #include <SDL.h>
 
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+#include "platform/runtime/Console.h"
+#include "platform/runtime/ImageDecoder.h"
 
 namespace display {
 
@@ -23,17 +32,56 @@ TextureSource::TextureSource(runtime::UniqueSurface surface) : surface_(std::mov
     }
 }
 
+TextureSource::TextureSource(int widthPx, int heightPx,
+                             std::function<runtime::UniqueSurface()> reload)
+    : reload_(std::move(reload)), width_(std::max(widthPx, 0)), height_(std::max(heightPx, 0)) {}
+
+std::shared_ptr<TextureSource> TextureSource::fromFile(const std::string& path) {
+    // A JPEG may carry metadata before its frame header; PNG's size is in the first 24 bytes.
+    constexpr std::size_t kHeaderBytes = 64 * 1024;
+    constexpr std::uint32_t kMaxSide = std::numeric_limits<int>::max() / 4;
+    std::vector<std::uint8_t> head(kHeaderBytes);
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return nullptr;
+        in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+        head.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    const auto header = runtime::ImageDecoder::readHeader(head);
+    auto reload = [path]() -> runtime::UniqueSurface {
+        runtime::UniqueSurface made(IMG_Load(path.c_str()));
+        if (!made) runtime::Console::log("[TextureSource] cannot read the picture " + path);
+        return made;
+    };
+    if (header && header->format != runtime::PictureFormat::Gif && header->width > 0 &&
+        header->height > 0 && header->width <= kMaxSide && header->height <= kMaxSide) {
+        return std::make_shared<TextureSource>(int(header->width), int(header->height), reload);
+    }
+    // Not a size this reader knows from the header: decode now, as the size is needed.
+    runtime::UniqueSurface surface(IMG_Load(path.c_str()));
+    if (!surface) return nullptr;
+    auto source = std::make_shared<TextureSource>(std::move(surface));
+    source->setReloader(reload);
+    return source;
+}
+
 TextureSource::~TextureSource() {
     forgetTextures();
 }
 
 SDL_Surface* TextureSource::surface() const {
-    if (!surface_ && reload_) {
+    if (!surface_ && reload_ && !reloadFailed_) {
         runtime::UniqueSurface made = reload_();
         if (made && made->format->format != SDL_PIXELFORMAT_RGBA32) {
             made.reset(SDL_ConvertSurfaceFormat(made.get(), SDL_PIXELFORMAT_RGBA32, 0));
         }
-        if (made && made->w == width_ && made->h == height_) surface_ = std::move(made);
+        // Pixels of another size than the header said would not fit the regions cut from it.
+        if (made && made->w == width_ && made->h == height_) {
+            surface_ = std::move(made);
+        } else {
+            // A picture that cannot be read is not read again on every frame.
+            reloadFailed_ = true;
+        }
     }
     return surface_.get();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Rectangle.h"
@@ -22,20 +23,30 @@ struct RenderContext {
 /// Shared by every Texture cut from it: the pixels live while any texture, image or atlas
 /// still holds them, so dropping an atlas never leaves an image on freed memory.
 /// Colour-filtered variants are made from the pixels once per filter matrix and kept.
+///
+/// A picture file is read lazily: opening it reads only its size from the header, and the
+/// pixels are decoded when first drawn, filtered or read. A screen therefore holds the pixels
+/// of what it shows, not of everything the loading queues named.
 class TextureSource {
 public:
     /// Keeps `surface`, converted to RGBA32 when it is in another format.
     explicit TextureSource(runtime::UniqueSurface surface);
+    /// A picture of `widthPx` x `heightPx` whose pixels `reload` makes when first needed.
+    TextureSource(int widthPx, int heightPx, std::function<runtime::UniqueSurface()> reload);
     ~TextureSource();
     TextureSource(const TextureSource&) = delete;
     TextureSource& operator=(const TextureSource&) = delete;
 
     /// A picture of one colour (tests and placeholders).
     static std::shared_ptr<TextureSource> solid(int widthPx, int heightPx, unsigned rgba);
+    /// A PNG or JPEG file, sized from its header and decoded when first needed (any other
+    /// picture is decoded now); null when it is not a picture that can be read.
+    static std::shared_ptr<TextureSource> fromFile(const std::string& path);
 
     int widthPx() const { return width_; }
     int heightPx() const { return height_; }
-    /// The pixels (made again by the reloader when they were let go).
+    /// The pixels (made by the reloader when not yet made or let go); null when they cannot
+    /// be made, and then they are not tried again.
     SDL_Surface* surface() const;
 
     /// How to make the pixels again (a picture file reads its file). A source that has one
@@ -78,6 +89,7 @@ private:
 
     mutable runtime::UniqueSurface surface_;
     std::function<runtime::UniqueSurface()> reload_;
+    mutable bool reloadFailed_ = false;
     int width_ = 0;
     int height_ = 0;
     std::weak_ptr<RenderContext> context_;

@@ -26,6 +26,14 @@ std::shared_ptr<SoundAsset> loadDecoded(const std::string& path) {
         logFailure(path, Mix_GetError());
         return nullptr;
     }
+    // The converter works in a buffer several times the converted length (mono 16-bit is
+    // widened to stereo float on the way); handing the unused tail back halves what a decoded
+    // sound keeps resident.
+    if (chunk->allocated && chunk->alen > 0) {
+        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) {
+            chunk->abuf = fitted;
+        }
+    }
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
