@@ -43,7 +43,7 @@ public:
     explicit TimedRoot(std::optional<Clock::time_point>& homeOn) {
         addEventListener(display::Event::ADDED, [&homeOn](display::Event& e) {
             if (!homeOn && dynamic_cast<HomeView*>(e.target())) homeOn = Clock::now();
-        });
+        }).release();
     }
 };
 

@@ -38,14 +38,13 @@ App::App() {
     screenH_ = facts.screenHeightPx;
     // The window (the native stage) is there from the start: init runs on the next timer step,
     // after the constructor of the build's entry class has filled the configuration.
-    std::weak_ptr<bool> alive = alive_;
-    runtime::Timeline::instance().runtimeClock().delayedCallMs(1, [this, alive] {
-        if (alive.lock()) init();
-    });
+    auto& clock = runtime::Timeline::instance().runtimeClock();
+    connections_ += clock.hold(clock.delayedCallMs(1, [this] { init(); }));
 }
 
 App::~App() {
-    *alive_ = false;
+    lifetime_.end();
+    connections_.clear();
     if (root_ && root_->parent()) root_->parent()->removeChild(root_.get());
     root_.reset();
     engine_.reset();
@@ -66,16 +65,13 @@ void App::init() {
     // The splash shows on this frame: the rest of start-up runs at the start of the next one.
     // (A call scheduled now would fall due within this frame's step; one scheduled by a ticker,
     // which runs after the step, waits for the next.)
-    std::weak_ptr<bool> alive = alive_;
     auto& clock = runtime::Timeline::instance().runtimeClock();
-    auto ticker = std::make_shared<runtime::CallId>(0);
-    *ticker = clock.addTicker([this, alive, ticker](double) {
+    splashTicker_ = clock.hold(clock.addTicker([this](double) {
+        splashTicker_.disconnect();
         auto& runtimeClock = runtime::Timeline::instance().runtimeClock();
-        runtimeClock.removeTicker(*ticker);
-        runtimeClock.delayedCallMs(0, [this, alive] {
-            if (alive.lock()) initAfterSplash();
-        });
-    });
+        connections_ +=
+            runtimeClock.hold(runtimeClock.delayedCallMs(0, [this] { initAfterSplash(); }));
+    }));
 }
 
 void App::initAfterSplash() {
@@ -85,12 +81,11 @@ void App::initAfterSplash() {
 
     LocaleManager::initLocaleManager();
     LocaleManager::setBundleName("resources");
-    std::weak_ptr<bool> alive = alive_;
-    LocaleManager::addBundle(language, false,
-                             [this, alive](const std::string& locale, const std::string& bundle,
-                                           bool success) {
-                                 if (alive.lock()) localeBundlesLoaded(locale, bundle, success);
-                             });
+    LocaleManager::addBundle(
+        language, false,
+        lifetime_.guard([this](const std::string& locale, const std::string& bundle, bool success) {
+            localeBundlesLoaded(locale, bundle, success);
+        }));
     LocaleManager::setLanguage(language);
     extensions::KeepAwake::instance().setKeepAwake(true);
 }
@@ -149,18 +144,15 @@ void App::localeBundlesLoaded(const std::string&, const std::string&, bool) {
     root_ = rootClass_();
     root_->setEngine(engine_.get(), screenH_ / 320.0);
     engine_->stage()->addChild(root_);
-    std::weak_ptr<bool> alive = alive_;
     // The runtime's orientation notification arrives on the native stage, which exists from
     // here on; the screen's new size is in the device facts.
-    engine_->nativeStage().addEventListener(
-        display::Event::ORIENTATION_CHANGE, [this, alive](display::Event&) {
-            if (!alive.lock()) return;
+    connections_ += engine_->nativeStage().addEventListener(
+        display::Event::ORIENTATION_CHANGE, [this](display::Event&) {
             const auto& facts = runtime::Device::facts();
             onOrientationChange(facts.screenWidthPx, facts.screenHeightPx);
         });
-    runtime::Timeline::instance().runtimeClock().delayedCallMs(0, [this, alive] {
-        if (alive.lock()) onRootCreated();
-    });
+    auto& clock = runtime::Timeline::instance().runtimeClock();
+    connections_ += clock.hold(clock.delayedCallMs(0, [this] { onRootCreated(); }));
 
     std::optional<std::string> analytics;
     if (!config.googleAnalytics.empty()) analytics = config.googleAnalytics;

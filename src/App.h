@@ -9,6 +9,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
+#include "platform/runtime/Lifetime.h"
 
 class RootMain;
 namespace display {
@@ -70,5 +71,7 @@ private:
     int nativeFrameRate_ = 10;
     int screenW_ = 1136;
     int screenH_ = 640;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    runtime::Connections connections_;  // listeners and calls that call back into this app
+    runtime::Connection splashTicker_;  // the one tick that follows the splash
+    runtime::Lifetime lifetime_;        // for the locale bundle's answer
 };

@@ -48,8 +48,12 @@ RootMain::RootMain() {
     setAlpha(0.999);
     // Views entering and leaving the tree under the root are announced to their mediators; the
     // removal is announced while the view is still in the tree.
-    addEventListener(display::Event::ADDED, [this](display::Event& e) { announce(e, true); });
-    addEventListener(display::Event::REMOVED, [this](display::Event& e) { announce(e, false); });
+    addEventListener(display::Event::ADDED, [this](display::Event& e) {
+        announce(e, true);
+    }).release();
+    addEventListener(display::Event::REMOVED, [this](display::Event& e) {
+        announce(e, false);
+    }).release();
 }
 
 RootMain::~RootMain() {
@@ -61,13 +65,10 @@ RootMain::~RootMain() {
             runtime::Console::log(std::string("uncaught error: ") + e.what());
         }
     }
-    *alive_ = false;
+    lifetime_.end();
     cancelPendingResumes();
-    if (engine_) {
-        engine_->nativeStage().removeEventListener(display::Event::ACTIVATE, activateListener_);
-        engine_->nativeStage().removeEventListener(display::Event::DEACTIVATE, deactivateListener_);
-    }
-    if (container) container->dispatcher()->removeEventListener(GameEvent::TILES_LOADED, tilesListener_);
+    connections_.clear();
+    tilesListener_.disconnect();
 }
 
 void RootMain::announce(display::Event& event, bool added) {
@@ -110,10 +111,8 @@ void RootMain::start(std::shared_ptr<display::Texture> background) {
     addChild(progressBar_);
 
     if (!GameAssets::assetManager) GameAssets::create(2);
-    std::weak_ptr<bool> alive = alive_;
-    GameAssets::assetManager->loadQueue([this, alive](double ratio) {
-        if (alive.lock()) onLoadProgress(ratio);
-    });
+    GameAssets::assetManager->loadQueue(
+        lifetime_.guard([this](double ratio) { onLoadProgress(ratio); }));
 }
 
 void RootMain::onLoadProgress(double ratio) {
@@ -121,10 +120,8 @@ void RootMain::onLoadProgress(double ratio) {
     if (ratio == 1) {
         if (initScheduled_) return;
         initScheduled_ = true;
-        std::weak_ptr<bool> alive = alive_;
-        runtime::Timeline::instance().frameClock().delayedCall(INIT_DELAY, [this, alive] {
-            if (alive.lock()) initClass();
-        });
+        auto& frames = runtime::Timeline::instance().frameClock();
+        connections_ += frames.hold(frames.delayedCall(INIT_DELAY, [this] { initClass(); }));
         return;
     }
     // At most two collections while the first queue loads: about a third and two thirds in.
@@ -140,10 +137,8 @@ void RootMain::onLoadProgress(double ratio) {
 void RootMain::initClass() {
     if (engine_) engine_->setFrameRate(45);
     BitmapFonts::initialize();
-    std::weak_ptr<bool> alive = alive_;
-    GameAssets::createGameAssets([this, alive](double ratio) {
-        if (alive.lock()) onGameAssetsLoaded(ratio);
-    });
+    GameAssets::createGameAssets(
+        lifetime_.guard([this](double ratio) { onGameAssetsLoaded(ratio); }));
 
     contentLayer_ = std::make_shared<display::Sprite>();
     addChild(contentLayer_);
@@ -168,9 +163,7 @@ void RootMain::initClass() {
     if (savedGame && savedGame->hasSavedGame() && !savedGame->isContinuingGame()) {
         savedGame->setIsContinuingGame(true);
         tilesListener_ = container->dispatcher()->addEventListener(
-            GameEvent::TILES_LOADED, [this, alive](display::Event&) {
-                if (alive.lock()) onTilesLoaded();
-            });
+            GameEvent::TILES_LOADED, [this](display::Event&) { onTilesLoaded(); });
     } else {
         removeSplash();
         if (savedGame) {
@@ -185,8 +178,7 @@ void RootMain::initClass() {
 }
 
 void RootMain::onTilesLoaded() {
-    if (container) container->dispatcher()->removeEventListener(GameEvent::TILES_LOADED, tilesListener_);
-    tilesListener_ = 0;
+    tilesListener_.disconnect();
     if (gameAssetsLoaded_) {
         removeSplash();
         send(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_GAME));
@@ -223,15 +215,11 @@ void RootMain::removeSplash() {
     addChild(std::make_shared<AdView>());
 
     if (engine_) {
-        std::weak_ptr<bool> alive = alive_;
-        activateListener_ = engine_->nativeStage().addEventListener(
-            display::Event::ACTIVATE, [this, alive](display::Event& e) {
-                if (alive.lock()) onAppResume(e);
-            });
-        deactivateListener_ = engine_->nativeStage().addEventListener(
-            display::Event::DEACTIVATE, [this, alive](display::Event& e) {
-                if (alive.lock()) onAppSuspend(e);
-            });
+        auto& nativeStage = engine_->nativeStage();
+        connections_ += nativeStage.addEventListener(display::Event::ACTIVATE,
+                                                     [this](display::Event& e) { onAppResume(e); });
+        connections_ += nativeStage.addEventListener(
+            display::Event::DEACTIVATE, [this](display::Event& e) { onAppSuspend(e); });
     }
 
     const Config& config = App::config;
@@ -276,8 +264,6 @@ void RootMain::onAppSuspend(display::Event&) {
 }
 
 void RootMain::cancelPendingResumes() {
-    for (runtime::CallId call : resumeCalls_)
-        runtime::Timeline::instance().runtimeClock().cancel(call);
     resumeCalls_.clear();
 }
 
@@ -285,17 +271,15 @@ void RootMain::onAppResume(display::Event&) {
     runtime::Console::log("RESUME");
     extensions::KeepAwake::instance().setKeepAwake(true);
     // Every activation runs its own resume; only a new suspend cancels the waiting ones.
-    std::weak_ptr<bool> alive = alive_;
-    auto call = std::make_shared<runtime::CallId>(0);
-    *call = runtime::Timeline::instance().runtimeClock().delayedCallMs(
-        RESUME_DELAY_MS, [this, alive, call] {
-            if (!alive.lock()) return;
-            std::erase(resumeCalls_, *call);
-            if (engine_) engine_->start();
-            send(GameEvent(GameEvent::GAME_RESUME));
-            send(ScreenNavigationEvent(ScreenNavigationEvent::HANDLE_RECREATED_CONTEXT));
-            send(SoundEvent(SoundEvent::MUSIC_SWITCHED_ON));
-            extensions::SessionTracker::instance().startSession(App::config.flurryAppKey);
-        });
-    resumeCalls_.push_back(*call);
+    auto& clock = runtime::Timeline::instance().runtimeClock();
+    resumeCalls_.push_back(clock.hold(clock.delayedCallMs(RESUME_DELAY_MS, [this, &clock] {
+        // The running call is no longer pending: its connection goes, the others stay.
+        std::erase_if(resumeCalls_,
+                      [&clock](const runtime::Connection& c) { return !clock.isPending(c.id()); });
+        if (engine_) engine_->start();
+        send(GameEvent(GameEvent::GAME_RESUME));
+        send(ScreenNavigationEvent(ScreenNavigationEvent::HANDLE_RECREATED_CONTEXT));
+        send(SoundEvent(SoundEvent::MUSIC_SWITCHED_ON));
+        extensions::SessionTracker::instance().startSession(App::config.flurryAppKey);
+    })));
 }

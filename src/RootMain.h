@@ -86,9 +86,8 @@ private:
     int collections_ = 0;
     bool collectedAtThird_ = false;
     bool collectedAtTwoThirds_ = false;
-    display::ListenerId tilesListener_ = 0;
-    display::ListenerId activateListener_ = 0;
-    display::ListenerId deactivateListener_ = 0;
-    std::vector<runtime::CallId> resumeCalls_;  // one per activation still waiting
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    runtime::Connection tilesListener_;
+    runtime::Connections connections_;              // the activation listeners, the init call
+    std::vector<runtime::Connection> resumeCalls_;  // one per activation still waiting
+    runtime::Lifetime lifetime_;                    // for the asset loaders' progress
 };

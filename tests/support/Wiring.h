@@ -18,9 +18,11 @@ void wireHandlers(const std::shared_ptr<T>& bean, display::EventDispatcher& bus)
         if (!type) throw std::logic_error(std::string("unknown event constant ") + h.event);
         std::weak_ptr<T> weak = bean;
         auto method = h.method;
-        bus.addEventListener(*type, [weak, method](display::Event& e) {
-            if (auto b = weak.lock()) ((*b).*method)(e);
-        });
+        bus.addEventListener(*type,
+                             [weak, method](display::Event& e) {
+                                 if (auto b = weak.lock()) ((*b).*method)(e);
+                             })
+            .release();
     }
 }
 

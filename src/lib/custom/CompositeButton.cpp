@@ -31,7 +31,9 @@ CompositeButton::CompositeButton(std::shared_ptr<display::Texture> backgroundTex
     mContents->addChild(mBackground);
     mContents->addChild(mForeground);
     addChild(mContents);
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) { onTouch(e); });
+    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+        onTouch(e);
+    }).release();
 }
 
 void CompositeButton::setEnabled(bool enabled) {

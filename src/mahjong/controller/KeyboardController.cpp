@@ -5,18 +5,12 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/runtime/Console.h"
 
-KeyboardController::~KeyboardController() {
-    if (keySource_ != nullptr && listener_ != 0) {
-        keySource_->removeEventListener(display::KeyboardEvent::KEY_DOWN, listener_);
-    }
-}
-
 void KeyboardController::postConstruct() {
     if (keySource_ == nullptr) {
         runtime::Console::log("KeyboardController", "no key source: hardware keys are off");
         return;
     }
-    if (listener_ != 0) return;
+    if (listener_) return;
     listener_ = keySource_->addEventListener(display::KeyboardEvent::KEY_DOWN,
                                              [this](display::Event& event) { onKeyDown(event); });
 }

@@ -27,7 +27,6 @@ public:
     /// it must outlive the controller.
     explicit KeyboardController(display::EventDispatcher* keySource = nullptr)
         : keySource_(keySource) {}
-    ~KeyboardController();
     KeyboardController(const KeyboardController&) = delete;
     KeyboardController& operator=(const KeyboardController&) = delete;
 
@@ -47,5 +46,5 @@ private:
     static void runTop(const std::vector<Action>& stack);
 
     display::EventDispatcher* keySource_;
-    display::ListenerId listener_ = 0;
+    runtime::Connection listener_;
 };

@@ -28,10 +28,7 @@ const PieceList kNoPieces;
 
 }  // namespace
 
-MahjongGame::~MahjongGame() {
-    tween::killDelayedCall(continueCall_);
-    tween::killDelayedCall(end_.call);
-}
+MahjongGame::~MahjongGame() = default;
 
 void MahjongGame::send(display::Event&& event) {
     if (dispatcher) dispatcher->dispatchEvent(event);
@@ -78,21 +75,20 @@ void MahjongGame::continueMatch(GameStatePtr gameState, int difficulty, int leve
     adopt(gameState);
     gameCombo->init(COMBO_TIME, FREEZE_DURATION, gameState);
     const auto match = match_;
-    continueCall_ = tween::delayedCall(CONTINUE_DELAY, [this, match] {
-        continueCall_ = 0;
+    continueCall_ = tween::library().hold(tween::delayedCall(CONTINUE_DELAY, [this, match] {
+        continueCall_.release();
         if (match != match_) return;
         if (gameTimerModel) gameTimerModel->beginMatch();
         send(GameEvent::GameStarted::make(true));
-    });
+    }));
 }
 
 void MahjongGame::adopt(GameStatePtr state) {
-    tween::killDelayedCall(continueCall_);
-    continueCall_ = 0;
+    continueCall_.disconnect();
     if (end_.match != 0) {
         // The player won the match being replaced: its score and next level are kept even though
         // its end will not be shown.
-        tween::killDelayedCall(end_.call);
+        end_.call.disconnect();
         if (!end_.scoreStored) storeScore(end_, gameTimerModel->timeLeft());
         end_ = PendingEnd{};
     }
@@ -153,13 +149,14 @@ bool MahjongGame::scheduleEnd() {
     if (end_.match == match_) return !end_.scoreStored;
     if (endedMatch_ == match_) return false;
     end_ = PendingEnd{match_, state_};
-    end_.call = tween::delayedCall(SCORE_DELAY, [this] {
+    end_.call = tween::library().hold(tween::delayedCall(SCORE_DELAY, [this] {
+        end_.call.release();  // this call, which has run
         storeScore(end_, gameTimerModel->timeLeft());
-        end_.call = tween::delayedCall(FINISH_DELAY, [this] {
-            end_.call = 0;
+        end_.call = tween::library().hold(tween::delayedCall(FINISH_DELAY, [this] {
+            end_.call.release();
             finish();
-        });
-    });
+        }));
+    }));
     return true;
 }
 
@@ -180,8 +177,7 @@ void MahjongGame::storeScore(PendingEnd& end, double timeLeft) {
 
 void MahjongGame::settleBeforeStop() {
     if (end_.match == 0 || end_.scoreStored) return;
-    tween::killDelayedCall(end_.call);
-    end_.call = 0;
+    end_.call.disconnect();
     storeScore(end_, gameTimerModel->timeLeft());
     end_ = PendingEnd{};
 }

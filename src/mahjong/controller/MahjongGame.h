@@ -98,7 +98,7 @@ private:
     struct PendingEnd {
         std::uint64_t match = 0;
         GameStatePtr state;
-        tween::TweenId call = 0;
+        runtime::Connection call{};
         bool scoreStored = false;
         int bonus = 0;
     };
@@ -120,7 +120,7 @@ private:
     GameStatePtr state_;
     /// Counts the matches made or adopted, so that delayed steps can tell their match.
     std::uint64_t match_ = 0;
-    tween::TweenId continueCall_ = 0;
+    runtime::Connection continueCall_;
     PendingEnd end_;
     /// The last match whose end ran; it does not end a second time.
     std::uint64_t endedMatch_ = 0;

@@ -281,9 +281,7 @@ void ScreenNavigationController::setAnimationInProgress(bool running) {
 
 std::function<void()> ScreenNavigationController::guarded(
     std::function<void(ScreenNavigationController&)> fn) {
-    return [this, alive = std::weak_ptr<char>(lifetime_), fn = std::move(fn)] {
-        if (alive.lock()) fn(*this);
-    };
+    return lifetime_.guard([this, fn = std::move(fn)] { fn(*this); });
 }
 
 template <class V>

@@ -106,5 +106,5 @@ private:
 
     ScreenList _viewsAdded;
     // Tween completions, delayed swaps and key actions outlive no controller.
-    std::shared_ptr<char> lifetime_ = std::make_shared<char>(0);
+    runtime::Lifetime lifetime_;
 };

@@ -26,13 +26,6 @@ const SmartAdEvent* status(const display::Event& e) {
 
 }  // namespace
 
-AdMediatorADX::~AdMediatorADX() {
-    if (auto stage = stage_.lock())
-        stage->removeEventListener(display::TouchEvent::TOUCH, touchListener_);
-    if (ruderAriController && completeListener_)
-        ruderAriController->removeEventListener(display::Event::COMPLETE, completeListener_);
-}
-
 const di::Handlers<AdMediatorADX>& AdMediatorADX::eventHandlers() {
     static const di::Handlers<AdMediatorADX> handlers{
         {DI_EVENT(GameEvent, GAME_STARTED), &AdMediatorADX::onGameStarted},
@@ -92,10 +85,7 @@ void AdMediatorADX::viewRemoved(const std::shared_ptr<AdView>&) {
 void AdMediatorADX::configure() {
     if (configured_ || !ruderAriController) return;
     configured_ = true;
-    if (completeListener_) {
-        ruderAriController->removeEventListener(display::Event::COMPLETE, completeListener_);
-        completeListener_ = 0;
-    }
+    completeListener_.disconnect();
     if (const auto& model = ruderAriController->adModel();
         model && model->parameters.bannerAttributeConfig) {
         for (const auto& entry : *model->parameters.bannerAttributeConfig) {
@@ -120,9 +110,7 @@ void AdMediatorADX::configure() {
 
     if (_view) {
         if (auto* stage = _view->stage()) {
-            auto shared = stage->shared_from_this();
-            stage_ = shared;
-            touchListener_ = shared->addEventListener(
+            touchListener_ = stage->addEventListener(
                 display::TouchEvent::TOUCH, [this](display::Event& e) { onStageTouch(e); });
         }
     }
@@ -133,13 +121,15 @@ void AdMediatorADX::configure() {
 void AdMediatorADX::listenToPlacements() {
     auto& c = *ruderAriController;
     if (const auto& banner = c.banner()) {
-        placementListeners_.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
-            _bannerReceived = true;
-            dispatch(AdEvent(_inGame ? AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED
-                                     : AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
-            dispatch(AdEvent(AdEvent::BANNER_VISIBLE));
-        });
-        placementListeners_.add(banner, SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
+        placementListeners_ +=
+            banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
+                _bannerReceived = true;
+                dispatch(AdEvent(_inGame ? AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED
+                                         : AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
+                dispatch(AdEvent(AdEvent::BANNER_VISIBLE));
+            });
+        placementListeners_ +=
+            banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
     }
     auto impression = [](display::Event& e) {
         if (const auto* s = status(e))
@@ -150,8 +140,8 @@ void AdMediatorADX::listenToPlacements() {
             AnalyticsController::eventTracker("CLICK", s->identifier.value_or(""), 0, "");
     };
     if (const auto& rect = c.mediumRect()) {
-        placementListeners_.add(rect, SmartAdEvent::RECEIVED_AD, impression);
-        placementListeners_.add(rect, SmartAdEvent::LEAVE_APPLICATION, click);
+        placementListeners_ += rect->addEventListener(SmartAdEvent::RECEIVED_AD, impression);
+        placementListeners_ += rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
     }
     for (const auto* slot : {&c.fullbanner(), &c.matchStartFullbanner(), &c.matchEndFullbanner()}) {
         if (!*slot) continue;
@@ -159,16 +149,19 @@ void AdMediatorADX::listenToPlacements() {
         const bool interstitial = dynamic_cast<SmartInterstitial*>(&ad->handle()) != nullptr;
         // A 300 x 250 ad counts its impression when it has loaded, an interstitial when it
         // is presented.
-        if (!interstitial) placementListeners_.add(ad, SmartAdEvent::RECEIVED_AD, impression);
-        placementListeners_.add(ad, SmartAdEvent::PRESENT_SCREEN,
-                                [this, interstitial, impression](display::Event& e) {
-                                    dispatch(GameEvent(GameEvent::GAME_PAUSE));
-                                    if (interstitial) impression(e);
-                                });
-        placementListeners_.add(ad, SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) {
-            dispatch(GameEvent(GameEvent::GAME_RESUME));
-        });
-        placementListeners_.add(ad, SmartAdEvent::LEAVE_APPLICATION, click);
+        if (!interstitial)
+            placementListeners_ +=
+                ad->handle().addEventListener(SmartAdEvent::RECEIVED_AD, impression);
+        placementListeners_ += ad->handle().addEventListener(
+            SmartAdEvent::PRESENT_SCREEN, [this, interstitial, impression](display::Event& e) {
+                dispatch(GameEvent(GameEvent::GAME_PAUSE));
+                if (interstitial) impression(e);
+            });
+        placementListeners_ += ad->handle().addEventListener(
+            SmartAdEvent::DISMISS_SCREEN,
+            [this](display::Event&) { dispatch(GameEvent(GameEvent::GAME_RESUME)); });
+        placementListeners_ +=
+            ad->handle().addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "mahjong/mediator/BaseMediator.h"
 #include "mahjong/model/ScreenState.h"
-#include "mobile/ads/ane/PlacementListeners.h"
 #include "platform/di/Handler.h"
 #include "platform/display/Event.h"
 
@@ -33,8 +32,6 @@ public:
     /// The screens up and the end-of-match popup's medium rectangle; a mediator built alone
     /// keeps its own.
     std::shared_ptr<ScreenState> screenState = std::make_shared<ScreenState>();
-
-    ~AdMediatorADX() override;
 
     static const di::Handlers<AdMediatorADX>& eventHandlers();
 
@@ -83,9 +80,8 @@ private:
     bool _bannerReceived = false;
     bool _hasBannerToShow = false;
     bool configured_ = false;
-    display::ListenerId completeListener_ = 0;
-    std::weak_ptr<display::DisplayObject> stage_;
-    display::ListenerId touchListener_ = 0;
+    runtime::Connection completeListener_;
+    runtime::Connection touchListener_;
     // Declared last: its listeners go before any member they use.
-    PlacementListeners placementListeners_;
+    runtime::Connections placementListeners_;
 };

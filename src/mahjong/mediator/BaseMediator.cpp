@@ -2,15 +2,13 @@
 
 #include "platform/runtime/Timeline.h"
 
-BaseMediator::BaseMediator() : lifetime_(std::make_shared<int>(0)) {}
+BaseMediator::BaseMediator() = default;
 
 bool BaseMediator::applyTouchBlocked() {
     if (touchBlock) return true;
     touchBlock = true;
-    std::weak_ptr<int> alive = lifetime_;
-    runtime::Timeline::instance().frameClock().delayedCall(TOUCH_BLOCK_SECONDS, [this, alive] {
-        if (alive.lock()) touchBlock = false;
-    });
+    runtime::Timeline::instance().frameClock().delayedCall(TOUCH_BLOCK_SECONDS,
+                                                           guard([this] { touchBlock = false; }));
     return false;
 }
 

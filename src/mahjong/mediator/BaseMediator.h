@@ -39,12 +39,17 @@ protected:
     /// Sends an event on the bus; nothing happens before the bus is set.
     void dispatch(display::Event&& event);
     /// Expires with the mediator: the target of its delayed calls.
-    std::weak_ptr<void> lifetime() const { return lifetime_; }
+    std::weak_ptr<void> lifetime() const { return lifetime_.token(); }
+    /// `fn`, made to do nothing once the mediator is gone.
+    template <class Fn>
+    auto guard(Fn fn) const {
+        return lifetime_.guard(std::move(fn));
+    }
 
     std::shared_ptr<display::EventDispatcher> _dispatcher;
     /// The listeners this mediator put on its view; all removed when the view leaves.
     di::ListenerMap eventMap;
 
 private:
-    std::shared_ptr<int> lifetime_;
+    runtime::Lifetime lifetime_;
 };

@@ -56,10 +56,8 @@ void DifficultySelectionMediator::onLevelSelected(display::Event& event) {
     if (difficulty == 0) return;
 
     chosen_ = true;
-    std::weak_ptr<void> alive = lifetime();
-    runtime::Timeline::instance().frameClock().delayedCall(CHOICE_GUARD_SECONDS, [this, alive] {
-        if (alive.lock()) chosen_ = false;
-    });
+    runtime::Timeline::instance().frameClock().delayedCall(CHOICE_GUARD_SECONDS,
+                                                           guard([this] { chosen_ = false; }));
 
     playButtonSound();
     if (playerInfo) playerInfo->setSelectedDifficulty(difficulty);

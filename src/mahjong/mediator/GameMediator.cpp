@@ -92,11 +92,10 @@ void GameMediator::viewAdded(const std::shared_ptr<GameView>& view) {
                 // The mode is judged when the configuration arrives, not now. The controller
                 // sends "complete" once a run, so this acts at most once.
                 waitingForAdConfiguration_ = true;
-                std::weak_ptr<void> alive = lifetime();
-                auto onComplete = [this, alive, force](display::Event&) {
-                    if (alive.lock() && mediumRectMode()) preloadMediumRect(force);
-                };
-                ruderAriController->addEventListener(display::Event::COMPLETE, onComplete);
+                adConfigurationListener_ = ruderAriController->addEventListener(
+                    display::Event::COMPLETE, [this, force](display::Event&) {
+                        if (mediumRectMode()) preloadMediumRect(force);
+                    });
             }
         }
     } else if (mahjong && matchConfig && matchConfig->difficulty > 0 && matchConfig->level > 0) {
@@ -263,11 +262,10 @@ void GameMediator::onTileChanged(display::Event& event) {
     if (GameAssets::assetManager) {
         GameAssets::assetManager->removeTextureAtlas(tileAtlasName(change->oldTileId), true);
     }
-    std::weak_ptr<void> alive = lifetime();
     GameAssets::loadTileAtlas("tile" + std::to_string(change->newTileId + 1),
-                              [this, alive](double progress) {
-                                  if (alive.lock() && progress >= 1 && _view) _view->redrawTiles();
-                              });
+                              guard([this](double progress) {
+                                  if (progress >= 1 && _view) _view->redrawTiles();
+                              }));
 }
 
 void GameMediator::matchFinished(display::Event& event) {

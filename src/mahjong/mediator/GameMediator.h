@@ -117,4 +117,5 @@ private:
     display::Point touchStartPoint;
     bool _moving = false;
     bool waitingForAdConfiguration_ = false;
+    runtime::Connection adConfigurationListener_;  // until the configuration arrives
 };

@@ -172,10 +172,8 @@ void LevelListItensContainerMediator::hidePageButtonsTemporarily() {
     if (!view_) return;
     hidePageButtons();
     view_->setTouchable(false);
-    std::weak_ptr<void> alive = lifetime();
-    runtime::Timeline::instance().frameClock().delayedCall(PAGE_BUTTONS_PAUSE, [this, alive] {
-        if (alive.lock()) configPageButtons();
-    });
+    runtime::Timeline::instance().frameClock().delayedCall(PAGE_BUTTONS_PAUSE,
+                                                           guard([this] { configPageButtons(); }));
 }
 
 void LevelListItensContainerMediator::playButtonSound() {

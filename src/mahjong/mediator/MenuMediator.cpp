@@ -189,11 +189,8 @@ void MenuMediator::onHome(display::Event&) {
 }
 
 void MenuMediator::confirm(const std::string& messageKey, std::function<void()> onYes) {
-    std::weak_ptr<void> alive = lifetime();
     AlertHelper::sendAlert(LocaleManager::getString("alert.title"),
-                           LocaleManager::getString(messageKey), [alive, onYes = std::move(onYes)] {
-                               if (alive.lock()) onYes();
-                           });
+                           LocaleManager::getString(messageKey), guard(std::move(onYes)));
 }
 
 void MenuMediator::playButtonSound() {

@@ -77,11 +77,9 @@ void WinGameMediator::onFinishedGame(display::Event& event) {
     // By then the popup, sent for by the same match end, is up and has asked its question.
     const int stars = score->stars, points = score->points;
     const int finalScore = score->points + score->bonus;
-    std::weak_ptr<void> alive = lifetime();
     runtime::Timeline::instance().frameClock().delayedCall(
-        LAYOUT_DELAY, [this, alive, stars, points, finalScore] {
-            if (alive.lock()) layOutAndPlaceAds(stars, points, finalScore);
-        });
+        LAYOUT_DELAY,
+        guard([this, stars, points, finalScore] { layOutAndPlaceAds(stars, points, finalScore); }));
 }
 
 void WinGameMediator::layOutAndPlaceAds(int stars, int points, int finalScore) {
@@ -119,12 +117,9 @@ void WinGameMediator::animate(int stars, int points, int finalScore) {
     if (!_view) return;
     _view->animateScore(points, finalScore, finalScore / COUNT_UP_STEPS);
     _view->animateStars(stars, STARS_SECONDS);
-    std::weak_ptr<void> alive = lifetime();
     for (int i = 0; i < stars; ++i) {
         runtime::Timeline::instance().frameClock().delayedCall(
-            i * STARS_SECONDS / 3, [this, alive] {
-                if (alive.lock()) dispatch(SoundEvent(SoundEvent::STAR_SOUND));
-            });
+            i * STARS_SECONDS / 3, guard([this] { dispatch(SoundEvent(SoundEvent::STAR_SOUND)); }));
     }
     dispatch(GameEvent::TimeBarFinishBonus::make(STARS_SECONDS));
 }

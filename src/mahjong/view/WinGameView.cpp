@@ -28,7 +28,7 @@ void centrePivot(display::DisplayObject& o) {
 
 }  // namespace
 
-WinGameView::WinGameView() : animations_(std::make_shared<int>(0)) {
+WinGameView::WinGameView() {
     const double w = currentStageWidth();
     const double h = currentStageHeight();
 
@@ -102,12 +102,15 @@ WinGameView::WinGameView() : animations_(std::make_shared<int>(0)) {
         // A burst's end leaves it invisible until the next pop, also when its frames run
         // out before its fade-in has ended.
         std::weak_ptr<display::MovieClip> weakBurst = burst;
-        burst->addEventListener(display::Event::COMPLETE, [weakBurst](display::Event&) {
-            if (auto b = weakBurst.lock()) {
-                tween::library().killTweensOf(b);
-                b->setAlpha(0);
-            }
-        });
+        burst
+            ->addEventListener(display::Event::COMPLETE,
+                               [weakBurst](display::Event&) {
+                                   if (auto b = weakBurst.lock()) {
+                                       tween::library().killTweensOf(b);
+                                       b->setAlpha(0);
+                                   }
+                               })
+            .release();
         _emptyStars[j] = empty;
         _explosions[j] = burst;
         _stars[j] = star;
@@ -121,7 +124,7 @@ WinGameView::~WinGameView() {
 }
 
 void WinGameView::reset() {
-    animations_ = std::make_shared<int>(0);
+    animations_.renew();
     stopCount();
     if (_score) {
         _score->removeFromParent(true);
@@ -191,18 +194,16 @@ void WinGameView::animateScore(double score, double finalScore, int interval) {
     // length.
     runtime::Clock& frames = runtime::Timeline::instance().frameClock();
     lastStepAt_ = frames.nowSeconds();
-    countTicker_ = frames.addTicker([this](double) {
+    countTicker_ = frames.hold(frames.addTicker([this](double) {
         const double now = runtime::Timeline::instance().frameClock().nowSeconds();
         if (now - lastStepAt_ < COUNT_STEP_SECONDS - 1e-9) return;
         lastStepAt_ = now;
         countStep();
-    });
+    }));
 }
 
 void WinGameView::stopCount() {
-    if (countTicker_ == 0) return;
-    runtime::Timeline::instance().frameClock().removeTicker(countTicker_);
-    countTicker_ = 0;
+    countTicker_.disconnect();
 }
 
 void WinGameView::countStep() {
@@ -219,7 +220,7 @@ void WinGameView::countStep() {
 }
 
 void WinGameView::animateStars(int qtd, double animationTime) {
-    std::weak_ptr<void> token = animations_;
+    const std::weak_ptr<void> token = animations_.token();
     for (int i = 0; i < std::min(qtd, 3); ++i) {
         tween::library().delayedCall(
             i * animationTime / 3,

@@ -108,7 +108,7 @@ private:
     double countFinal_ = 0;
     int countInterval_ = 0;
     double lastStepAt_ = 0;            // frame-clock seconds of the last step
-    runtime::CallId countTicker_ = 0;  // the count-up's frame ticker while it counts
-    /// The target of the count-up's and the pops' delayed calls: replaced by reset.
-    std::shared_ptr<int> animations_;
+    runtime::Connection countTicker_;  // the count-up's frame ticker while it counts
+    /// The target of the count-up's and the pops' delayed calls: renewed by reset.
+    runtime::Lifetime animations_;
 };

@@ -127,23 +127,18 @@ void Crosspromotion::loadCampain() {
     // The two values go in as they are: the service expects them unencoded.
     request.url =
         host + kPath + "?applicationName=" + appName_ + "&locale=" + lang_ + "&version=1.0";
-    std::weak_ptr<bool> alive = alive_;
-    net::HttpClient::instance().send(request, [this, alive](const net::HttpReply& reply) {
-        if (!alive.lock()) return;
+    net::HttpClient::instance().send(request, lifetime_.guard([this](const net::HttpReply& reply) {
         if (reply.ok) {
             onReply(reply.body);
             return;
         }
         runtime::Console::log("#CROSS-PROMO ERROR: " + std::to_string(reply.errorId) + " - " +
                               reply.errorText);
-        display::juggler().delayedCall(kRetrySeconds, [this, alive] {
-            if (alive.lock()) loadCampain();
-        });
-    });
+        display::juggler().delayedCall(kRetrySeconds, lifetime_.guard([this] { loadCampain(); }));
+    }));
     if (testMode_) {
-        display::juggler().delayedCall(1.0, [this, alive] {
-            if (alive.lock()) showDebugPanel(nativeStage());
-        });
+        display::juggler().delayedCall(1.0,
+                                       lifetime_.guard([this] { showDebugPanel(nativeStage()); }));
     }
 }
 
@@ -184,26 +179,30 @@ void Crosspromotion::onReply(const std::string& body) {
 
 void Crosspromotion::loadPicture() {
     auto loader = std::make_shared<DirectLinkLoader>(campain_);
-    std::weak_ptr<bool> alive = alive_;
     CampainLoader* raw = loader.get();
-    loader->addEventListener(CampainLoader::COMPLETE, [this, alive, raw](display::Event&) {
-        if (!alive.lock() || !raw->getBitmapData()) return;
-        const ImageCache cache = ImageCache::fromBitmapData(*raw->getBitmapData());
-        picture_ = raw->getBitmapData()->toTexture();
-        pictureChanged_ = true;
-        store_->writeObject(kPictureKey, cache);
-    });
-    loader->addEventListener(
-        CampainLoader::IO_ERROR, [this, alive, loader = loader.get()](display::Event&) {
-            if (!alive.lock()) return;
-            runtime::Console::log("#CROSS-PROMO ERROR: " + loader->errorText());
-            display::juggler().delayedCall(kRetrySeconds, [this, alive] {
-                if (alive.lock()) loadPicture();
-            });
-        });
-    loader->addEventListener(CampainLoader::INVALID, [alive](display::Event&) {
-        if (alive.lock()) log("the campaign picture cannot be decoded");
-    });
+    // The listeners go with the loader, which may outlive this object by a frame.
+    loader
+        ->addEventListener(CampainLoader::COMPLETE, lifetime_.guard([this, raw](display::Event&) {
+            if (!raw->getBitmapData()) return;
+            const ImageCache cache = ImageCache::fromBitmapData(*raw->getBitmapData());
+            picture_ = raw->getBitmapData()->toTexture();
+            pictureChanged_ = true;
+            store_->writeObject(kPictureKey, cache);
+        }))
+        .release();
+    loader
+        ->addEventListener(CampainLoader::IO_ERROR,
+                           lifetime_.guard([this, direct = loader.get()](display::Event&) {
+                               runtime::Console::log("#CROSS-PROMO ERROR: " + direct->errorText());
+                               display::juggler().delayedCall(
+                                   kRetrySeconds, lifetime_.guard([this] { loadPicture(); }));
+                           }))
+        .release();
+    loader
+        ->addEventListener(CampainLoader::INVALID, lifetime_.guard([](display::Event&) {
+            log("the campaign picture cannot be decoded");
+        }))
+        .release();
     // The old loader may be the one whose handler is running now: it is let go later.
     if (loader_) {
         auto old = loader_;
@@ -262,7 +261,6 @@ void Crosspromotion::showPromotion() {
 void Crosspromotion::hidePromotion() {
     const bool wasShown = shown_;
     shown_ = false;
-    std::weak_ptr<bool> alive = alive_;
     auto& tweens = display::juggler();
     if (wasShown) {
         tweens.to(container_, kSlideSeconds,
@@ -282,9 +280,8 @@ void Crosspromotion::hidePromotion() {
     if (background_) background_->setTouchable(false);
     if (container_) container_->setTouchable(false);
     if (wasShown) {
-        tweens.delayedCall(kSlideSeconds, [this, alive] {
-            if (alive.lock()) send(CrosspromotionEvent::CLOSED);
-        });
+        tweens.delayedCall(kSlideSeconds,
+                           lifetime_.guard([this] { send(CrosspromotionEvent::CLOSED); }));
     }
 }
 
@@ -332,32 +329,19 @@ void Crosspromotion::buildPanel(double width, double height) {
 
 void Crosspromotion::installHandling(const NativeStage& stage) {
     removeHandling();
-    std::weak_ptr<bool> alive = alive_;
     if (stage.keys) {
-        keys_ = stage.keys;
-        keyListener_ = keys_->addEventListener(display::KeyboardEvent::KEY_DOWN,
-                                               [this, alive](display::Event& e) {
-                                                   if (alive.lock()) onKey(e);
-                                               });
+        handling_ += stage.keys->addEventListener(display::KeyboardEvent::KEY_DOWN,
+                                                  [this](display::Event& e) { onKey(e); });
     }
     // Touches of the dark layer and of the picture's container alike.
-    touchListener_ =
-        background_->addEventListener(display::TouchEvent::TOUCH, [this, alive](display::Event& e) {
-            if (alive.lock()) onPanelTouch(e);
-        });
-    container_->addEventListener(display::TouchEvent::TOUCH, [this, alive](display::Event& e) {
-        if (alive.lock()) onPanelTouch(e);
-    });
+    for (const auto& part : {background_, container_}) {
+        handling_ += part->addEventListener(display::TouchEvent::TOUCH,
+                                            [this](display::Event& e) { onPanelTouch(e); });
+    }
 }
 
 void Crosspromotion::removeHandling() {
-    if (keys_ && keyListener_)
-        keys_->removeEventListener(display::KeyboardEvent::KEY_DOWN, keyListener_);
-    keys_ = nullptr;
-    keyListener_ = 0;
-    if (background_) background_->removeEventListeners(display::TouchEvent::TOUCH);
-    if (container_) container_->removeEventListeners(display::TouchEvent::TOUCH);
-    touchListener_ = 0;
+    handling_.clear();
 }
 
 void Crosspromotion::onPanelTouch(display::Event& e) {

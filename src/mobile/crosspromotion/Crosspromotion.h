@@ -95,9 +95,7 @@ private:
     std::shared_ptr<CampainLoader> loader_;
 
     std::shared_ptr<display::DisplayObjectContainer> layer_;
-    display::EventDispatcher* keys_ = nullptr;
-    display::ListenerId keyListener_ = 0;
-    display::ListenerId touchListener_ = 0;
+    runtime::Connections handling_;  // the panel's key and touch listeners while it shows
     std::shared_ptr<display::Sprite> background_;
     std::shared_ptr<display::Sprite> container_;
     std::shared_ptr<display::Image> pictureImage_;
@@ -105,5 +103,5 @@ private:
     double panelHeight_ = 0;
     std::uint64_t removeCall_ = 0;
     bool shown_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    runtime::Lifetime lifetime_;  // for replies, loaders and delayed calls
 };

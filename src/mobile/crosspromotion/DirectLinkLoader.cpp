@@ -6,9 +6,7 @@
 DirectLinkLoader::DirectLinkLoader(const Campain& campain) {
     net::HttpRequest request;
     request.url = campain.imageURL;
-    std::weak_ptr<bool> alive = alive_;
-    net::HttpClient::instance().send(request, [this, alive](const net::HttpReply& reply) {
-        if (!alive.lock()) return;
+    net::HttpClient::instance().send(request, lifetime_.guard([this](const net::HttpReply& reply) {
         if (!reply.ok) {
             errorText_ = std::to_string(reply.errorId) + " - " + reply.errorText;
             dispatchEventWith(IO_ERROR);
@@ -17,10 +15,9 @@ DirectLinkLoader::DirectLinkLoader(const Campain& campain) {
         // Decoded away from the UI thread; the picture comes back on the runtime clock.
         runtime::ImageDecoder::decodeLater(
             reply.body, ImageCache::kMaxSide,
-            [this, alive](std::optional<runtime::BitmapData> bitmap) {
-                if (!alive.lock()) return;
+            lifetime_.guard([this](std::optional<runtime::BitmapData> bitmap) {
                 bitmap_ = std::move(bitmap);
                 dispatchEventWith(bitmap_ ? COMPLETE : INVALID);
-            });
-    });
+            }));
+    }));
 }

@@ -17,5 +17,5 @@ public:
 
 private:
     std::string errorText_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    runtime::Lifetime lifetime_;  // for the download and the decoder
 };

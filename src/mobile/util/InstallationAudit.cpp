@@ -131,10 +131,8 @@ void InstallationAudit::send() {
     request.contentType = "application/x-www-form-urlencoded";
     request.body = net::HttpClient::encodeForm(form);
     requestInFlight_ = true;
-    std::weak_ptr<bool> alive = alive_;
-    net::HttpClient::instance().send(request, [this, alive](const net::HttpReply& reply) {
-        if (alive.lock()) onReply(reply);
-    });
+    net::HttpClient::instance().send(
+        request, lifetime_.guard([this](const net::HttpReply& reply) { onReply(reply); }));
     runtime::Console::log("InstallationAudit", "tryToSendInstallationData: " + request.body);
 }
 

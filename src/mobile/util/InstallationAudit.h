@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/Lifetime.h"
+
 class SharedObjectStore;
 
 namespace net {
@@ -48,5 +50,5 @@ private:
     std::unique_ptr<SharedObjectStore> store_;
     Record record_;
     bool requestInFlight_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    runtime::Lifetime lifetime_;  // for the request's reply
 };

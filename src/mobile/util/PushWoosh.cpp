@@ -18,12 +18,12 @@ void PushWoosh::init() {
     push->addEventListener(PushNotifications::TOKEN_RECEIVED, [](display::Event&) {
         // The token identifies the device to the push service: it stays out of the log.
         runtime::Console::log("\n TOKEN: (received)");
-    });
+    }).release();
     push->addEventListener(PushNotifications::REGISTRATION_FAILED, [](display::Event& e) {
         const std::string message = PushNotifications::RegistrationFailed::read(e).value_or("");
         runtime::Console::log("error registering for push notifications" +
                               std::string("\n TOKEN: ") + message + " ");
-    });
+    }).release();
     push->addEventListener(PushNotifications::NOTIFICATION_RECEIVED, [](display::Event& e) {
         nlohmann::json params = nlohmann::json::object();
         if (const auto p = PushNotifications::NotificationReceived::read(e)) {
@@ -31,7 +31,7 @@ void PushWoosh::init() {
         }
         runtime::Console::log(
             "\n TOKEN: " + params.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    });
+    }).release();
     try {
         push->onDeviceReady();
         push->registerForPushNotification();

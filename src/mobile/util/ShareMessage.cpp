@@ -49,10 +49,6 @@ ShareMessage::ShareMessage() {
                                                  [this](display::Event& e) { onStatus(e); });
 }
 
-ShareMessage::~ShareMessage() {
-    if (context_) context_->removeEventListener(extensions::StatusEvent::STATUS, statusListener_);
-}
-
 void ShareMessage::resetForTests() {
     single().reset();
 }

@@ -16,7 +16,6 @@ public:
     static ShareMessage& getInstance();
     /// Direct construction after the instance exists is refused.
     ShareMessage();
-    ~ShareMessage() override;
     ShareMessage(const ShareMessage&) = delete;
     ShareMessage& operator=(const ShareMessage&) = delete;
 
@@ -33,5 +32,5 @@ private:
 
     bool supported_ = false;
     std::shared_ptr<extensions::StatusContext> context_;
-    display::ListenerId statusListener_ = 0;
+    runtime::Connection statusListener_;
 };

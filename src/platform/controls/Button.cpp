@@ -11,7 +11,9 @@ using display::TouchPhase;
 Button::Button() : label_(std::make_shared<display::TextField>(0, 0, "")) {
     label_->setTouchable(false);
     addChild(label_);
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) { onTouch(e); });
+    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+        onTouch(e);
+    }).release();
 }
 
 void Button::setDefaultSkin(std::shared_ptr<display::DisplayObject> skin) {

@@ -27,7 +27,9 @@ List::List(double width, double height)
     : width_(width), height_(height), content_(std::make_shared<display::Sprite>()) {
     addChild(content_);
     setClipRect(display::Rectangle{0, 0, width_, height_});
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) { onTouch(e); });
+    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+        onTouch(e);
+    }).release();
 }
 
 List::~List() {
@@ -154,9 +156,7 @@ void List::setPosition(double position) {
 }
 
 void List::stopAnimation() {
-    if (animation_ == 0) return;
-    display::juggler().kill(animation_);
-    animation_ = 0;
+    animation_.disconnect();
 }
 
 void List::animateTo(double target, double duration) {
@@ -167,10 +167,11 @@ void List::animateTo(double target, double duration) {
     }
     tween::TweenOptions options;
     options.ease = tween::Easing::quadOut;
-    options.onComplete = [this] { animation_ = 0; };
+    options.onComplete = [this] { animation_.release(); };
     tween::Property property{"horizontalScrollPosition", [this] { return position_; },
                              [this](double v) { setPosition(v); }};
-    animation_ = display::juggler().to(animationTarget_, duration, {{property, target}}, options);
+    auto& juggler = display::juggler();
+    animation_ = juggler.hold(juggler.to({}, duration, {{property, target}}, options));
 }
 
 void List::scrollToPageIndex(int page, double duration) {

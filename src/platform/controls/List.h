@@ -41,7 +41,7 @@ public:
     int pageOfIndex(int index) const;
     double horizontalScrollPosition() const { return position_; }
     double maxHorizontalScrollPosition() const;
-    bool isScrolling() const { return animation_ != 0 || dragging_; }
+    bool isScrolling() const { return animation_.connected() || dragging_; }
 
     /// Scrolls so that the page shows; `duration` 0 jumps at once. Out-of-range pages are
     /// clamped.
@@ -83,8 +83,7 @@ private:
     double cellW_ = 0, cellH_ = 0;
     double position_ = 0;
 
-    tween::TweenId animation_ = 0;
-    std::shared_ptr<char> animationTarget_ = std::make_shared<char>(0);
+    runtime::Connection animation_;  // the scroll tween, until it completes
     bool dragging_ = false;
     int touchId_ = -1;
     double touchStartX_ = 0;

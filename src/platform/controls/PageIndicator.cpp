@@ -8,7 +8,9 @@
 namespace controls {
 
 PageIndicator::PageIndicator() {
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) { onTouch(e); });
+    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+        onTouch(e);
+    }).release();
 }
 
 void PageIndicator::setNormalSymbolFactory(SymbolFactory f) {

@@ -24,9 +24,9 @@ Container::~Container() {
 }
 
 void Container::removeRootListeners() {
-    // The root outlives the container; its listeners must not call beans that are gone.
-    for (const auto& [type, id] : rootListeners_) root_.removeEventListener(type, id);
-    rootListeners_.clear();
+    // The root (and perhaps the dispatcher) outlives the container; its listeners must not
+    // call beans that are gone.
+    handlerListeners_.clear();
 }
 
 void Container::registerBeans() {
@@ -68,8 +68,8 @@ std::string Container::resolveEvent(std::string_view qualified) const {
 }
 
 void Container::addHandler(const std::string& type, const display::Listener& listener) {
-    rootListeners_.emplace_back(type, root_.addEventListener(type, listener));
-    dispatcher_->addEventListener(type, listener);
+    handlerListeners_ += root_.addEventListener(type, listener);
+    handlerListeners_ += dispatcher_->addEventListener(type, listener);
 }
 
 bool Container::isView(std::type_index type) const {

@@ -21,6 +21,7 @@
 #include "platform/di/ViewWatcher.h"
 #include "platform/di/WiringError.h"
 #include "platform/display/EventDispatcher.h"
+#include "platform/runtime/Lifetime.h"
 
 namespace di {
 
@@ -89,7 +90,7 @@ private:
     std::vector<Bean> beans_;
     std::unordered_map<std::type_index, std::size_t> byType_;
     std::map<std::string, std::size_t, std::less<>> byId_;
-    std::vector<std::pair<std::string, display::ListenerId>> rootListeners_;
+    runtime::Connections handlerListeners_;  // on the root and on the dispatcher
 };
 
 }  // namespace di

@@ -11,14 +11,11 @@ std::vector<ListenerMap::Entry>::iterator ListenerMap::find(const Key& key) {
     });
 }
 
-void ListenerMap::removeListener(const Entry& entry) {
-    if (auto target = entry.target.lock()) target->removeEventListener(entry.key.type, entry.id);
-}
-
 void ListenerMap::removeAllMappedEvents() {
+    // Taking a listener back may run code that maps again: what it maps then stays.
     auto entries = std::move(entries_);
     entries_.clear();
-    for (const auto& entry : entries) removeListener(entry);
+    entries.clear();
 }
 
 }  // namespace di

@@ -29,9 +29,9 @@ public:
                 T* owner, void (T::*handler)(display::Event&)) {
         Key key = keyOf(target, type, owner, handler);
         if (!target || find(key) != entries_.end()) return;
-        auto id = target->addEventListener(
+        auto connection = target->addEventListener(
             type, [owner, handler](display::Event& event) { (owner->*handler)(event); });
-        entries_.push_back({std::move(key), target, id});
+        entries_.push_back({std::move(key), target, std::move(connection)});
     }
 
     template <class T>
@@ -39,7 +39,6 @@ public:
                    T* owner, void (T::*handler)(display::Event&)) {
         auto it = find(keyOf(target, type, owner, handler));
         if (it == entries_.end()) return;
-        removeListener(*it);
         entries_.erase(it);
     }
 
@@ -59,8 +58,8 @@ private:
     };
     struct Entry {
         Key key;
-        std::weak_ptr<display::EventDispatcher> target;
-        display::ListenerId id;
+        std::weak_ptr<display::EventDispatcher> target;  // tells a dead target from a new one
+        runtime::Connection listener;
     };
 
     template <class T>
@@ -72,7 +71,6 @@ private:
         return {target.get(), type, owner, typeid(T), bytes};
     }
     std::vector<Entry>::iterator find(const Key& key);
-    static void removeListener(const Entry& entry);
 
     std::vector<Entry> entries_;
 };

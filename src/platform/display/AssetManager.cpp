@@ -53,17 +53,16 @@ struct AssetManager::Load {
     std::vector<Descriptor> atlases;
     std::vector<Descriptor> fonts;
     Progress onProgress;
-    std::vector<runtime::CallId> calls;
+    runtime::Connections calls;
 };
 
 AssetManager::AssetManager(double scaleFactor, runtime::Timeline& timeline)
     : scaleFactor_(scaleFactor > 0 ? scaleFactor : 1.0), timeline_(timeline) {}
 
 AssetManager::~AssetManager() {
-    *alive_ = false;
-    for (const auto& load : loads_) {
-        for (runtime::CallId id : load->calls) timeline_.runtimeClock().cancel(id);
-    }
+    lifetime_.end();
+    // A load's pending calls hold the load, not this registry: they are cancelled here.
+    for (const auto& load : loads_) load->calls.clear();
 }
 
 std::string AssetManager::assetName(const std::filesystem::path& file) {
@@ -118,10 +117,8 @@ void AssetManager::loadQueue(Progress onProgress) {
     load->onProgress = std::move(onProgress);
     loads_.push_back(load);
     if (load->files.empty()) {
-        std::weak_ptr<bool> alive = alive_;
-        load->calls.push_back(timeline_.runtimeClock().delayedCallMs(0, [this, alive, load] {
-            if (!alive.expired() && *alive.lock()) finish(load);
-        }));
+        auto& clock = timeline_.runtimeClock();
+        load->calls += clock.hold(clock.delayedCallMs(0, [this, load] { finish(load); }));
         return;
     }
     for (int i = 0; i < kFilesAtATime; ++i) startNext(load);
@@ -131,21 +128,19 @@ void AssetManager::startNext(const std::shared_ptr<Load>& load) {
     if (load->next >= load->files.size()) return;
     const std::filesystem::path file = load->files[load->next++];
     ++load->underWay;
-    std::weak_ptr<bool> alive = alive_;
-    load->calls.push_back(timeline_.runtimeClock().delayedCallMs(0, [this, alive, load, file] {
-        if (!alive.expired() && *alive.lock()) arrive(load, file);
-    }));
+    auto& clock = timeline_.runtimeClock();
+    load->calls += clock.hold(clock.delayedCallMs(0, [this, load, file] { arrive(load, file); }));
 }
 
 void AssetManager::arrive(const std::shared_ptr<Load>& load, const std::filesystem::path& file) {
     loadFile(*load, file);
     --load->underWay;
     ++load->arrived;
-    const std::weak_ptr<bool> alive = alive_;
+    const std::weak_ptr<void> alive = lifetime_.token();
     if (load->onProgress) {
         load->onProgress(0.9 * static_cast<double>(load->arrived) /
                          static_cast<double>(load->files.size()));
-        if (alive.expired() || !*alive.lock()) return;  // the callback dropped the registry
+        if (alive.expired()) return;  // the callback dropped the registry
     }
     if (load->arrived == load->files.size()) {
         finish(load);

@@ -112,7 +112,7 @@ private:
     std::map<std::string, std::string> xmls_;
     std::map<std::string, std::shared_ptr<sound::SoundAsset>> sounds_;
     sound::SoundLoader soundLoader_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    runtime::Lifetime lifetime_;  // tells a progress callback that dropped this registry
 };
 
 }  // namespace display

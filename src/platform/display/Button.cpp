@@ -19,7 +19,7 @@ Button::Button(std::shared_ptr<Texture> upState, std::string text,
     contents_->addChild(background_);
     contents_->addChild(label_);
     addChild(contents_);
-    addEventListener(TouchEvent::TOUCH, [this](Event& e) { onTouch(e); });
+    addEventListener(TouchEvent::TOUCH, [this](Event& e) { onTouch(e); }).release();
 }
 
 void Button::setUpState(std::shared_ptr<Texture> t) {

@@ -6,46 +6,52 @@
 namespace display {
 
 EventDispatcher::~EventDispatcher() {
-    // Sends still in progress hold their own snapshots; mark every entry so none of them is
-    // called once its owner is gone.
+    // Sends still in progress hold their own snapshots; marking every entry removed keeps
+    // them from calling any listener, or touching this object, once it is gone.
     removeEventListeners();
-    *alive_ = false;
 }
 
-ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
+runtime::Connection EventDispatcher::addEventListener(const std::string& type, Listener listener) {
     const ListenerId id = nextId_++;
-    listeners_[type].push_back(std::make_shared<Entry>(Entry{id, std::move(listener)}));
-    return id;
+    listeners_->lists[type].push_back(std::make_shared<Entry>(Entry{id, std::move(listener)}));
+    return runtime::Connection(id, [table = std::weak_ptr<Table>(listeners_), type, id] {
+        if (auto t = table.lock()) t->remove(type, id);
+    });
 }
 
-void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
-    auto it = listeners_.find(type);
-    if (it == listeners_.end()) return;
+void EventDispatcher::Table::remove(const std::string& type, ListenerId id) {
+    auto it = lists.find(type);
+    if (it == lists.end()) return;
     EntryList& list = it->second;
     auto pos = std::find_if(list.begin(), list.end(), [id](const auto& e) { return e->id == id; });
     if (pos == list.end()) return;
     (*pos)->removed = true;
     list.erase(pos);
-    if (list.empty()) listeners_.erase(it);
+    if (list.empty()) lists.erase(it);
+}
+
+void EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
+    listeners_->remove(type, id);
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
     auto markAll = [](const EntryList& list) {
         for (const auto& e : list) e->removed = true;
     };
+    auto& lists = listeners_->lists;
     if (type.empty()) {
-        for (const auto& [key, list] : listeners_) markAll(list);
-        listeners_.clear();
+        for (const auto& [key, list] : lists) markAll(list);
+        lists.clear();
         return;
     }
-    auto it = listeners_.find(type);
-    if (it == listeners_.end()) return;
+    auto it = lists.find(type);
+    if (it == lists.end()) return;
     markAll(it->second);
-    listeners_.erase(it);
+    lists.erase(it);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-    return listeners_.find(type) != listeners_.end();
+    return listeners_->lists.find(type) != listeners_->lists.end();
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
@@ -59,14 +65,14 @@ void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, s
 }
 
 void EventDispatcher::invokeListeners(Event& event) {
-    auto it = listeners_.find(event.type());
-    if (it == listeners_.end()) return;
+    auto it = listeners_->lists.find(event.type());
+    if (it == listeners_->lists.end()) return;
     // The snapshot keeps every entry (and its function) alive for the whole send, even when
-    // the listener removes itself or destroys this dispatcher while it runs.
+    // the listener removes itself or destroys this dispatcher while it runs; the destructor
+    // marks every entry removed, so after it nothing here touches this object again.
     const EntryList snapshot = it->second;
-    const std::shared_ptr<bool> alive = alive_;
     for (const auto& entry : snapshot) {
-        if (!*alive || event.immediatePropagationStopped()) return;
+        if (event.immediatePropagationStopped()) return;
         if (entry->removed) continue;
         // A nested send on another object may have changed it.
         event.setCurrentTarget(this);

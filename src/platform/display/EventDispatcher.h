@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/Event.h"
+#include "platform/runtime/Lifetime.h"
 
 namespace display {
 
@@ -20,6 +21,10 @@ using Listener = std::function<void(Event&)>;
 /// before that listener goes on. Each send works on a snapshot of the listener list: a
 /// listener added during a send is not called by it, and one removed during a send is not
 /// called after its removal. The dispatcher may be destroyed by one of its own listeners.
+///
+/// addEventListener returns the listener's Connection: the owner of the listener keeps it,
+/// and the listener goes when the connection does. A listener meant to stay for the
+/// dispatcher's whole life (an object listening to itself) is released.
 class EventDispatcher {
 public:
     EventDispatcher() = default;
@@ -27,7 +32,7 @@ public:
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
-    ListenerId addEventListener(const std::string& type, Listener listener);
+    runtime::Connection addEventListener(const std::string& type, Listener listener);
     /// Removes one listener; an unknown id is ignored.
     void removeEventListener(const std::string& type, ListenerId id);
     /// Removes every listener of `type`, or every listener at all when `type` is empty.
@@ -52,10 +57,13 @@ private:
         bool removed = false;
     };
     using EntryList = std::vector<std::shared_ptr<Entry>>;
-    std::map<std::string, EntryList, std::less<>> listeners_;
+    // Held apart from the dispatcher so that a connection outliving it can tell.
+    struct Table {
+        std::map<std::string, EntryList, std::less<>> lists;
+        void remove(const std::string& type, ListenerId id);
+    };
+    std::shared_ptr<Table> listeners_ = std::make_shared<Table>();
     ListenerId nextId_ = 1;
-    // Shared with every send in progress, so a send can tell that a listener destroyed us.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace display

@@ -11,7 +11,7 @@ MovieClip::MovieClip(std::vector<std::shared_ptr<Texture>> frames, double fps)
     setFps(fps);
     addEventListener(Event::ENTER_FRAME, [this](Event& e) {
         advanceTime(static_cast<EnterFrameEvent&>(e).passedTime());
-    });
+    }).release();
 }
 
 void MovieClip::stop() {

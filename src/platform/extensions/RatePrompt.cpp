@@ -5,6 +5,7 @@
 
 #include "platform/codec/OutsideJson.h"
 #include "platform/runtime/Clocks.h"
+#include "platform/runtime/Lifetime.h"
 #include "platform/runtime/NativeAlert.h"
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/StoredNumber.h"
@@ -52,14 +53,11 @@ public:
         if (!runtime::NativeAlert::isSupported()) return;
         lastAskedMs_ = static_cast<double>(runtime::WallClock::nowMs());
         save();
-        std::weak_ptr<bool> alive = alive_;
         // Escape asks later, the answer that commits to nothing.
         runtime::NativeAlert::show({title,
                                     message,
                                     {rateLabel, laterLabel, neverLabel},
-                                    [this, alive](int pressed) {
-                                        if (alive.lock()) answered(pressed);
-                                    },
+                                    lifetime_.guard([this](int pressed) { answered(pressed); }),
                                     1});
     }
     void resetConditions() override {
@@ -125,7 +123,7 @@ private:
     bool never_ = false;
     bool testMode_ = false;
     bool fileUnreadable_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    runtime::Lifetime lifetime_;  // for the alert's answer
 };
 
 }  // namespace

@@ -71,6 +71,14 @@ CallId Clock::addTicker(std::function<void(double seconds)> fn, std::function<bo
     return id;
 }
 
+Connection Clock::hold(CallId id) {
+    // Call and ticker ids come from one counter, so an id is never both.
+    return Connection(id, lifetime_.guard([this, id] {
+        cancel(id);
+        removeTicker(id);
+    }));
+}
+
 void Clock::removeTicker(CallId id) {
     auto it = std::find_if(tickers_.begin(), tickers_.end(),
                            [id](const std::shared_ptr<Ticker>& t) { return t->id == id; });

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/runtime/Lifetime.h"
+
 namespace runtime {
 
 class Timeline;
@@ -34,6 +36,11 @@ public:
     /// counts as busy (see Timeline::tickersBusy).
     CallId addTicker(std::function<void(double seconds)> fn, std::function<bool()> busy = {});
     void removeTicker(CallId id);
+
+    /// Hands a pending call or a ticker of this clock to an owner: the call is cancelled
+    /// (the ticker removed) when the connection goes, and never after this clock is gone.
+    ///     call_ = clock.hold(clock.delayedCall(1.0, [this] { ... }));
+    Connection hold(CallId id);
 
     /// Stops or starts this clock. While stopped its time stands still and its pending calls
     /// wait, so they fall due later in timeline time. The runtime clock cannot be stopped:
@@ -75,6 +82,7 @@ private:
     std::int64_t lastTickUs_ = 0;
     std::vector<Pending> pending_;  // kept as a min-heap on (dueUs, seq)
     std::vector<std::shared_ptr<Ticker>> tickers_;
+    Lifetime lifetime_;
 };
 
 /// The program's one timeline: it drives the runtime clock (runtime timers, in ms), the tween

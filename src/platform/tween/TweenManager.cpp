@@ -122,6 +122,10 @@ void TweenManager::fire(TweenId id) {
     if (call.fn) call.fn();
 }
 
+runtime::Connection TweenManager::hold(TweenId id) {
+    return runtime::Connection(id, lifetime_.guard([this, id] { kill(id); }));
+}
+
 void TweenManager::kill(TweenId id) {
     if (id == 0) return;
     sync();

@@ -85,6 +85,10 @@ public:
     /// Stops a tween where it stands, with no further callbacks, or cancels a delayed call.
     /// Finished, unknown and 0 ids are ignored.
     void kill(TweenId id);
+    /// Hands a tween or a delayed call to an owner: it is killed when the connection goes,
+    /// and never after this manager is gone.
+    ///     call_ = library().hold(library().delayedCall(1.0, [this] { ... }));
+    runtime::Connection hold(TweenId id);
     /// Stops every tween of `target` where it stands; none of them calls onComplete.
     void killTweensOf(const std::weak_ptr<void>& target);
     void killDelayedCallsTo(const std::weak_ptr<void>& target);
@@ -136,6 +140,7 @@ private:
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::map<TweenId, Call> calls_;
     bool ticking_ = false;
+    runtime::Lifetime lifetime_;
 };
 
 /// The tweening library's manager, on runtime::Timeline::instance().tweenClock().

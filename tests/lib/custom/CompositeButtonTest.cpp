@@ -18,10 +18,13 @@ protected:
                                                    display::Texture::solid(40, 20, 0xFFFFFFFF));
         button->setPosition(100, 100);  // stage 100..200 x 100..150
         stage->addChild(button);
-        button->addEventListener(display::Event::TRIGGERED, [this](display::Event& e) {
-            ++triggered;
-            bubbles = e.bubbles();
-        });
+        button
+            ->addEventListener(display::Event::TRIGGERED,
+                               [this](display::Event& e) {
+                                   ++triggered;
+                                   bubbles = e.bubbles();
+                               })
+            .release();
     }
     std::shared_ptr<CompositeButton> button;
     int triggered = 0;

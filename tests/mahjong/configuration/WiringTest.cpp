@@ -252,8 +252,9 @@ TEST_F(WiringTest, TheStoresHaveReadTheirFilesWhenTheContainerIsReady) {
 TEST_F(WiringTest, ModelHandlersHearTheRootAndTheSharedDispatcher) {
     auto container = boot();
     int changes = 0;
-    container->dispatcher()->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED,
-                                              [&](display::Event&) { ++changes; });
+    container->dispatcher()
+        ->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](display::Event&) { ++changes; })
+        .release();
     root.dispatchEventWith(GameEvent::RESET_COMBO);
     container->dispatcher()->dispatchEventWith(GameEvent::RESET_COMBO);
     EXPECT_EQ(changes, 2);
@@ -328,8 +329,10 @@ TEST_F(WiringTest, BackWithTheCampaignUpClosesItAndAsksToLeave) {
     Crosspromotion::nativeStageSource = [&] { return Crosspromotion::NativeStage{overlay, &nativeStage}; };
     auto container = boot();
     std::vector<std::string> heard;
-    container->dispatcher()->addEventListener(
-        CrosspromotionEvent::CLOSED, [&](display::Event& e) { heard.push_back(e.type()); });
+    container->dispatcher()
+        ->addEventListener(CrosspromotionEvent::CLOSED,
+                           [&](display::Event& e) { heard.push_back(e.type()); })
+        .release();
     root.dispatchEvent(ScreenNavigationEvent::NavigateToHome::make(true));
     // The home mediator asks for the campaign as its view is added (its own tests show it).
     auto promo = container->getBean<Crosspromotion>();

@@ -149,7 +149,8 @@ TEST_F(KeyboardControllerTest, AnActionMayReplaceTheMappingThatRunsIt) {
 
 TEST_F(KeyboardControllerTest, OtherListenersOnTheNativeStageStillHearTheKey) {
     int heard = 0;
-    keySource.addEventListener(KeyboardEvent::KEY_DOWN, [&](display::Event&) { ++heard; });
+    keySource.addEventListener(KeyboardEvent::KEY_DOWN, [&](display::Event&) { ++heard; })
+        .release();
     press(KeyboardEvent::BACK);
     keys->animationInProgress = true;
     press(KeyboardEvent::BACK);

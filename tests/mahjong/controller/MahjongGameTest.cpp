@@ -125,11 +125,13 @@ struct Components {
         testsupport::wireHandlers(combo, *bus);
         testsupport::wireHandlers(timer, *bus);
         // What the game screen does once a match has started.
-        bus->addEventListener(GameEvent::GAME_STARTED, [this](display::Event&) {
-            const auto& state = game->state();
-            saved->saveStartedMatch(state, state->currentLevel->identifier,
-                                    state->currentLevel->difficulty);
-        });
+        bus->addEventListener(GameEvent::GAME_STARTED,
+                              [this](display::Event&) {
+                                  const auto& state = game->state();
+                                  saved->saveStartedMatch(state, state->currentLevel->identifier,
+                                                          state->currentLevel->difficulty);
+                              })
+            .release();
         for (const char* type :
              {GameEvent::GAME_STARTED, GameEvent::GAME_FINISHED, GameEvent::PAIR_REMOVED,
               GameEvent::SCORE_CHANGE, GameEvent::AVAILABLE_MOVES, GameEvent::NO_AVAILABLE_MOVES,
@@ -137,9 +139,11 @@ struct Components {
               GameEvent::FREEZE_TIME, GameEvent::UNFREEZE_TIME, GameEvent::FINAL_SCORE,
               GameEvent::UNBLOCK_REVERSE_HIGHLIGHT, GameEvent::CHANGE_HIGHLIGHT_TILES,
               SoundEvent::HINT_SOUND, SoundEvent::UNDO_SOUND}) {
-            bus->addEventListener(type, [this](display::Event& e) {
-                events.push_back({e.type(), e.data()});
-            });
+            bus->addEventListener(type,
+                                  [this](display::Event& e) {
+                                      events.push_back({e.type(), e.data()});
+                                  })
+                .release();
         }
         // What the start-up does before it decides whether to resume.
         game->settleSavedWin();
@@ -268,12 +272,16 @@ TEST_F(MahjongGameTest, RefusedPairsChangeNothingAndRepeatTheScore) {
 TEST_F(MahjongGameTest, AMatchedPairIsSavedBeforeItIsAnnounced) {
     auto c = started();
     bool savedWhenAnnounced = false;
-    c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](display::Event&) {
-        auto reopened = testsupport::FreshStores::savedGame();
-        reopened->postConstruct();
-        savedWhenAnnounced = reopened->hasSavedGame() &&
-                             reopened->info().gameState->board->piecesOnBoard == 18;
-    });
+    c->bus
+        ->addEventListener(GameEvent::PAIR_REMOVED,
+                           [&](display::Event&) {
+                               auto reopened = testsupport::FreshStores::savedGame();
+                               reopened->postConstruct();
+                               savedWhenAnnounced =
+                                   reopened->hasSavedGame() &&
+                                   reopened->info().gameState->board->piecesOnBoard == 18;
+                           })
+        .release();
     c->removeNextPair();
     EXPECT_TRUE(savedWhenAnnounced);
     EXPECT_EQ(c->game->points(), 10);
@@ -404,14 +412,15 @@ TEST_F(MahjongGameTest, AWholeMatchPlayedInDealOrder) {
     c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](display::Event&) {
         gains.push_back(c->game->points() - previous);
         previous = c->game->points();
-    });
+    }).release();
     c->bus->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](display::Event& e) {
         const unsigned v = GameEvent::ComboMultiplierChanged::read(e).value_or(0);
         if (v > 1) doublings.push_back(v);
-    });
+    }).release();
     int pair = 0;
     int freezeAtPair = -1;
-    c->bus->addEventListener(GameEvent::FREEZE_TIME, [&](display::Event&) { freezeAtPair = pair; });
+    c->bus->addEventListener(GameEvent::FREEZE_TIME, [&](display::Event&) { freezeAtPair = pair; })
+        .release();
 
     for (pair = 1; pair <= 9; ++pair) {
         c->removeNextPair();
@@ -798,6 +807,61 @@ TEST_F(MahjongGameTest, AMatchSavedDuringAFreezeResumesItsRemainder) {
     EXPECT_EQ(c->count(GameEvent::UNFREEZE_TIME), 1);
 }
 
+// The game and the combo hold their delayed steps: whichever step is waiting goes with them,
+// and nothing is left to fall due on a gone object.
+TEST_F(MahjongGameTest, AGameGoneWhileAStepWaitsLeavesNothingPending) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Components>()> wait;
+        const char* notYet;  // the event the waiting step would send
+    };
+    auto continued = [this](int difficulty, int level, double ms) {
+        {
+            auto first = started(difficulty, level);
+            for (int pair = 0; pair < 9; ++pair) first->removeNextPair();
+            step(2000);
+            first->removeNextPair();  // a freeze runs: its remainder is saved with the pair
+        }
+        runtime::Timeline::instance().reset();
+        auto c = std::make_unique<Components>();
+        c->timer->config(0.001, 0.01);
+        c->game->continueMatch(c->saved->info().gameState, difficulty, level);
+        step(ms);
+        return c;
+    };
+    const std::vector<Case> cases = {
+        {"a continued match waiting for its start", [&] { return continued(3, 4, 100); },
+         GameEvent::GAME_STARTED},
+        {"a resumed freeze waiting for its remainder", [&] { return continued(3, 4, 260); },
+         GameEvent::FREEZE_TIME},
+        {"a win waiting for its score",
+         [this] {
+             auto c = started();
+             playToTheLastPair(*c);
+             return c;
+         },
+         GameEvent::GAME_FINISHED},
+        {"a win waiting for its end",
+         [this] {
+             auto c = started();
+             playToTheLastPair(*c);
+             step(750);
+             return c;
+         },
+         GameEvent::GAME_FINISHED},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        runtime::Timeline::instance().reset();
+        auto c = k.wait();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(c->count(k.notYet), 0);
+        c.reset();
+        EXPECT_EQ(runtime::Timeline::instance().msUntilNextCall(),
+                  std::numeric_limits<double>::infinity());
+    }
+}
+
 TEST_F(MahjongGameTest, ASavedFreezeWithoutARemainderCountsAsExpired) {
     {
         auto c = started(3, 5);
@@ -854,7 +918,8 @@ TEST_F(MahjongGameTest, TimeBarLimitsAndStars) {
 TEST_F(MahjongGameTest, AnEmptyBarIsSilentAndAPairFillsItAgain) {
     auto c = started();
     int barChanges = 0;
-    c->bus->addEventListener(GameEvent::TIMER_BAR_CHANGE, [&](display::Event&) { ++barChanges; });
+    c->bus->addEventListener(GameEvent::TIMER_BAR_CHANGE, [&](display::Event&) { ++barChanges; })
+        .release();
     c->timer->setTimeLeft(0.0005);
     step(300);
     EXPECT_EQ(c->timer->timeLeft(), 0);
@@ -915,12 +980,12 @@ TEST_F(MahjongGameTest, APauseSentDuringTheMatchStartHoldsTheClocksInAnyOrder) {
             bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
         };
         auto rates = [&parts](display::Event&) { parts.timer->config(0.001, 0.01); };
-        if (c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates);
-        if (c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause);
+        if (c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates).release();
+        if (c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause).release();
         testsupport::wireHandlers(parts.combo, *bus);
         testsupport::wireHandlers(parts.timer, *bus);
-        if (!c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause);
-        if (!c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates);
+        if (!c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause).release();
+        if (!c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates).release();
 
         // The match before was left paused (from the pause menu), which the new one forgets.
         bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));

@@ -123,9 +123,11 @@ public:
             types.emplace_back(type);
         }
         for (const auto& type : types) {
-            bus->addEventListener(type, [this](display::Event& e) {
-                sent.push_back(e.hasData() ? e.type() + "(data)" : e.type());
-            });
+            bus->addEventListener(type,
+                                  [this](display::Event& e) {
+                                      sent.push_back(e.hasData() ? e.type() + "(data)" : e.type());
+                                  })
+                .release();
         }
 
         keys->dispatcher = bus;

@@ -566,9 +566,11 @@ TEST_F(ScreenNavigationControllerTest, ContinueClearsThePauseFlagBeforeTheMatchR
     Harness::frame(500);
 
     std::optional<bool> pausedAtResume;
-    h.bus->addEventListener(GameEvent::GAME_RESUME, [&](display::Event&) {
-        pausedAtResume = h.nav->screenState->IN_PAUSE_SCREENS;
-    });
+    h.bus
+        ->addEventListener(
+            GameEvent::GAME_RESUME,
+            [&](display::Event&) { pausedAtResume = h.nav->screenState->IN_PAUSE_SCREENS; })
+        .release();
     h.back();  // the popup's back key is Continue
     ASSERT_TRUE(pausedAtResume.has_value());
     EXPECT_FALSE(*pausedAtResume);
@@ -632,9 +634,13 @@ TEST_F(ScreenNavigationControllerTest, ATutorialAskedForAsTheBoardComesIsListedB
     h.startAtHome();
     // The game screen's mediator asks for the tutorial as soon as the board is added.
     auto board = h.screens->gameScreens().front();
-    board->addEventListener(display::Event::ADDED, [&](display::Event& e) {
-        if (e.target() == board.get()) h.send(Nav::NAVIGATE_TO_ZOOM_TUTORIAL);
-    });
+    board
+        ->addEventListener(display::Event::ADDED,
+                           [&](display::Event& e) {
+                               if (e.target() == board.get())
+                                   h.send(Nav::NAVIGATE_TO_ZOOM_TUTORIAL);
+                           })
+        .release();
     h.go(Nav::NAVIGATE_TO_GAME);
     // The tutorial is in before the board has been listed, and under the time bar.
     EXPECT_EQ(h.listedNames(), (Names{"ZoomTutorialView", "GameView", "GameTimerView"}));

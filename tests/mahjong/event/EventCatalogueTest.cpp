@@ -124,7 +124,7 @@ TEST(EventCatalogue, EventCarriesItsRecordToAListenerOfTheTypeString) {
         seen = GameEvent::GameFinished::read(e);
         bubbles = e.bubbles();
         EXPECT_EQ(e.dataAs<FinalScoreData>(), nullptr);
-    });
+    }).release();
     GameEvent event = GameEvent::GameFinished::make({1200, 300});
     bus.dispatchEvent(event);
     ASSERT_TRUE(seen.has_value());

@@ -42,12 +42,15 @@ protected:
         mediator.setEventDispatcher(bus);
         for (const char* type : {AdEvent::HIDE_ALL, AdEvent::SHOW_ALL,
                                  ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN}) {
-            bus->addEventListener(type, [this](display::Event& e) {
-                log.push_back(e.type());
-                if (e.type() == ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN) {
-                    mediator.onRemove(e);
-                }
-            });
+            bus->addEventListener(
+                   type,
+                   [this](display::Event& e) {
+                       log.push_back(e.type());
+                       if (e.type() == ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN) {
+                           mediator.onRemove(e);
+                       }
+                   })
+                .release();
         }
     }
     void TearDown() override {

@@ -228,9 +228,11 @@ protected:
 
 TEST_F(GameMediatorTest, ANewMatchIsBuiltBeforeTheGameMusicAndSaved) {
     bool builtBeforeMusic = false;
-    container->dispatcher()->addEventListener(SoundEvent::GAME_MUSIC, [&](display::Event&) {
-        builtBeforeMusic = view && view->tileAt(0) != nullptr;
-    });
+    container->dispatcher()
+        ->addEventListener(
+            SoundEvent::GAME_MUSIC,
+            [&](display::Event&) { builtBeforeMusic = view && view->tileAt(0) != nullptr; })
+        .release();
     record({GameEvent::GAME_STARTED, SoundEvent::GAME_MUSIC});
     openGame();
     EXPECT_TRUE(builtBeforeMusic);
@@ -547,14 +549,14 @@ TEST_F(GameMediatorTest, TheMatchEndAsksForThePopupAndSendsTheLeaderboardScore) 
         resume(kBoard);
         mahjong->setHighlight(c.highlight);
         double submitted = -1;
-        auto id = container->dispatcher()->addEventListener(
+        auto listener = container->dispatcher()->addEventListener(
             GameEvent::SUBMIT_SCORE,
             [&](display::Event& e) { submitted = GameEvent::SubmitScore::read(e).value_or(-1); });
         record({ScreenNavigationEvent::NAVIGATE_TO_POPUP_WIN, GameEvent::SUBMIT_SCORE,
                 GameEvent::CHANGE_HIGHLIGHT_TILES});
         GameEvent event = GameEvent::GameFinished::make({c.points, 0});
         container->dispatcher()->dispatchEvent(event);
-        container->dispatcher()->removeEventListener(GameEvent::SUBMIT_SCORE, id);
+        listener.disconnect();
         EXPECT_DOUBLE_EQ(submitted, c.expected);
         std::vector<std::string> expected = {"navigate_to_popup_win", "submitScore"};
         if (c.highlight) expected.push_back("changeHighlightTiles");
@@ -724,7 +726,7 @@ TEST_F(GameMediatorTest, ThePauseButtonsPauseSaysItCameFromThePlayer) {
     std::vector<bool> data;
     container->dispatcher()->addEventListener(GameEvent::GAME_PAUSE, [&](display::Event& e) {
         data.push_back(GameEvent::GamePause::read(e).value_or(false));
-    });
+    }).release();
     tapButton(view->pauseBtn());
     EXPECT_EQ(data, std::vector<bool>{true});
 }

@@ -50,9 +50,9 @@ protected:
         // The bus handlers the wiring would attach.
         for (const auto& handler : GameTimerMediator::eventHandlers()) {
             const std::string type = eventType(handler.event);
-            bus->addEventListener(type, [this, method = handler.method](display::Event& e) {
-                (mediator.*method)(e);
-            });
+            bus->addEventListener(type, [this, method = handler.method](
+                                            display::Event& e) { (mediator.*method)(e); })
+                .release();
         }
         game->setState(std::make_shared<GameState>());
     }

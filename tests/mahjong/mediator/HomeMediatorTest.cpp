@@ -46,7 +46,8 @@ protected:
         for (const char* type :
              {ScreenNavigationEvent::NAVIGATE_TO_DIFFICULTY_SELECTION,
               ScreenNavigationEvent::NAVIGATE_TO_INFO, MenuEvent::OPEN_GAME_CENTER}) {
-            bus->addEventListener(type, [this](display::Event& e) { log.push_back(e.type()); });
+            bus->addEventListener(type, [this](display::Event& e) { log.push_back(e.type()); })
+                .release();
         }
         view = std::make_shared<HomeView>();
         stage->addChild(view);

@@ -48,7 +48,8 @@ protected:
         for (const char* type :
              {ScreenNavigationEvent::NAVIGATE_TO_FEEDBACK, ScreenNavigationEvent::NAVIGATE_TO_HELP,
               ScreenNavigationEvent::NAVIGATE_TO_HOME}) {
-            bus->addEventListener(type, [this](display::Event& e) { log.push_back(e.type()); });
+            bus->addEventListener(type, [this](display::Event& e) { log.push_back(e.type()); })
+                .release();
         }
         view = std::make_shared<InfoView>();
         stage->addChild(view);
@@ -193,7 +194,8 @@ protected:
         InfoScreensFixture::SetUp();
         mediator.setEventDispatcher(bus);
         bus->addEventListener(ScreenNavigationEvent::BACK_TO_INFO,
-                              [this](display::Event& e) { log.push_back(e.type()); });
+                              [this](display::Event& e) { log.push_back(e.type()); })
+            .release();
         view = std::make_shared<HelpView>();
         stage->addChild(view);
         mediator.viewAdded(view);

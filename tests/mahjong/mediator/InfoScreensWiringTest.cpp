@@ -60,15 +60,19 @@ protected:
         for (const auto& [type, added] :
              {std::pair{display::Event::ADDED, true}, {display::Event::REMOVED, false}}) {
             const bool isAdded = added;
-            layer->addEventListener(type, [this, isAdded](display::Event& e) {
-                auto* target = dynamic_cast<display::DisplayObject*>(e.target());
-                if (!target || target == layer.get()) return;
-                if (isAdded) {
-                    container->viewAdded(target->shared_from_this());
-                } else {
-                    container->viewRemoved(target->shared_from_this());
-                }
-            });
+            layer
+                ->addEventListener(type,
+                                   [this, isAdded](display::Event& e) {
+                                       auto* target =
+                                           dynamic_cast<display::DisplayObject*>(e.target());
+                                       if (!target || target == layer.get()) return;
+                                       if (isAdded) {
+                                           container->viewAdded(target->shared_from_this());
+                                       } else {
+                                           container->viewRemoved(target->shared_from_this());
+                                       }
+                                   })
+                .release();
         }
     }
 

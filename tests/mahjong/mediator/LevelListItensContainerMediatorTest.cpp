@@ -63,12 +63,14 @@ protected:
         for (const char* type : {ScreenNavigationEvent::NAVIGATE_TO_GAME,
                                  ScreenNavigationEvent::BACK_TO_DIFFICULTY_SELECTION,
                                  AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED}) {
-            bus->addEventListener(type, [this](display::Event& e) {
-                log.push_back(e.type());
-                if (e.type() == ScreenNavigationEvent::NAVIGATE_TO_GAME) {
-                    levelAtNavigation = matchConfig->level;
-                }
-            });
+            bus->addEventListener(type,
+                                  [this](display::Event& e) {
+                                      log.push_back(e.type());
+                                      if (e.type() == ScreenNavigationEvent::NAVIGATE_TO_GAME) {
+                                          levelAtNavigation = matchConfig->level;
+                                      }
+                                  })
+                .release();
         }
     }
     void TearDown() override {

@@ -48,8 +48,9 @@ protected:
     /// Records the bus events of these types, in order.
     void record(const std::vector<std::string>& types) {
         for (const auto& type : types) {
-            container->dispatcher()->addEventListener(
-                type, [this](display::Event& e) { sent.push_back(e.type()); });
+            container->dispatcher()
+                ->addEventListener(type, [this](display::Event& e) { sent.push_back(e.type()); })
+                .release();
         }
     }
 

@@ -117,15 +117,19 @@ protected:
         // As the start-up root does: what enters or leaves the layer is announced.
         for (const auto& [type, added] :
              {std::pair{display::Event::ADDED, true}, std::pair{display::Event::REMOVED, false}}) {
-            layer->addEventListener(type, [this, added = added](display::Event& e) {
-                auto* target = dynamic_cast<display::DisplayObject*>(e.target());
-                if (!target || target == layer.get() || !container) return;
-                if (added) {
-                    container->viewAdded(target->shared_from_this());
-                } else {
-                    container->viewRemoved(target->shared_from_this());
-                }
-            });
+            layer
+                ->addEventListener(type,
+                                   [this, added = added](display::Event& e) {
+                                       auto* target =
+                                           dynamic_cast<display::DisplayObject*>(e.target());
+                                       if (!target || target == layer.get() || !container) return;
+                                       if (added) {
+                                           container->viewAdded(target->shared_from_this());
+                                       } else {
+                                           container->viewRemoved(target->shared_from_this());
+                                       }
+                                   })
+                .release();
         }
     }
 
@@ -135,8 +139,9 @@ protected:
     /// Bus events of these types go into `log`.
     void listen(const std::vector<std::string>& types) {
         for (const auto& type : types) {
-            container->dispatcher()->addEventListener(
-                type, [this](display::Event& e) { log.push_back(e.type()); });
+            container->dispatcher()
+                ->addEventListener(type, [this](display::Event& e) { log.push_back(e.type()); })
+                .release();
         }
     }
 

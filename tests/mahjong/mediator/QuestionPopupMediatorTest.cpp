@@ -35,12 +35,14 @@ protected:
         for (const char* type :
              {AdEvent::HIDE_ALL, AdEvent::SHOW_ALL, ScreenNavigationEvent::REMOVE_POPUP_AGE,
               ScreenNavigationEvent::REMOVE_POPUP_GENDER}) {
-            bus->addEventListener(type, [this](display::Event& e) {
-                // Whether the answer was stored when the event went out.
-                const bool stored = SmartAdController::isAgeAvailable() ||
-                                    SmartAdController::isGenderAvailable();
-                log.push_back(e.type() + (stored ? "+" : ""));
-            });
+            bus->addEventListener(type,
+                                  [this](display::Event& e) {
+                                      // Whether the answer was stored when the event went out.
+                                      const bool stored = SmartAdController::isAgeAvailable() ||
+                                                          SmartAdController::isGenderAvailable();
+                                      log.push_back(e.type() + (stored ? "+" : ""));
+                                  })
+                .release();
         }
     }
     void TearDown() override {

@@ -105,14 +105,14 @@ TEST_F(WinGameMediatorTest, TheStarsPopWithTheirSoundsAfterTheWait) {
         const double start = runtime::Timeline::instance().nowMs();
         container->dispatcher()->addEventListener(SoundEvent::STAR_SOUND, [&](display::Event&) {
             soundsAt.push_back(runtime::Timeline::instance().nowMs() - start);
-        });
+        }).release();
         container->dispatcher()->addEventListener(
             GameEvent::TIME_BAR_FINISH_BONUS, [&](display::Event& e) {
                 bonusAt.push_back(runtime::Timeline::instance().nowMs() - start);
                 const auto seconds = GameEvent::TimeBarFinishBonus::read(e);
                 ASSERT_TRUE(seconds.has_value());
                 EXPECT_DOUBLE_EQ(*seconds, 2);
-            });
+            }).release();
         auto view = win(c.stars);
         ASSERT_NE(view, nullptr);
         runFor(1.34);

@@ -36,11 +36,14 @@ class MahjongScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
         screens.dispatcher = bus;
-        bus->addEventListener(MenuEvent::SCREENS_AVAILABLE, [this](display::Event&) {
-            // Every cached view exists by the time the registry says so.
-            availableWithViews = !screens.homeScreens().empty() && !screens.agePopup().empty();
-            ++announced;
-        });
+        bus->addEventListener(MenuEvent::SCREENS_AVAILABLE,
+                              [this](display::Event&) {
+                                  // Every cached view exists by the time the registry says so.
+                                  availableWithViews =
+                                      !screens.homeScreens().empty() && !screens.agePopup().empty();
+                                  ++announced;
+                              })
+            .release();
         screens.postContruct();
     }
 

@@ -64,7 +64,8 @@ TEST_F(BaseViewTest, ASimpleButtonIsCentredOnRequestAndTriggersWhenTapped) {
     EXPECT_GT(pictures, 0);
     stage->addChild(button);
     int triggered = 0;
-    button->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; });
+    button->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; })
+        .release();
     gesture({{284, 160}, {284, 160}});
     EXPECT_EQ(triggered, 1);
     EXPECT_DOUBLE_EQ(BaseView::simpleButton("Inicial_Bt")->x(), 0);
@@ -93,7 +94,7 @@ TEST_F(BaseViewTest, DisposeTakesTheListenersOfTheWholeTreeAndEveryChild) {
     int heard = 0;
     for (auto* node :
          std::initializer_list<display::EventDispatcher*>{view.get(), group.get(), leaf.get()}) {
-        node->addEventListener("ping", [&](display::Event&) { ++heard; });
+        node->addEventListener("ping", [&](display::Event&) { ++heard; }).release();
     }
 
     view->dispose();

@@ -44,9 +44,12 @@ TEST_F(OptionHandlerTest, ATapTriggersWhileTheOldStateStillReadsThenToggles) {
     auto option = placed(true);
     std::vector<bool> seen;
     bool bubbled = false;
-    option->addEventListener(display::Event::TRIGGERED,
-                             [&](display::Event&) { seen.push_back(option->isOn()); });
-    stage->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { bubbled = true; });
+    option
+        ->addEventListener(display::Event::TRIGGERED,
+                           [&](display::Event&) { seen.push_back(option->isOn()); })
+        .release();
+    stage->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { bubbled = true; })
+        .release();
     gesture({{220, 110}, {220, 110}});
     EXPECT_EQ(seen, std::vector<bool>{true});
     EXPECT_FALSE(option->isOn());
@@ -56,7 +59,8 @@ TEST_F(OptionHandlerTest, ATapTriggersWhileTheOldStateStillReadsThenToggles) {
 TEST_F(OptionHandlerTest, ATouchLiftedFarAwayStillFlipsIt) {
     auto option = placed(false);
     int triggered = 0;
-    option->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; });
+    option->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; })
+        .release();
     gesture({{220, 110}, {500, 300}, {560, 310}});
     EXPECT_EQ(triggered, 1);
     EXPECT_TRUE(option->isOn());
@@ -118,7 +122,8 @@ TEST_F(BasicRedButtonTest, MeasuresAsItsSkinAndTriggersWhenTapped) {
     withIcon->setPosition(300, 200);
     stage->addChild(withIcon);
     int triggered = 0;
-    withIcon->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; });
+    withIcon->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; })
+        .release();
     gesture({{323, 223}, {323, 223}});
     EXPECT_EQ(triggered, 1);
 }

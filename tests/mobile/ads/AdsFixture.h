@@ -64,12 +64,14 @@ protected:
         testsupport::AdAnswers::forget();
         SmartAdController::forceLogEnabled = false;
         runtime::Settings::instance().setForTests({});
-        application.addEventListener(display::Event::DEACTIVATE, [this](display::Event&) {
-            notifications.push_back("deactivate");
-        });
-        application.addEventListener(display::Event::ACTIVATE, [this](display::Event&) {
-            notifications.push_back("activate");
-        });
+        application
+            .addEventListener(display::Event::DEACTIVATE,
+                              [this](display::Event&) { notifications.push_back("deactivate"); })
+            .release();
+        application
+            .addEventListener(display::Event::ACTIVATE,
+                              [this](display::Event&) { notifications.push_back("activate"); })
+            .release();
     }
     void TearDown() override {
         RuderAri::resetForTests();

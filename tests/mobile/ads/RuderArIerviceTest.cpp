@@ -24,9 +24,13 @@ protected:
     /// Starts a request and records the models it announces.
     void start(const std::string& name = "APP") {
         service = std::make_unique<RuderArIervice>(name, "1.2.26");
-        service->addEventListener(RuderArIerviceEvent::TAG_RECEIVED, [this](display::Event& e) {
-            announced.push_back(static_cast<RuderArIerviceEvent&>(e).smartAdModel);
-        });
+        service
+            ->addEventListener(
+                RuderArIerviceEvent::TAG_RECEIVED,
+                [this](display::Event& e) {
+                    announced.push_back(static_cast<RuderArIerviceEvent&>(e).smartAdModel);
+                })
+            .release();
         service->initialize();
     }
 

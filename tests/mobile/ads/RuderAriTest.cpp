@@ -26,10 +26,13 @@ protected:
         for (const char* type : {SmartAdEvent::RECEIVED_AD, SmartAdEvent::NO_FILL,
                                  SmartAdEvent::FAILED_TO_RECEIVE_AD, SmartAdEvent::PRESENT_SCREEN,
                                  SmartAdEvent::DISMISS_SCREEN, SmartAdEvent::LEAVE_APPLICATION}) {
-            handle.addEventListener(type, [this, name](display::Event& e) {
-                received.push_back(name + ":" + e.type());
-                events.push_back(static_cast<SmartAdEvent&>(e));
-            });
+            handle
+                .addEventListener(type,
+                                  [this, name](display::Event& e) {
+                                      received.push_back(name + ":" + e.type());
+                                      events.push_back(static_cast<SmartAdEvent&>(e));
+                                  })
+                .release();
         }
     }
 };
@@ -167,10 +170,14 @@ TEST_F(RuderAriTest, TheVersionIsTheWholeTextOfThePackagedResource) {
 
 TEST_F(RuderAriTest, PresentAndDismissRaiseTheApplicationNotificationsFirst) {
     auto inter = ads().createEventBasedInterstitial({"i"});
-    inter->addEventListener(SmartAdEvent::PRESENT_SCREEN,
-                            [this](display::Event&) { notifications.push_back("present"); });
-    inter->addEventListener(SmartAdEvent::DISMISS_SCREEN,
-                            [this](display::Event&) { notifications.push_back("dismiss"); });
+    inter
+        ->addEventListener(SmartAdEvent::PRESENT_SCREEN,
+                           [this](display::Event&) { notifications.push_back("present"); })
+        .release();
+    inter
+        ->addEventListener(SmartAdEvent::DISMISS_SCREEN,
+                           [this](display::Event&) { notifications.push_back("dismiss"); })
+        .release();
     newCalls();
     status("interstitial", "onPresentScreen", 0);
     status("interstitial", "onDismissScreen", 0);

@@ -23,8 +23,9 @@ protected:
     SmartAdController& make(std::shared_ptr<SmartAdModel> model, bool apply = true) {
         controller = std::make_unique<SmartAdController>("APP", std::move(model), AdSize::BANNER,
                                                          BannerPosition::BOTTOM_CENTER);
-        controller->addEventListener(display::Event::COMPLETE,
-                                     [this](display::Event&) { ++completes; });
+        controller
+            ->addEventListener(display::Event::COMPLETE, [this](display::Event&) { ++completes; })
+            .release();
         if (apply) runtime::Timeline::instance().advance(1);
         return *controller;
     }

@@ -65,7 +65,8 @@ protected:
             return Crosspromotion::NativeStage{stage, &keys};
         };
         for (const char* type : {"promo_showed", "promo_closed", "promo_clicked"}) {
-            bus->addEventListener(type, [this](display::Event& e) { heard.push_back(e.type()); });
+            bus->addEventListener(type, [this](display::Event& e) { heard.push_back(e.type()); })
+                .release();
         }
     }
     void TearDown() override {

@@ -20,7 +20,8 @@ public:
         button = std::make_shared<Button>();
         button->setDefaultSkin(std::make_shared<display::Quad>(70, 60));
         addChild(button);
-        button->addEventListener(display::Event::TRIGGERED, [this](display::Event&) { ++taps; });
+        button->addEventListener(display::Event::TRIGGERED, [this](display::Event&) { ++taps; })
+            .release();
     }
     void setData(const std::any& data) override {
         ListItemRenderer::setData(data);
@@ -49,7 +50,8 @@ protected:
         list->setDataProvider(items);
         list->setY(58);
         engine.stage()->addChild(list);
-        list->addEventListener(display::Event::SCROLL, [this](display::Event&) { ++scrolls; });
+        list->addEventListener(display::Event::SCROLL, [this](display::Event&) { ++scrolls; })
+            .release();
     }
     void frame(double ms = 20) {
         runtime::Timeline::instance().frame(ms);

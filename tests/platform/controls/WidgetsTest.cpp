@@ -47,7 +47,8 @@ TEST_F(WidgetsTest, PageIndicatorLaysOutAndStepsOnTaps) {
     engine.stage()->addChild(dots);
     std::vector<int> changes;
     dots->addEventListener(display::Event::CHANGE,
-                           [&](display::Event&) { changes.push_back(dots->selectedIndex()); });
+                           [&](display::Event&) { changes.push_back(dots->selectedIndex()); })
+        .release();
     tap(150, 30);  // right of the selected dot
     tap(150, 30);
     tap(10, 30);                // left of it
@@ -73,8 +74,9 @@ TEST_F(WidgetsTest, SkinnedButtonShowsItsPressedSkinAndTriggers) {
     EXPECT_FALSE(down->visible());
     EXPECT_EQ(button->getChildAt(2)->x(), 35);  // the icon, centred without a label
     int triggered = 0;
-    engine.stage()->addEventListener(display::Event::TRIGGERED,
-                                     [&](display::Event&) { ++triggered; });
+    engine.stage()
+        ->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; })
+        .release();
     engine.touchProcessor().enqueue(0, TouchPhase::BEGAN, 110, 110);
     frame();
     EXPECT_TRUE(down->visible());

@@ -115,15 +115,21 @@ TEST(DisplayTreeTest, AddedAndRemovedAreAnnouncedWhileInTheTree) {
     std::vector<std::string> log;
     for (const char* type :
          {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE}) {
-        child->addEventListener(type, [&log, &child, type](Event&) {
-            log.push_back(std::string(type) + (child->stage() ? "@stage" : "") +
-                          (child->parent() ? "@parent" : ""));
-        });
+        child
+            ->addEventListener(type,
+                               [&log, &child, type](Event&) {
+                                   log.push_back(std::string(type) +
+                                                 (child->stage() ? "@stage" : "") +
+                                                 (child->parent() ? "@parent" : ""));
+                               })
+            .release();
     }
     std::vector<std::string> bubbled;
-    stage->addEventListener(Event::ADDED, [&](Event& e) {
-        bubbled.push_back(e.target() == view.get() ? "view" : "other");
-    });
+    stage
+        ->addEventListener(
+            Event::ADDED,
+            [&](Event& e) { bubbled.push_back(e.target() == view.get() ? "view" : "other"); })
+        .release();
     stage->addChild(view);
     view->removeFromParent();
     EXPECT_EQ(log, (std::vector<std::string>{"addedToStage@stage@parent",
@@ -140,14 +146,14 @@ TEST(DisplayTreeTest, BubblingStopsWhereAsked) {
     a->addChild(b);
     b->addChild(c);
     std::vector<std::string> heard;
-    a->addEventListener("ping", [&](Event&) { heard.push_back("a"); });
+    a->addEventListener("ping", [&](Event&) { heard.push_back("a"); }).release();
     b->addEventListener("ping", [&](Event& e) {
-        heard.push_back("b");
-        EXPECT_EQ(e.target(), c.get());
-        EXPECT_EQ(e.currentTarget(), b.get());
-        if (e.dataAs<int>() && *e.dataAs<int>() == 1) e.stopPropagation();
-    });
-    c->addEventListener("ping", [&](Event&) { heard.push_back("c"); });
+         heard.push_back("b");
+         EXPECT_EQ(e.target(), c.get());
+         EXPECT_EQ(e.currentTarget(), b.get());
+         if (e.dataAs<int>() && *e.dataAs<int>() == 1) e.stopPropagation();
+     }).release();
+    c->addEventListener("ping", [&](Event&) { heard.push_back("c"); }).release();
     c->dispatchEventWith("ping", true, 0);
     c->dispatchEventWith("ping", true, 1);
     c->dispatchEventWith("ping", false);
@@ -162,14 +168,17 @@ TEST(DisplayTreeTest, RemovalAndDisposalDuringDispatchAreSafe) {
     view->addChild(button);
     std::weak_ptr<Sprite> viewAlive = view;
     bool stageHeard = false;
-    button->addEventListener("tap", [&](Event&) {
-        // Tear the whole view down, and drop our own reference, mid-send.
-        view->removeFromParent(true);
-        view.reset();
-        button.reset();
-        EXPECT_FALSE(viewAlive.expired());  // the send still holds it
-    });
-    stage->addEventListener("tap", [&](Event&) { stageHeard = true; });
+    button
+        ->addEventListener("tap",
+                           [&](Event&) {
+                               // Tear the whole view down, and drop our own reference, mid-send.
+                               view->removeFromParent(true);
+                               view.reset();
+                               button.reset();
+                               EXPECT_FALSE(viewAlive.expired());  // the send still holds it
+                           })
+        .release();
+    stage->addEventListener("tap", [&](Event&) { stageHeard = true; }).release();
     auto keep = std::static_pointer_cast<Quad>(view->getChildAt(0));
     keep->dispatchEventWith("tap", true);
     EXPECT_TRUE(keep->disposed());
@@ -186,8 +195,8 @@ TEST(DisplayTreeTest, RemovedListenerMayMoveTheChildElsewhere) {
     auto c = std::make_shared<Quad>(1, 1);
     a->addChild(c);
     c->addEventListener(Event::REMOVED, [&](Event&) {
-        if (c->parent() == a.get()) b->addChild(c);
-    });
+         if (c->parent() == a.get()) b->addChild(c);
+     }).release();
     a->removeChild(c);
     EXPECT_EQ(c->parent(), b.get());
     EXPECT_EQ(a->numChildren(), 0);

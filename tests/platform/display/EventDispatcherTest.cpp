@@ -30,10 +30,10 @@ protected:
 };
 
 TEST_F(EventDispatcherTest, DeliversToListenersOfTheTypeInRegistrationOrder) {
-    d.addEventListener("x", logs("a"));
-    d.addEventListener("y", logs("other"));
-    d.addEventListener("x", logs("b"));
-    d.addEventListener("x", logs("c"));
+    d.addEventListener("x", logs("a")).release();
+    d.addEventListener("y", logs("other")).release();
+    d.addEventListener("x", logs("b")).release();
+    d.addEventListener("x", logs("c")).release();
     EXPECT_EQ(send("x"), (Log{"a", "b", "c"}));
     EXPECT_EQ(send("unheard"), Log{});
 }
@@ -43,10 +43,10 @@ TEST_F(EventDispatcherTest, SetsTargetsAndCarriesData) {
     EventDispatcher* seenCurrent = nullptr;
     int seenData = 0;
     d.addEventListener("x", [&](Event& e) {
-        seenTarget = e.target();
-        seenCurrent = e.currentTarget();
-        if (const int* v = e.dataAs<int>()) seenData = *v;
-    });
+         seenTarget = e.target();
+         seenCurrent = e.currentTarget();
+         if (const int* v = e.dataAs<int>()) seenData = *v;
+     }).release();
     d.dispatchEventWith("x", false, 42);
     EXPECT_EQ(seenTarget, &d);
     EXPECT_EQ(seenCurrent, &d);
@@ -63,22 +63,22 @@ TEST_F(EventDispatcherTest, SetsTargetsAndCarriesData) {
 
 TEST_F(EventDispatcherTest, NestedSendCompletesBeforeTheOuterListenerGoesOn) {
     d.addEventListener("outer", [&](Event&) {
-        log.push_back("outer-before");
-        d.dispatchEventWith("inner");
-        log.push_back("outer-after");
-    });
-    d.addEventListener("outer", logs("outer-2"));
-    d.addEventListener("inner", logs("inner"));
+         log.push_back("outer-before");
+         d.dispatchEventWith("inner");
+         log.push_back("outer-after");
+     }).release();
+    d.addEventListener("outer", logs("outer-2")).release();
+    d.addEventListener("inner", logs("inner")).release();
     EXPECT_EQ(send("outer"), (Log{"outer-before", "inner", "outer-after", "outer-2"}));
 }
 
 TEST_F(EventDispatcherTest, SendOfTheSameTypeFromItsOwnListenerIsDeliveredWhole) {
     int depth = 0;
     d.addEventListener("x", [&](Event&) {
-        log.push_back("1@" + std::to_string(depth));
-        if (depth++ == 0) d.dispatchEventWith("x");
-    });
-    d.addEventListener("x", [&](Event&) { log.push_back("2@" + std::to_string(depth)); });
+         log.push_back("1@" + std::to_string(depth));
+         if (depth++ == 0) d.dispatchEventWith("x");
+     }).release();
+    d.addEventListener("x", [&](Event&) { log.push_back("2@" + std::to_string(depth)); }).release();
     EXPECT_EQ(send("x"), (Log{"1@0", "1@1", "2@2", "2@2"}));
 }
 
@@ -126,15 +126,15 @@ TEST_F(EventDispatcherTest, RemovalDuringASend) {
         Log log;
         std::vector<ListenerId> ids;
         bool done = false;
-        ids.push_back(d.addEventListener("x", [&](Event&) { log.push_back("1"); }));
+        ids.push_back(d.addEventListener("x", [&](Event&) { log.push_back("1"); }).release());
         ids.push_back(d.addEventListener("x", [&](Event&) {
-            log.push_back("2");
-            if (!done) {
-                done = true;
-                c.during(d, ids);
-            }
-        }));
-        ids.push_back(d.addEventListener("x", [&](Event&) { log.push_back("3"); }));
+                           log.push_back("2");
+                           if (!done) {
+                               done = true;
+                               c.during(d, ids);
+                           }
+                       }).release());
+        ids.push_back(d.addEventListener("x", [&](Event&) { log.push_back("3"); }).release());
         d.dispatchEventWith("x");
         EXPECT_EQ(log, c.firstSend);
         log.clear();
@@ -147,23 +147,23 @@ TEST_F(EventDispatcherTest, RemovalDuringASend) {
 TEST_F(EventDispatcherTest, RemovalInsideANestedSendReachesTheOuterSend) {
     ListenerId later = 0;
     d.addEventListener("x", [&](Event&) {
-        log.push_back("x1");
-        d.dispatchEventWith("y");
-    });
-    later = d.addEventListener("x", logs("x2"));
-    d.addEventListener("y", [&](Event&) { d.removeEventListener("x", later); });
+         log.push_back("x1");
+         d.dispatchEventWith("y");
+     }).release();
+    later = d.addEventListener("x", logs("x2")).release();
+    d.addEventListener("y", [&](Event&) { d.removeEventListener("x", later); }).release();
     EXPECT_EQ(send("x"), Log{"x1"});
 }
 
 TEST_F(EventDispatcherTest, ListenerAddedDuringASendWaitsForTheNextSend) {
     bool added = false;
     d.addEventListener("x", [&](Event&) {
-        log.push_back("first");
-        if (!added) {
-            added = true;
-            d.addEventListener("x", logs("added"));
-        }
-    });
+         log.push_back("first");
+         if (!added) {
+             added = true;
+             d.addEventListener("x", logs("added")).release();
+         }
+     }).release();
     EXPECT_EQ(send("x"), Log{"first"});
     EXPECT_EQ(send("x"), (Log{"first", "added"}));
 }
@@ -171,12 +171,14 @@ TEST_F(EventDispatcherTest, ListenerAddedDuringASendWaitsForTheNextSend) {
 TEST_F(EventDispatcherTest, ListenerAddedInANestedSendIsNotCalledByTheOuterSend) {
     bool added = false;
     d.addEventListener("x", [&](Event&) {
-        if (!added) {
-            added = true;
-            d.dispatchEventWith("y");
-        }
-    });
-    d.addEventListener("y", [&](Event&) { d.addEventListener("x", logs("added")); });
+         if (!added) {
+             added = true;
+             d.dispatchEventWith("y");
+         }
+     }).release();
+    d.addEventListener("y", [&](Event&) {
+         d.addEventListener("x", logs("added")).release();
+     }).release();
     EXPECT_EQ(send("x"), Log{});
     EXPECT_EQ(send("x"), Log{"added"});
 }
@@ -187,10 +189,10 @@ TEST(EventDispatcherLifetime, DestroyedByItsOwnListener) {
     // The listener's captured state must stay alive while it runs, after the dispatcher died.
     const std::string name = std::string(40, 'n');
     d->addEventListener("x", [&d, &log, name](Event&) {
-        d.reset();
-        log.push_back(name);
-    });
-    d->addEventListener("x", [&log](Event&) { log.push_back("after destruction"); });
+         d.reset();
+         log.push_back(name);
+     }).release();
+    d->addEventListener("x", [&log](Event&) { log.push_back("after destruction"); }).release();
     d->dispatchEventWith("x");
     EXPECT_EQ(d, nullptr);
     EXPECT_EQ(log, Log{name});
@@ -200,12 +202,12 @@ TEST(EventDispatcherLifetime, DestroyedInsideANestedSend) {
     auto d = std::make_unique<EventDispatcher>();
     Log log;
     d->addEventListener("x", [&](Event&) {
-        d->dispatchEventWith("y");
-        log.push_back("outer goes on");
-    });
-    d->addEventListener("x", [&](Event&) { log.push_back("outer-2"); });
-    d->addEventListener("y", [&](Event&) { d.reset(); });
-    d->addEventListener("y", [&](Event&) { log.push_back("inner-2"); });
+         d->dispatchEventWith("y");
+         log.push_back("outer goes on");
+     }).release();
+    d->addEventListener("x", [&](Event&) { log.push_back("outer-2"); }).release();
+    d->addEventListener("y", [&](Event&) { d.reset(); }).release();
+    d->addEventListener("y", [&](Event&) { log.push_back("inner-2"); }).release();
     d->dispatchEventWith("x");
     EXPECT_EQ(log, Log{"outer goes on"});
 }
@@ -226,33 +228,33 @@ TEST_F(EventDispatcherTest, StoppingPropagation) {
         SCOPED_TRACE(c.name);
         EventDispatcher d;
         Log log;
-        d.addEventListener("x", [&](Event&) { log.push_back("1"); });
+        d.addEventListener("x", [&](Event&) { log.push_back("1"); }).release();
         d.addEventListener("x", [&](Event& e) {
-            log.push_back("2");
-            c.stop(e);
-        });
-        d.addEventListener("x", [&](Event&) { log.push_back("3"); });
+             log.push_back("2");
+             c.stop(e);
+         }).release();
+        d.addEventListener("x", [&](Event&) { log.push_back("3"); }).release();
         d.dispatchEventWith("x");
         EXPECT_EQ(log, c.expected);
     }
 }
 
 TEST_F(EventDispatcherTest, ImmediateStopInANestedSendDoesNotStopTheOuterEvent) {
-    d.addEventListener("x", [&](Event&) { d.dispatchEventWith("y"); });
-    d.addEventListener("x", logs("x2"));
-    d.addEventListener("y", [](Event& e) { e.stopImmediatePropagation(); });
-    d.addEventListener("y", logs("y2"));
+    d.addEventListener("x", [&](Event&) { d.dispatchEventWith("y"); }).release();
+    d.addEventListener("x", logs("x2")).release();
+    d.addEventListener("y", [](Event& e) { e.stopImmediatePropagation(); }).release();
+    d.addEventListener("y", logs("y2")).release();
     EXPECT_EQ(send("x"), Log{"x2"});
 }
 
 TEST_F(EventDispatcherTest, ExceptionFromAListenerReachesTheSender) {
     bool fail = true;
-    d.addEventListener("x", logs("1"));
+    d.addEventListener("x", logs("1")).release();
     d.addEventListener("x", [&](Event&) {
-        if (fail) throw std::runtime_error("listener failed");
-    });
-    d.addEventListener("x", logs("3"));
-    d.addEventListener("outer", [&](Event&) { d.dispatchEventWith("x"); });
+         if (fail) throw std::runtime_error("listener failed");
+     }).release();
+    d.addEventListener("x", logs("3")).release();
+    d.addEventListener("outer", [&](Event&) { d.dispatchEventWith("x"); }).release();
 
     EXPECT_THROW(d.dispatchEventWith("x"), std::runtime_error);
     EXPECT_EQ(log, Log{"1"});
@@ -266,9 +268,9 @@ TEST_F(EventDispatcherTest, ExceptionFromAListenerReachesTheSender) {
 }
 
 TEST_F(EventDispatcherTest, ListenerIdsAreDistinctAndNeverZero) {
-    const ListenerId a = d.addEventListener("x", logs("a"));
-    const ListenerId b = d.addEventListener("y", logs("b"));
-    const ListenerId c = d.addEventListener("x", logs("c"));
+    const ListenerId a = d.addEventListener("x", logs("a")).release();
+    const ListenerId b = d.addEventListener("y", logs("b")).release();
+    const ListenerId c = d.addEventListener("x", logs("c")).release();
     EXPECT_NE(a, 0u);
     EXPECT_NE(a, b);
     EXPECT_NE(a, c);

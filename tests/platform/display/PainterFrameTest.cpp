@@ -193,9 +193,9 @@ TEST(DisplayEngineIdleTest, NeedsFramesOnlyWhileSomethingMovesOnItsOwn) {
     engine.stage()->addChild(sprite);
     EXPECT_FALSE(engine.needsFrames());
 
-    const auto listener = child->addEventListener(Event::ENTER_FRAME, [](Event&) {});
+    auto listener = child->addEventListener(Event::ENTER_FRAME, [](Event&) {});
     EXPECT_TRUE(engine.needsFrames());
-    child->removeEventListener(Event::ENTER_FRAME, listener);
+    listener.disconnect();
     EXPECT_FALSE(engine.needsFrames());
 
     engine.touchProcessor().enqueue(0, TouchPhase::BEGAN, 2, 2);

@@ -34,12 +34,15 @@ protected:
     void listen(const std::shared_ptr<DisplayObject>& obj, const std::string& name) {
         // The listener holds the object by a plain pointer: holding it shared would keep the
         // object and its listener alive forever.
-        obj->addEventListener(TouchEvent::TOUCH, [this, raw = obj.get(), name](Event& e) {
-            auto& te = static_cast<TouchEvent&>(e);
-            Heard h{name, {}};
-            for (const auto& t : te.getTouches(raw)) h.phases.emplace_back(toString(t->phase()));
-            heard.push_back(h);
-        });
+        obj->addEventListener(TouchEvent::TOUCH,
+                              [this, raw = obj.get(), name](Event& e) {
+                                  auto& te = static_cast<TouchEvent&>(e);
+                                  Heard h{name, {}};
+                                  for (const auto& t : te.getTouches(raw))
+                                      h.phases.emplace_back(toString(t->phase()));
+                                  heard.push_back(h);
+                              })
+            .release();
     }
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(568, 320);
     std::shared_ptr<Sprite> board = std::make_shared<Sprite>();
@@ -168,9 +171,12 @@ TEST_F(TouchTest, ARepeatedFingerStartsASecondBatch) {
 
 TEST_F(TouchTest, PositionsInAnySpace) {
     std::shared_ptr<Touch> seen;
-    tile->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
-        seen = static_cast<TouchEvent&>(e).getTouch(tile.get(), TouchPhase::MOVED);
-    });
+    tile->addEventListener(TouchEvent::TOUCH,
+                           [&](Event& e) {
+                               seen = static_cast<TouchEvent&>(e).getTouch(tile.get(),
+                                                                           TouchPhase::MOVED);
+                           })
+        .release();
     touches.enqueue(0, TouchPhase::BEGAN, 130, 80);
     touches.advance();
     touches.enqueue(0, TouchPhase::MOVED, 140, 90);
@@ -184,11 +190,13 @@ TEST_F(TouchTest, PositionsInAnySpace) {
 
 TEST_F(TouchTest, TargetRemovedMidTouchStillGetsItsPhases) {
     std::vector<std::string> phases;
-    tile->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
-        auto t = static_cast<TouchEvent&>(e).getTouch(tile.get());
-        phases.emplace_back(toString(t->phase()));
-        if (t->phase() == TouchPhase::BEGAN) tile->removeFromParent(true);
-    });
+    tile->addEventListener(TouchEvent::TOUCH,
+                           [&](Event& e) {
+                               auto t = static_cast<TouchEvent&>(e).getTouch(tile.get());
+                               phases.emplace_back(toString(t->phase()));
+                               if (t->phase() == TouchPhase::BEGAN) tile->removeFromParent(true);
+                           })
+        .release();
     touches.enqueue(0, TouchPhase::BEGAN, 130, 80);
     touches.advance();
     touches.enqueue(0, TouchPhase::ENDED, 130, 80);

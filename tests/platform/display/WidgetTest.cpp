@@ -32,7 +32,7 @@ TEST_F(WidgetTest, ButtonTriggersOnReleaseWithinTheDragLimit) {
     button->setPosition(100, 100);  // 100..150 x 100..120
     engine.stage()->addChild(button);
     int triggered = 0;
-    engine.stage()->addEventListener(Event::TRIGGERED, [&](Event&) { ++triggered; });
+    engine.stage()->addEventListener(Event::TRIGGERED, [&](Event&) { ++triggered; }).release();
     struct Case {
         double dragX;
         int expected;
@@ -59,13 +59,16 @@ TEST_F(WidgetTest, ButtonGivesUpAClaimedTouch) {
     auto button = std::make_shared<Button>(Texture::solid(100, 40, 0xFFFFFFFF));
     engine.stage()->addChild(button);
     int triggered = 0;
-    button->addEventListener(Event::TRIGGERED, [&](Event&) { ++triggered; });
+    button->addEventListener(Event::TRIGGERED, [&](Event&) { ++triggered; }).release();
     int owner = 0;
-    engine.stage()->addEventListener("touch", [&](Event&) {
-        for (const auto& t : engine.touchProcessor().currentTouches()) {
-            if (t->phase() == TouchPhase::MOVED) t->claim(&owner);
-        }
-    });
+    engine.stage()
+        ->addEventListener("touch",
+                           [&](Event&) {
+                               for (const auto& t : engine.touchProcessor().currentTouches()) {
+                                   if (t->phase() == TouchPhase::MOVED) t->claim(&owner);
+                               }
+                           })
+        .release();
     touch(TouchPhase::BEGAN, 10, 10);
     touch(TouchPhase::MOVED, 12, 10);
     touch(TouchPhase::ENDED, 12, 10);
@@ -78,7 +81,7 @@ TEST_F(WidgetTest, MovieClipPlaysOnceAndCompletes) {
     auto clip = std::make_shared<MovieClip>(frames, 10);
     clip->setLoop(false);
     int completes = 0;
-    clip->addEventListener(Event::COMPLETE, [&](Event&) { ++completes; });
+    clip->addEventListener(Event::COMPLETE, [&](Event&) { ++completes; }).release();
     engine.stage()->addChild(clip);
     frame(150);
     EXPECT_EQ(clip->currentFrame(), 1);

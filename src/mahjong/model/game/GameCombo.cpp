@@ -50,9 +50,7 @@ const di::Handlers<GameCombo>& GameCombo::eventHandlers() {
     return handlers;
 }
 
-GameCombo::~GameCombo() {
-    tween::killDelayedCall(restoreCall_);
-}
+GameCombo::~GameCombo() = default;
 
 void GameCombo::init(int comboTime, int freezeDuration, GameStatePtr state) {
     comboTime_ = comboTime;
@@ -89,17 +87,17 @@ void GameCombo::onGameStarted(display::Event& event) {
             double remainder = saved.freezeTimeLeft;
             if (remainder > 0) {
                 remainder = std::min(remainder, freezeMs());
-                restoreCall_ = tween::delayedCall(FREEZE_RESTORE_DELAY, [this, remainder] {
-                    restoreCall_ = 0;
-                    freeze(remainder);
-                });
+                restoreCall_ = tween::library().hold(
+                    tween::delayedCall(FREEZE_RESTORE_DELAY, [this, remainder] {
+                        restoreCall_.release();
+                        freeze(remainder);
+                    }));
             } else {
                 onFreezeTimerComplete(false);
             }
         }
     } else {
-        tween::killDelayedCall(restoreCall_);
-        restoreCall_ = 0;
+        restoreCall_.disconnect();
         setCurrentComboMultiplier(1);
         count_ = 0;
         onFreezeTimerComplete(false);
@@ -206,8 +204,7 @@ void GameCombo::onFreezeTimerComplete(bool fromTimer) {
 }
 
 void GameCombo::dropFreezeOfReplacedMatch() {
-    tween::killDelayedCall(restoreCall_);
-    restoreCall_ = 0;
+    restoreCall_.disconnect();
     if (!frozen_ && !freezeTimer_->running()) return;
     frozen_ = false;
     freezeTimer_ = makeFreezeTimer(freezeMs());

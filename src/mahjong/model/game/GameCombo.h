@@ -78,5 +78,5 @@ private:
     GameStatePtr state_;
     std::unique_ptr<runtime::Timer> comboTimer_;
     std::unique_ptr<runtime::Timer> freezeTimer_;
-    runtime::CallId restoreCall_ = 0;
+    runtime::Connection restoreCall_;
 };

@@ -77,7 +77,7 @@ void GameTimerView::changeTimerHeight(double current) {
 
 void GameTimerView::emptyTimeBar(double animationTime) {
     tween::library().to(_timer, animationTime, {{TweenProperties::scaleY(_timer), 0}});
-    if (blinkListener_ == 0) {
+    if (!blinkListener_) {
         blinkListener_ =
             addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) { blink(); });
     }
@@ -91,15 +91,14 @@ void GameTimerView::blink() {
 }
 
 void GameTimerView::stopBlinking() {
-    if (blinkListener_ != 0) removeEventListener(display::Event::ENTER_FRAME, blinkListener_);
-    blinkListener_ = 0;
+    blinkListener_.disconnect();
 }
 
 void GameTimerView::freeze() {
     _freezeAnimation->setCurrentFrame(0);
     _freezeAnimation->setVisible(true);
     _freezeAnimation->play();
-    if (freezeEndListener_ == 0) {
+    if (!freezeEndListener_) {
         freezeEndListener_ = _freezeAnimation->addEventListener(
             display::Event::COMPLETE,
             [this](display::Event&) { _freezeAnimation->setVisible(false); });

@@ -47,7 +47,7 @@ public:
     const std::shared_ptr<display::MovieClip>& freezeAnimation() const { return _freezeAnimation; }
     const std::shared_ptr<display::Image>& frozenBar() const { return _frozenBar; }
     const std::shared_ptr<display::Image>& frozenStar(int n) const;
-    bool isBlinking() const { return blinkListener_ != 0; }
+    bool isBlinking() const { return blinkListener_.connected(); }
     double timerAlphaMultiplier() const { return timerAlphaMultiplier_; }
 
 private:
@@ -66,6 +66,6 @@ private:
     std::shared_ptr<display::Image> _frozenStar2;
     std::shared_ptr<display::Image> _frozenStar3;
     double timerAlphaMultiplier_ = -1;
-    display::ListenerId blinkListener_ = 0;
-    display::ListenerId freezeEndListener_ = 0;
+    runtime::Connection blinkListener_;
+    runtime::Connection freezeEndListener_;
 };

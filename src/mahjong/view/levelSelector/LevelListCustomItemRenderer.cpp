@@ -4,11 +4,14 @@
 
 LevelListCustomItemRenderer::LevelListCustomItemRenderer() : item_(std::make_shared<LevelItem>()) {
     addChild(item_);
-    item_->addEventListener(display::Event::TRIGGERED, [this](display::Event& e) {
-        // The tile's own event goes no further: the cell speaks for it.
-        e.stopPropagation();
-        dispatchEventWith(display::Event::TRIGGERED);
-    });
+    item_
+        ->addEventListener(display::Event::TRIGGERED,
+                           [this](display::Event& e) {
+                               // The tile's own event goes no further: the cell speaks for it.
+                               e.stopPropagation();
+                               dispatchEventWith(display::Event::TRIGGERED);
+                           })
+        .release();  // the tile is this cell's own
 }
 
 void LevelListCustomItemRenderer::setData(const std::any& data) {

@@ -97,13 +97,12 @@ LevelListItensContainerView::LevelListItensContainerView() {
 std::shared_ptr<controls::ListItemRenderer> LevelListItensContainerView::makeRenderer() {
     auto renderer = std::make_shared<LevelListCustomItemRenderer>();
     std::weak_ptr<LevelListCustomItemRenderer> weak = renderer;
-    const auto id =
+    rendererListeners_ +=
         renderer->addEventListener(display::Event::TRIGGERED, [this, weak](display::Event& e) {
             auto cell = weak.lock();
             if (!cell || e.target() != cell.get()) return;
             dispatchEvent(LevelSelected::make(cell->item()->level()));
         });
-    rendererListeners_.push_back({renderer, id});
     return renderer;
 }
 
@@ -151,11 +150,6 @@ void LevelListItensContainerView::ablePageBtns() {
 
 void LevelListItensContainerView::dispose() {
     if (disposed()) return;
-    for (const auto& entry : rendererListeners_) {
-        if (auto renderer = entry.renderer.lock()) {
-            renderer->removeEventListener(display::Event::TRIGGERED, entry.id);
-        }
-    }
     rendererListeners_.clear();
     // Disposing the children takes the list down, and with it every renderer it made and each
     // renderer's tile.

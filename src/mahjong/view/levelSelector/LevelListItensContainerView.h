@@ -68,9 +68,5 @@ public:
 private:
     std::shared_ptr<controls::ListItemRenderer> makeRenderer();
 
-    struct RendererListener {
-        std::weak_ptr<controls::ListItemRenderer> renderer;
-        display::ListenerId id;
-    };
-    std::vector<RendererListener> rendererListeners_;
+    runtime::Connections rendererListeners_;
 };

@@ -20,7 +20,9 @@ OptionHandler::OptionHandler(bool isOn)
     addChild(handle_);
     handle_->setX(_isOn ? onHandleX() : 0);
     (_isOn ? offBackground_ : onBackground_)->setAlpha(0);
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) { onTouch(e); });
+    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+        onTouch(e);
+    }).release();
 }
 
 void OptionHandler::setIsOn(bool isOn) {

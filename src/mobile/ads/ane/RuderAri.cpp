@@ -114,10 +114,9 @@ RuderAri::RuderAri() {
     if (context_) {
         context_->setStatusHandler(
             [this](const std::string& code, const std::string& level) { onStatus(code, level); });
-        application_ = &application();
-        activateListener_ = application_->addEventListener(
+        activateListener_ = application().addEventListener(
             display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
-        deactivateListener_ = application_->addEventListener(
+        deactivateListener_ = application().addEventListener(
             display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
         Logger::setExtensionContext(context_);
         Logger::df(TAG, "version " + VERSION);
@@ -131,10 +130,6 @@ RuderAri::RuderAri() {
 }
 
 RuderAri::~RuderAri() {
-    if (application_) {
-        application_->removeEventListener(display::Event::ACTIVATE, activateListener_);
-        application_->removeEventListener(display::Event::DEACTIVATE, deactivateListener_);
-    }
     if (context_) context_->setStatusHandler(nullptr);
     if (constructed() == this) constructed() = nullptr;
 }

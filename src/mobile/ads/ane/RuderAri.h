@@ -219,7 +219,6 @@ private:
     std::vector<std::shared_ptr<SmartInterstitial>> _interstitials;
     std::vector<std::shared_ptr<SmartFullscreenAd>> _fullscreenAds;
     std::vector<std::shared_ptr<MediumRectAd>> _mediumRectAds;
-    display::EventDispatcher* application_ = nullptr;
-    display::ListenerId activateListener_ = 0;
-    display::ListenerId deactivateListener_ = 0;
+    runtime::Connection activateListener_;
+    runtime::Connection deactivateListener_;
 };

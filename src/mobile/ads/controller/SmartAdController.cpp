@@ -193,11 +193,11 @@ SmartAdController::SmartAdController(const std::string& applicationName,
     if (_isSupported) {
         // The countdown pauses while the app is away and behind every presented fullscreen
         // ad. Without the extension there is no countdown to pause.
-        application_ = &RuderAri::application();
-        deactivateListener_ = application_->addEventListener(
+        auto& application = RuderAri::application();
+        deactivateListener_ = application.addEventListener(
             display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
-        activateListener_ = application_->addEventListener(
-            display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
+        activateListener_ = application.addEventListener(display::Event::ACTIVATE,
+                                                         [this](display::Event&) { onActivate(); });
         _adService = std::make_unique<RuderArIervice>(applicationName, version);
         serviceListener_ = _adService->addEventListener(
             RuderArIerviceEvent::TAG_RECEIVED, [this](display::Event& e) {
@@ -208,13 +208,7 @@ SmartAdController::SmartAdController(const std::string& applicationName,
     }
 }
 
-SmartAdController::~SmartAdController() {
-    *alive_ = false;
-    if (application_) {
-        application_->removeEventListener(display::Event::DEACTIVATE, deactivateListener_);
-        application_->removeEventListener(display::Event::ACTIVATE, activateListener_);
-    }
-}
+SmartAdController::~SmartAdController() = default;
 
 const di::Handlers<SmartAdController>& SmartAdController::eventHandlers() {
     static const di::Handlers<SmartAdController> handlers{
@@ -346,20 +340,24 @@ void SmartAdController::createBanner() {
                                                  _adModel->bannerTimeInGameSP * 1000, BANNER_ID);
         if (!banner) return;
         if (_bannerPosition) banner->setPosition(*_bannerPosition);
-        placementListeners_.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
-            Logger::d(TAG, "Ad received - BANNER INGAME SP " + statusTail(e));
-            setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
-        });
-        placementListeners_.add(banner, SmartAdEvent::NO_FILL, [](display::Event& e) {
-            Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
-        });
-        placementListeners_.add(banner, SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
-            Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
-        });
-        placementListeners_.add(banner, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
-            Logger::d(TAG,
-                      "BANNER INGAME SP - Leaving application - banner touched " + statusTail(e));
-        });
+        placementListeners_ +=
+            banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+                Logger::d(TAG, "Ad received - BANNER INGAME SP " + statusTail(e));
+                setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
+            });
+        placementListeners_ +=
+            banner->addEventListener(SmartAdEvent::NO_FILL, [](display::Event& e) {
+                Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
+            });
+        placementListeners_ +=
+            banner->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
+                Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
+            });
+        placementListeners_ +=
+            banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+                Logger::d(TAG, "BANNER INGAME SP - Leaving application - banner touched " +
+                                   statusTail(e));
+            });
         _banner = banner;
     } catch (const std::exception& e) {
         Logger::d(TAG, std::string("Error: ") + e.what() + "\n" + "(no stack trace)");
@@ -368,16 +366,17 @@ void SmartAdController::createBanner() {
 
 void SmartAdController::listenToFullscreen(const std::shared_ptr<IFullscreenAd>& ad,
                                            const std::string& label) {
-    placementListeners_.add(ad, SmartAdEvent::PRESENT_SCREEN, [label](display::Event&) {
-        Logger::d(TAG, "onPresentScreen: " + label);
-    });
-    placementListeners_.add(ad, SmartAdEvent::NO_FILL,
-                            [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); });
-    placementListeners_.add(ad, SmartAdEvent::FAILED_TO_RECEIVE_AD, [label](display::Event&) {
-        Logger::d(TAG, "onFailedToReceiveAd: " + label);
-    });
-    placementListeners_.add(ad, SmartAdEvent::RECEIVED_AD,
-                            [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
+    placementListeners_ += ad->handle().addEventListener(
+        SmartAdEvent::PRESENT_SCREEN,
+        [label](display::Event&) { Logger::d(TAG, "onPresentScreen: " + label); });
+    placementListeners_ += ad->handle().addEventListener(
+        SmartAdEvent::NO_FILL, [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); });
+    placementListeners_ += ad->handle().addEventListener(
+        SmartAdEvent::FAILED_TO_RECEIVE_AD,
+        [label](display::Event&) { Logger::d(TAG, "onFailedToReceiveAd: " + label); });
+    placementListeners_ += ad->handle().addEventListener(
+        SmartAdEvent::RECEIVED_AD,
+        [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
 }
 
 void SmartAdController::createFullbanner() {
@@ -425,23 +424,27 @@ void SmartAdController::createMediumRect() {
             RuderAri::getInstance().createMediumRect(_adModel->mediumRectTags, MEDIUM_RECT_ID);
         if (!rect) return;
         if (_mRectPosition) rect->setPosition(*_mRectPosition);
-        placementListeners_.add(rect, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
-            Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
-            _mediumRectAvailable = true;
-            _mediumRectIsLoading = false;
-        });
-        placementListeners_.add(
-            rect, SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](display::Event& e) {
+        placementListeners_ +=
+            rect->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+                Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
+                _mediumRectAvailable = true;
+                _mediumRectIsLoading = false;
+            });
+        placementListeners_ +=
+            rect->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](display::Event& e) {
                 Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
                 _mediumRectIsLoading = false;
             });
-        placementListeners_.add(rect, SmartAdEvent::NO_FILL, [this](display::Event& e) {
-            Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
-            _mediumRectIsLoading = false;
-        });
-        placementListeners_.add(rect, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
-            Logger::d(TAG, "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
-        });
+        placementListeners_ +=
+            rect->addEventListener(SmartAdEvent::NO_FILL, [this](display::Event& e) {
+                Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
+                _mediumRectIsLoading = false;
+            });
+        placementListeners_ +=
+            rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+                Logger::d(TAG,
+                          "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
+            });
         _mediumRect = rect;
     } catch (const std::exception& e) {
         Logger::d(TAG, std::string("Error: ") + e.what() + "\n" + "(no stack trace)");
@@ -557,8 +560,7 @@ void SmartAdController::destroy() {
     _banner.reset();
     if (_mediumRect) _mediumRect->destroy();
     _mediumRect.reset();
-    if (_adService)
-        _adService->removeEventListener(RuderArIerviceEvent::TAG_RECEIVED, serviceListener_);
+    serviceListener_.disconnect();
     destroyed_ = true;
 }
 
@@ -570,10 +572,10 @@ double SmartAdController::interval() const {
 }
 
 void SmartAdController::armFullscreenTimer() {
-    placementListeners_.add(_fullbanner, SmartAdEvent::PRESENT_SCREEN,
-                            [this](display::Event&) { onFullscreenPresent(); });
-    placementListeners_.add(_fullbanner, SmartAdEvent::DISMISS_SCREEN,
-                            [this](display::Event&) { onFullscreenDismiss(); });
+    placementListeners_ += _fullbanner->handle().addEventListener(
+        SmartAdEvent::PRESENT_SCREEN, [this](display::Event&) { onFullscreenPresent(); });
+    placementListeners_ += _fullbanner->handle().addEventListener(
+        SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) { onFullscreenDismiss(); });
     const double I = interval();
     double d = I;
     if (_info) {
@@ -696,7 +698,7 @@ bool SmartAdController::showMediumRect(double delay) {
         _mediumRectAvailable = false;
     };
     if (delay > 0) {
-        display::juggler().delayedCall(delay, show, alive_);
+        display::juggler().delayedCall(delay, show, lifetime_.token());
     } else {
         show();
     }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "mobile/ads/ane/PlacementListeners.h"
 #include "mobile/ads/ane/RuderAri.h"
 #include "mobile/ads/model/AgeRange.h"
 #include "mobile/ads/model/Gender.h"
@@ -182,7 +181,7 @@ private:
     std::shared_ptr<MediumRectAd> _mediumRect;
     bool _isSupported = false;
     std::unique_ptr<RuderArIervice> _adService;
-    display::ListenerId serviceListener_ = 0;
+    runtime::Connection serviceListener_;
     AdSize _bannerSize;
     std::optional<BannerPosition> _bannerPosition;
     int _horizontalOffset = 0;
@@ -204,12 +203,11 @@ private:
     bool destroyed_ = false;
     bool _mediumRectAvailable = false;
     bool _mediumRectIsLoading = false;
-    display::ListenerId activateListener_ = 0;
-    display::ListenerId deactivateListener_ = 0;
-    display::EventDispatcher* application_ = nullptr;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    runtime::Connection activateListener_;
+    runtime::Connection deactivateListener_;
+    runtime::Lifetime lifetime_;  // for the medium rect's delayed show
     // Declared last: its listeners go before any member they use.
-    PlacementListeners placementListeners_;
+    runtime::Connections placementListeners_;
 
     static inline amf::ObjectPtr _info;
     /// "adconf.bin" exists but could not be read: it is neither read again nor written.

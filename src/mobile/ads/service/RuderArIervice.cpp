@@ -31,7 +31,7 @@ RuderArIervice::RuderArIervice(std::string applicationName, std::string appVersi
     : applicationName_(std::move(applicationName)), appVersion_(std::move(appVersion)) {}
 
 RuderArIervice::~RuderArIervice() {
-    *alive_ = false;
+    lifetime_.end();
 }
 
 std::string RuderArIervice::country() {
@@ -66,25 +66,18 @@ std::string RuderArIervice::url(const std::string& host) const {
 
 void RuderArIervice::initialize() {
     const std::string host = runtime::Settings::instance().host(HOST_SETTING);
-    std::weak_ptr<bool> alive = alive_;
     if (host.empty()) {
         // No server configured: no request, as if it could not be reached.
         Logger::d(TAG, "no configuration host set, no request");
-        runtime::Timeline::instance().runtimeClock().delayedCallMs(0, [this, alive] {
-            if (alive.lock()) onError("noHost");
-        });
+        runtime::Timeline::instance().runtimeClock().delayedCallMs(
+            0, lifetime_.guard([this] { onError("noHost"); }));
         return;
     }
     const std::string address = url(host);
     Logger::d(TAG, "URL: " + address);
     ads::AdConfigTransport::instance().get(
-        address,
-        [this, alive](const std::string& body) {
-            if (alive.lock()) onAnswer(body);
-        },
-        [this, alive](const std::string& kind) {
-            if (alive.lock()) onError(kind);
-        });
+        address, lifetime_.guard([this](const std::string& body) { onAnswer(body); }),
+        lifetime_.guard([this](const std::string& kind) { onError(kind); }));
 }
 
 std::shared_ptr<SmartAdModel> RuderArIervice::readCache() {

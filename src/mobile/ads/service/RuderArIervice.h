@@ -72,5 +72,5 @@ private:
     std::string applicationName_;
     std::string appVersion_;
     bool done_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    runtime::Lifetime lifetime_;  // for the configuration's answer
 };

@@ -52,7 +52,7 @@ protected:
             bus->addEventListener(type, [this](display::Event& e) {
                 events.push_back(e.type());
                 if (auto d = PlayerInfoEvent::TileTypeChanged::read(e)) tileChanges.push_back(*d);
-            });
+            }).release();
         }
     }
     void TearDown() override { runtime::Timeline::instance().reset(); }
@@ -573,9 +573,12 @@ TEST_F(PlayerInfoTest, OptionEventsComeInTheirOrderAgainstTheWrite) {
     // What the file says at the moment each event arrives.
     std::vector<std::string> seen;
     auto note = [&](const char* type, auto read) {
-        bus->addEventListener(type, [&seen, this, type, read](display::Event&) {
-            seen.push_back(std::string(type) + "=" + std::to_string(read(stored())));
-        });
+        bus->addEventListener(
+               type,
+               [&seen, this, type, read](display::Event&) {
+                   seen.push_back(std::string(type) + "=" + std::to_string(read(stored())));
+               })
+            .release();
     };
     note(PlayerInfoEvent::TILE_TYPE_CHANGED,
          [](const PlayerInfoStoredData& r) { return r.tileId; });

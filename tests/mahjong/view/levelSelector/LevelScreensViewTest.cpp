@@ -122,8 +122,9 @@ TEST_F(LevelScreensViewTest, ATileTapBecomesLevelSelectedWithItsNumber) {
         ASSERT_TRUE(level.has_value());
         EXPECT_FALSE(e.bubbles());
         selected.push_back(*level);
-    });
-    stage->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++bubbledToStage; });
+    }).release();
+    stage->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++bubbledToStage; })
+        .release();
     for (const auto& r : view->list->activeRenderers()) {
         const display::Rectangle b = r->getBounds(stage.get());
         gesture({{b.x + 26, b.y + 26}, {b.x + 26, b.y + 26}});

@@ -116,13 +116,12 @@ void LocalFilePlayerInfo::postConstruct() {
     }
     write();
 
-    std::weak_ptr<bool> alive = alive_;
     GameAssets::loadTileAtlas("tile" + std::to_string(record_.tileId + 1),
-                              [this, alive](double progress) {
-                                  if (alive.expired() || progress < 1 || tilesLoadedSent_) return;
+                              lifetime_.guard([this](double progress) {
+                                  if (progress < 1 || tilesLoadedSent_) return;
                                   tilesLoadedSent_ = true;
                                   send(GameEvent(GameEvent::TILES_LOADED));
-                              });
+                              }));
 
     lockPush();
     runtime::Console::log("PlayerInfo initialized");

@@ -104,5 +104,5 @@ private:
     bool fileUnreadable_ = false;
     bool tilesLoadedSent_ = false;
     /// Guards the tile-atlas callback, which cannot be cancelled, against a destroyed store.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    runtime::Lifetime lifetime_;
 };
