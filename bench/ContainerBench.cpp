@@ -20,6 +20,7 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void BM_WireTheGameBeans(benchmark::State& state) {
         benchmark::DoNotOptimize(container.dispatcher());
 
         state.PauseTiming();
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         state.ResumeTiming();
     }
     runtime::Console::setSink({});

@@ -31,7 +31,9 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "platform/sound/Mixer.h"
+#include "support/AppState.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -87,10 +89,10 @@ void startup(benchmark::State& state, bool wholeFrame) {
     };
     int frames = 0;
     for (auto _ : state) {
-        runtime::Timeline::instance().reset();
-        GameAssets::reset();
-        DeviceInfo::reset();
-        display::StageSize::reset();
+        testsupport::PlatformState::resetTimeline();
+        testsupport::AppState::resetGameAssets();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
         FreshStorage storage;
         std::optional<Clock::time_point> homeOn;
 
@@ -111,8 +113,8 @@ void startup(benchmark::State& state, bool wholeFrame) {
         app.reset();
     }
     state.counters["frames"] = frames;
-    GameAssets::reset();
-    runtime::Timeline::instance().reset();
+    testsupport::AppState::resetGameAssets();
+    testsupport::PlatformState::resetTimeline();
     RootMain::modelStores = [] { return ModelConfig::Stores::singletons(); };
     runtime::Console::setSink({});
     if (mixer) sound::Mixer::close();

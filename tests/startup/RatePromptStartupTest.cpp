@@ -8,6 +8,7 @@
 #include "mobile/review/ReviewBoxHelper.h"
 #include "platform/extensions/RecordingRatePrompt.h"
 #include "startup/StartupHarness.h"
+#include "support/AppState.h"
 
 namespace startuptest {
 namespace {
@@ -16,11 +17,11 @@ class RatePromptStartupTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        ReviewBoxHelper::resetForTests();
+        testsupport::AppState::resetReviewBoxHelper();
         extensions::ExtensionSlot<extensions::RatePrompt>::install(prompt);
     }
     void TearDown() override {
-        ReviewBoxHelper::resetForTests();
+        testsupport::AppState::resetReviewBoxHelper();
         extensions::ExtensionSlot<extensions::RatePrompt>::install(nullptr);
         StartupTest::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "platform/extensions/RecordingSessionTracker.h"
 #include "platform/extensions/RecordingSocialNetwork.h"
 #include "startup/StartupHarness.h"
+#include "support/PlatformState.h"
 
 namespace startuptest {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(StartupTest, KeysAndAccountIdsAreUsedButNeverLogged) {
     };
     std::map<std::string, std::vector<std::string>> values;
     for (const auto& [key, value] : settings) values[key] = {value};
-    runtime::Settings::instance().setForTests(values);
+    testsupport::PlatformState::setSettings(values);
     auto social = std::make_shared<extensions::RecordingSocialNetwork>();
     auto attribution = std::make_shared<extensions::RecordingInstallAttribution>();
     auto sessions = std::make_shared<extensions::RecordingSessionTracker>();

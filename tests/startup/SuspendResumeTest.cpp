@@ -14,6 +14,7 @@
 #include "platform/extensions/RecordingKeepAwake.h"
 #include "platform/extensions/RecordingSessionTracker.h"
 #include "startup/StartupHarness.h"
+#include "support/PlatformState.h"
 
 namespace startuptest {
 namespace {
@@ -29,7 +30,7 @@ class SuspendResumeTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        runtime::Settings::instance().setForTests({{"flurryAppKey", {"ABCDEFGHIJ0123456789"}}});
+        testsupport::PlatformState::setSettings({{"flurryAppKey", {"ABCDEFGHIJ0123456789"}}});
         extensions::ExtensionSlot<extensions::SessionTracker>::install(sessions);
         extensions::ExtensionSlot<extensions::KeepAwake>::install(keepAwake);
         boot();

@@ -8,13 +8,14 @@
 
 namespace {
 
-std::unique_ptr<ShareMessage>& single() {
-    static std::unique_ptr<ShareMessage> share;
-    return share;
-}
 bool constructing = false;
 
 }  // namespace
+
+std::unique_ptr<ShareMessage>& ShareMessage::single() {
+    static std::unique_ptr<ShareMessage> share;
+    return share;
+}
 
 ShareMessage& ShareMessage::getInstance() {
     auto& share = single();
@@ -51,10 +52,6 @@ ShareMessage::ShareMessage() {
 
 ShareMessage::~ShareMessage() {
     if (context_) context_->removeEventListener(extensions::StatusEvent::STATUS, statusListener_);
-}
-
-void ShareMessage::resetForTests() {
-    single().reset();
 }
 
 void ShareMessage::smsShare(const std::string& msg) {

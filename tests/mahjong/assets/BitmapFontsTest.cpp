@@ -17,6 +17,8 @@
 #include "platform/display/Painter.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -30,15 +32,15 @@ const char* const kFontNames[] = {"defaultFont", "starNumbersFont", "Fonts_Numbe
 class BitmapFontsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
-        GameAssets::reset();
+        testsupport::PlatformState::resetTimeline();
+        testsupport::AppState::resetGameAssets();
         GameAssets::setPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
         for (const char* name : kFontNames) TextField::unregisterBitmapFont(name);
     }
     void TearDown() override {
         for (const char* name : kFontNames) TextField::unregisterBitmapFont(name);
-        GameAssets::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetGameAssets();
+        testsupport::PlatformState::resetTimeline();
     }
     // The first queue of start-up, loaded, then the fonts registered.
     void loadLobbyAndInitialize() {

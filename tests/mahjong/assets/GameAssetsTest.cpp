@@ -16,6 +16,8 @@
 #include "platform/display/TextField.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -64,9 +66,9 @@ std::shared_ptr<sound::SoundAsset> fakeLoader(const std::string& path) {
 class GameAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::Device::setFacts({});
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         pkg = storage.dir() / "package";
         writeAtlas(pkg / "textures/lobby", "Lobby", {"Inicial_Bt", "Level_Star"});
         writePng(pkg / "textures/lobby/Fixture_Digits.png", 20, 10);
@@ -86,11 +88,11 @@ protected:
         GameAssets::setPackageDirectory(pkg);
     }
     void TearDown() override {
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         GameAssets::setPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
         display::TextField::unregisterBitmapFont("Fixture_Digits");
         runtime::Device::setFacts({});
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
     }
 
     // The registry as start-up makes it, with the stand-in for the mixer.
@@ -372,7 +374,7 @@ TEST_F(GameAssetsTest, RegistryLogsItsWorkOnlyInADebuggingRuntime) {
         runtime::DeviceFacts facts;
         facts.debugger = debugger;
         runtime::Device::setFacts(facts);
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         create();
         GameAssets::createLocalizedTextures("xx");  // no such folder
         GameAssets::assetManager->loadQueue({});
@@ -398,7 +400,7 @@ TEST_F(GameAssetsTest, ResetDropsTheCallbacksOfALoadUnderWay) {
     create();
     GameAssets::loadTileAtlas("tile1", note("tile1"));
     GameAssets::loadTileAtlas("tile2", note("tile2"));
-    GameAssets::reset();
+    testsupport::AppState::resetGameAssets();
     advance(0);
     advance(100);
     EXPECT_TRUE(done.empty());

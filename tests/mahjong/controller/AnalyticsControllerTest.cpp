@@ -6,6 +6,7 @@
 
 #include "mahjong/controller/AnalyticsController.h"
 #include "platform/extensions/RecordingAnalytics.h"
+#include "support/AppState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -16,12 +17,12 @@ using Hit = RecordingAnalytics::Hit;
 class AnalyticsControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AnalyticsController::reset();
+        testsupport::AppState::resetAnalytics();
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(service);
     }
     void TearDown() override {
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
-        AnalyticsController::reset();
+        testsupport::AppState::resetAnalytics();
     }
     void initWithId() { AnalyticsController::init("UA-test-1", "GAME_NAME", "1.0.3"); }
 
@@ -55,7 +56,7 @@ TEST_F(AnalyticsControllerTest, WithoutServiceOrTrackingIdEveryCallDoesNothing) 
         {"before init", true, "UA-test-1", false},
     };
     for (const auto& c : cases) {
-        AnalyticsController::reset();
+        testsupport::AppState::resetAnalytics();
         service->hits.clear();
         service->trackingId.reset();
         service->supported = c.supported;

@@ -14,6 +14,7 @@
 #include "platform/extensions/UrlHandler.h"
 #include "platform/runtime/Settings.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -23,7 +24,7 @@ using extensions::RecordingGameServices;
 class GameServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Settings::instance().setForTests({{"leaderboardEasy", {"board-easy"}},
+        testsupport::PlatformState::setSettings({{"leaderboardEasy", {"board-easy"}},
                                                    {"leaderboardMedium", {"board-medium"}},
                                                    {"leaderboardHard", {"board-hard"}},
                                                    {"storePublisherName", {"Nuvaro"}}});
@@ -33,7 +34,7 @@ protected:
     void TearDown() override {
         extensions::ExtensionSlot<extensions::GameServices>::install(nullptr);
         extensions::ExtensionSlot<extensions::UrlHandler>::install(nullptr);
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setSettings({});
     }
     std::shared_ptr<GoogleGamesController> ready() {
         auto c = std::make_shared<GoogleGamesController>();
@@ -139,7 +140,7 @@ TEST_F(GameServicesTest, MoreGamesOpensTheStoreSearchOfThePublisher) {
 }
 
 TEST_F(GameServicesTest, WithoutAPublisherNameMoreGamesOpensNothing) {
-    runtime::Settings::instance().setForTests({});
+    testsupport::PlatformState::setSettings({});
     MoreGamesController more;
     MenuEvent press(MenuEvent::SHOW_MORE_GAMES);
     more.onShowMoreGames(press);

@@ -19,6 +19,7 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
 
@@ -206,12 +207,12 @@ void step(double ms) { runtime::Timeline::instance().frame(ms); }
 class MahjongGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(5));
     }
     void TearDown() override {
         runtime::Random::setSource(nullptr);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
     }
     /// A match of the pyramid as level 7 of medium, started and with the bar running.
     std::unique_ptr<Components> started(int difficulty = 2, int level = 7) {
@@ -468,7 +469,7 @@ TEST_F(MahjongGameTest, AMatchInterruptedHalfWayIsResumedAndFinishedByTheNextSta
         EXPECT_EQ(points, 60);
         // The process dies here: nothing is closed or flushed.
     }
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
 
     auto c = std::make_unique<Components>();
     ASSERT_TRUE(c->saved->hasSavedGame());
@@ -521,7 +522,7 @@ TEST_F(MahjongGameTest, AWinStoppedByAKillRightAfterTheLastPairIsStoredByTheNext
         EXPECT_FALSE(onFile->hasSavedGame()) << "nothing to resume";
         // The process dies here: nothing is closed or flushed, the end never runs.
     }
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
 
     auto next = std::make_unique<Components>();  // settles what the last run left
     EXPECT_EQ(next->player->getLevelScore(2, 7), points + static_cast<int>(bar * points * 0.5));
@@ -604,7 +605,7 @@ TEST_F(MahjongGameTest, TheBonusIsHalfTheBarTimesThePointsTruncated) {
                                                                {0.333, 400, 66, 2}};
     for (const auto& [bar, points, bonus, level] : cases) {
         SCOPED_TRACE(bar);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         auto c = started(3, level);
         while (c->game->state()->board->piecesOnBoard > 2) c->removeNextPair();
         c->removeNextPair();
@@ -720,7 +721,7 @@ TEST_F(MahjongGameTest, AFreezeLastsFiveSecondsAndAPauseHoldsItUntilAWholeDelayA
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         auto c = started();
         for (int pair = 0; pair < 9; ++pair) c->removeNextPair();
         ASSERT_TRUE(c->combo->isFrozen());
@@ -776,7 +777,7 @@ TEST_F(MahjongGameTest, AMatchSavedDuringAFreezeResumesItsRemainder) {
         step(2000);
         c->removeNextPair();  // saves the remainder of the freeze: 3 s
     }
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
     auto c = std::make_unique<Components>();
     ASSERT_TRUE(c->saved->info().isFrozen);
     EXPECT_EQ(c->saved->info().freezeTimeLeft, 3000);
@@ -809,7 +810,7 @@ TEST_F(MahjongGameTest, ASavedFreezeWithoutARemainderCountsAsExpired) {
     ASSERT_TRUE(frozen.isFrozen);
     for (double remainder : {0.0, -250.0, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(remainder);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         SavedGameStoredData record = frozen;
         record.freezeTimeLeft = remainder;
         ASSERT_TRUE(runtime::Storage::instance().writeAtomic(LocalFileSavedGame::FILE_NAME,

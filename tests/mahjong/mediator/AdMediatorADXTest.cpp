@@ -21,6 +21,8 @@
 #include "platform/display/StageSize.h"
 #include "platform/extensions/RecordingAnalytics.h"
 #include "support/AdAnswers.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ protected:
         testsupport::AdAnswers::info().reset();
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
         AnalyticsController::init("UA-test-1", "GAME", "1.0");
-        ReviewBoxHelper::resetForTests();
+        testsupport::AppState::resetReviewBoxHelper();
     }
     void TearDown() override {
         MediatorFixture::TearDown();
@@ -50,7 +52,7 @@ protected:
         RuderAri::cpuArchitecture = savedArchitecture;
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
-        AnalyticsController::reset();
+        testsupport::AppState::resetAnalytics();
         testsupport::AdAnswers::info().reset();
     }
 
@@ -319,7 +321,7 @@ TEST_F(AdMediatorADXTest, TheFrameSitsAtTheFootOfTheStage) {
                  {"iOS 7 iPad", 2048, 1536, 264, 426.7, 330, 55}};
     for (const auto& c : cases) {
         setDevice(c.manufacturer, c.w, c.h, c.dpi);
-        display::StageSize::reset();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(c.stageW, 320);
         AdView layer;
         EXPECT_FALSE(layer.visible());

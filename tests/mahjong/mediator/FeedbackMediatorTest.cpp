@@ -15,6 +15,8 @@
 #include "platform/extensions/RecordingDeviceIdentifiers.h"
 #include "platform/extensions/RecordingWebViews.h"
 #include "platform/runtime/Settings.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ protected:
         facts.screenHeightPx = 720;
         facts.dpi = 320;
         runtime::Device::setFacts(facts);
-        DeviceInfo::reset();
-        runtime::Settings::instance().setForTests(
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::setSettings(
             {{"feedbackHost", {"https://feedback.example.com"}}});
         savedAppName = App::config.pelorikaAppName;
         App::config.pelorikaAppName = "GAME_NAME";
@@ -54,7 +56,7 @@ protected:
         extensions::ExtensionSlot<extensions::WebViews>::install(nullptr);
         extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(nullptr);
         App::config.pelorikaAppName = savedAppName;
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setSettings({});
         InfoScreensFixture::TearDown();
     }
 
@@ -119,12 +121,12 @@ TEST_F(FeedbackMediatorTest, TheFormAddressStartsWithTheHostSettingAsDocumented)
         {"feedback.example.com", "/mobile/feedback/send.do?"},
     };
     for (const auto& c : cases) {
-        runtime::Settings::instance().setForTests({{"feedbackHost", {c.setting}}});
+        testsupport::PlatformState::setSettings({{"feedbackHost", {c.setting}}});
         const std::string address =
             FeedbackMediator::formAddress(FeedbackMediator::currentDetails());
         EXPECT_EQ(address.rfind(c.start, 0), 0u) << c.setting << " gave " << address;
     }
-    runtime::Settings::instance().setForTests({{"feedbackHost", {"https://feedback.example.com"}}});
+    testsupport::PlatformState::setSettings({{"feedbackHost", {"https://feedback.example.com"}}});
     open();
     ASSERT_EQ(webViews->views.size(), 1u);
     ASSERT_EQ(webViews->views[0]->loaded.size(), 1u);

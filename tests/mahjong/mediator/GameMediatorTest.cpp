@@ -24,6 +24,7 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/RecordingAnalytics.h"
+#include "support/AppState.h"
 #include "support/PhoneAdController.h"
 
 namespace {
@@ -121,7 +122,7 @@ protected:
         MediatorFixture::SetUp();
         // Tile loads that earlier tests left running would hold up the ones of this test.
         auto registry = GameAssets::assetManager;
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         GameAssets::assetManager = registry;
         auto& assets = *GameAssets::assetManager;
         for (int face = 1; face <= 42; ++face) {

@@ -15,6 +15,7 @@
 #include "platform/extensions/RecordingUrlOpener.h"
 #include "platform/runtime/Settings.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -37,7 +38,7 @@ class InfoMediatorTest : public testsupport::InfoScreensFixture {
 protected:
     void SetUp() override {
         InfoScreensFixture::SetUp();
-        runtime::Settings::instance().setForTests({{"storeAppId", {"com.example.mahjong"}}});
+        testsupport::PlatformState::setSettings({{"storeAppId", {"com.example.mahjong"}}});
         extensions::ExtensionSlot<extensions::UrlOpener>::install(links);
         playerInfo = testsupport::FreshStores::playerInfo();
         auto sound = std::make_shared<AudibleSounds>(log);
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override {
         extensions::ExtensionSlot<extensions::UrlOpener>::install(nullptr);
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setSettings({});
         InfoScreensFixture::TearDown();
     }
 
@@ -110,7 +111,7 @@ TEST_F(InfoMediatorTest, EachButtonPlaysTheClickAndSendsItsRequest) {
 }
 
 TEST_F(InfoMediatorTest, WithoutAStoreIdRateOpensNothing) {
-    runtime::Settings::instance().setForTests({});
+    testsupport::PlatformState::setSettings({});
     EXPECT_EQ(InfoMediator::storeLink(), "");
     tap(view->rateApp);
     EXPECT_EQ(log, Log{"sound:botao"});

@@ -11,6 +11,7 @@
 #include "mahjong/model/game/MatchConfig.h"
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/RecordingAnalytics.h"
+#include "support/AppState.h"
 
 namespace testsupport {
 
@@ -83,7 +84,7 @@ protected:
             GameAssets::assetManager->addTexture(
                 t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
-        AnalyticsController::reset();
+        testsupport::AppState::resetAnalytics();
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
         AnalyticsController::init("UA-test", "game", "1.0");
         analytics->hits.clear();
@@ -95,7 +96,7 @@ protected:
 
     void TearDown() override {
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
-        AnalyticsController::reset();
+        testsupport::AppState::resetAnalytics();
         MediatorFixture::TearDown();
     }
 

@@ -8,6 +8,7 @@
 
 #include "mahjong/util/LocaleManager.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         std::random_device rd;
         dir = fs::temp_directory_path() / ("locale-test-" + std::to_string(rd()));
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         LocaleManager::initLocaleManager();
         LocaleManager::setPackageDirectory(dir);
         LocaleManager::setBundleName("resources");
@@ -29,7 +30,7 @@ protected:
     void TearDown() override {
         LocaleManager::initLocaleManager();
         LocaleManager::setPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }

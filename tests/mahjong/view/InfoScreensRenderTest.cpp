@@ -21,6 +21,7 @@
 #include "platform/display/OffscreenCanvas.h"
 #include "platform/display/Painter.h"
 #include "platform/runtime/PreferredLocales.h"
+#include "support/AppState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -49,7 +50,7 @@ protected:
         display::TextField::unregisterBitmapFont(BitmapFonts::STAR_NUMBERS_FONT);
         LocaleManager::initLocaleManager();
         runtime::PreferredLocales::setOverride(std::nullopt);
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         ViewFixture::TearDown();
     }
 

@@ -24,6 +24,8 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/RealAssets.h"
 
 namespace fs = std::filesystem;
@@ -35,10 +37,10 @@ constexpr double kW = 568, kH = 320;
 class PopupsRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
-        display::StageSize::reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(kW, kH);
         ASSERT_TRUE(testsupport::loadGameAssets("en"));
 
@@ -55,9 +57,9 @@ protected:
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
             display::TextField::unregisterBitmapFont(font);
         }
-        GameAssets::reset();
-        display::StageSize::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetGameAssets();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetTimeline();
     }
 
 

@@ -22,6 +22,8 @@
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AdAnswers.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -45,8 +47,8 @@ public:
 class AdsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
-        display::StageSize::reset();
+        testsupport::PlatformState::resetTimeline();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(568, 320);
         setDevice("Android Linux", 800, 480, 240);
         RuderAri::resetForTests();
@@ -63,7 +65,7 @@ protected:
         RuderAri::setApplication(&application);
         testsupport::AdAnswers::forget();
         SmartAdController::forceLogEnabled = false;
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setSettings({});
         application.addEventListener(display::Event::DEACTIVATE, [this](display::Event&) {
             notifications.push_back("deactivate");
         });
@@ -79,12 +81,12 @@ protected:
         testsupport::AdAnswers::forget();
         runtime::Random::setSource(nullptr);
         runtime::PreferredLocales::setOverride(std::nullopt);
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setSettings({});
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
+        testsupport::AppState::resetDeviceInfo();
         BannerUtils::reset();
-        display::StageSize::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetTimeline();
     }
 
     static void setDevice(const std::string& manufacturer, int widthPx, int heightPx, double dpi,
@@ -96,7 +98,7 @@ protected:
         facts.dpi = dpi;
         facts.debugger = debugger;
         runtime::Device::setFacts(facts);
-        DeviceInfo::reset();
+        testsupport::AppState::resetDeviceInfo();
     }
 
     static void draws(std::vector<double> values) {

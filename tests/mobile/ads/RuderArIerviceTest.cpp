@@ -4,6 +4,7 @@
 #include "mobile/ads/service/RuderArIervice.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "platform/runtime/Console.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ class RuderArIerviceTest : public AdsFixture {
 protected:
     void SetUp() override {
         AdsFixture::SetUp();
-        runtime::Settings::instance().setForTests(
+        testsupport::PlatformState::setSettings(
             {{"adConfigurationHost", {"http://ads.example.test"}}});
         runtime::PreferredLocales::setOverride(std::vector<std::string>{"pt-BR", "en-US"});
     }
@@ -130,7 +131,7 @@ TEST_F(RuderArIerviceTest, AFailedRequestWithoutCacheAnnouncesNone) {
 }
 
 TEST_F(RuderArIerviceTest, WithoutAHostNoRequestIsMadeAndTheCacheServes) {
-    runtime::Settings::instance().setForTests({});
+    testsupport::PlatformState::setSettings({});
     SmartAdModel model;
     model.version = 4;
     RuderArIervice::writeCache(model);

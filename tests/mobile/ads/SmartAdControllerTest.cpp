@@ -11,6 +11,7 @@
 #include "platform/di/Container.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/StageSize.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -309,7 +310,7 @@ TEST_F(SmartAdControllerTest, DestroyEndsEveryPlacement) {
 
 TEST_F(SmartAdControllerTest, BannerUtilsPicksTheLargestNarrowerSize) {
     setDevice("Android Linux", 1920, 1080, 480);
-    display::StageSize::reset();
+    testsupport::PlatformState::resetStageSize();
     display::StageSize::set(568.9, 320);
     EXPECT_EQ(BannerUtils::getIabLeaderboardWidth(), 647);
     EXPECT_EQ(BannerUtils::resolveBannerSize(), "iabBanner");
@@ -319,7 +320,7 @@ TEST_F(SmartAdControllerTest, BannerUtilsPicksTheLargestNarrowerSize) {
 
     BannerUtils::reset();
     setDevice("Android Linux", 1280, 800, 160);
-    display::StageSize::reset();
+    testsupport::PlatformState::resetStageSize();
     display::StageSize::set(512, 320);
     EXPECT_EQ(BannerUtils::resolveBannerSize(), "iabLeaderboard");
     const auto big = BannerUtils::getCurrentBannerSize();
@@ -337,7 +338,7 @@ TEST_F(SmartAdControllerTest, BannerUtilsCountsAnUnknownDensityAs160Dpi) {
     for (double dpi : {160.0, 0.0}) {
         BannerUtils::reset();
         setDevice("Android Linux", 1280, 800, dpi);
-        display::StageSize::reset();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(512, 320);
         sizes.push_back({BannerUtils::resolveBannerSize(), BannerUtils::getCurrentBannerSize()});
     }

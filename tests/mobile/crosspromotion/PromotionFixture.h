@@ -20,6 +20,7 @@
 #include "platform/runtime/ImageDecoder.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -58,7 +59,7 @@ protected:
         GameAssets::assetManager->addTexture("BtnPopupHdClose",
                                              display::Texture::solid(60, 60, 0xFFFFFFFF));
         runtime::WallClock::followTimeline(kStart);
-        runtime::Settings::instance().setForTests({{"crosspromotionHost", {"https://promo.test"}}});
+        testsupport::PlatformState::setSettings({{"crosspromotionHost", {"https://promo.test"}}});
         net::HttpClient::install(http);
         extensions::ExtensionSlot<extensions::UrlHandler>::install(urls);
         Crosspromotion::nativeStageSource = [this] {
@@ -73,7 +74,7 @@ protected:
         Crosspromotion::nativeStageSource = nullptr;
         extensions::ExtensionSlot<extensions::UrlHandler>::install(nullptr);
         net::HttpClient::install(nullptr);
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setSettings({});
         runtime::WallClock::useRealTime();
         ViewFixture::TearDown();
     }

@@ -13,6 +13,8 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -22,21 +24,21 @@ constexpr std::int64_t kInstalledAt = 1'700'000'000'000;
 class InstallationAuditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::WallClock::followTimeline(kInstalledAt);
-        runtime::Settings::instance().setForTests({{"auditHost", {"https://audit.test"}}});
+        testsupport::PlatformState::setSettings({{"auditHost", {"https://audit.test"}}});
         net::HttpClient::install(http);
         setManufacturer("Android Linux");
-        InstallationAudit::resetForTests();
+        testsupport::AppState::resetInstallationAudit();
     }
     void TearDown() override {
-        InstallationAudit::resetForTests();
+        testsupport::AppState::resetInstallationAudit();
         net::HttpClient::install(nullptr);
         extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(nullptr);
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setSettings({});
         runtime::Device::setFacts({});
         runtime::WallClock::useRealTime();
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
     }
     static void setManufacturer(const std::string& m) {
         runtime::DeviceFacts facts;
@@ -45,7 +47,7 @@ protected:
     }
     /// One start of the app: a fresh instance, as in a new process.
     void start() {
-        InstallationAudit::resetForTests();
+        testsupport::AppState::resetInstallationAudit();
         InstallationAudit::instance().registerAppStartup("VURODOR_UZUDOVA_RODUR");
     }
     amf::Value stored(const char* field) {
@@ -169,7 +171,7 @@ TEST_F(InstallationAuditTest, EveryFailedAttemptRaisesTheNumberForTheNextStart) 
 
 TEST_F(InstallationAuditTest, TruthyValuesOfSuccessCountAsAcknowledged) {
     for (const char* body : {R"({"success":1})", R"({"success":"yes"})", R"({"success":{}})"}) {
-        InstallationAudit::resetForTests();
+        testsupport::AppState::resetInstallationAudit();
         SharedObjectStore("audit").clear();
         start();
         http->reply(http->sent.size() - 1, body);
@@ -192,7 +194,7 @@ TEST_F(InstallationAuditTest, AnUnansweredReportIsSentAgainWithTheSameNumber) {
 }
 
 TEST_F(InstallationAuditTest, WithoutAHostNothingIsSentAndNoAttemptCounted) {
-    runtime::Settings::instance().setForTests({});
+    testsupport::PlatformState::setSettings({});
     start();
     start();
     EXPECT_TRUE(http->sent.empty());

@@ -10,6 +10,7 @@
 #include "platform/extensions/RecordingPushNotifications.h"
 #include "platform/extensions/RecordingShareExtension.h"
 #include "platform/runtime/Device.h"
+#include "support/AppState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -82,11 +83,11 @@ TEST_F(PushWooshTest, ASecondInitDoesNotDoubleTheLogLines) {
 class ShareMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ShareMessage::resetForTests();
+        testsupport::AppState::resetShareMessage();
         extensions::ExtensionSlot<extensions::ShareExtension>::install(share);
     }
     void TearDown() override {
-        ShareMessage::resetForTests();
+        testsupport::AppState::resetShareMessage();
         extensions::ExtensionSlot<extensions::ShareExtension>::install(nullptr);
         runtime::Device::setFacts({});
     }
@@ -107,7 +108,7 @@ TEST_F(ShareMessageTest, SharesOnlyOnPhonesWithTheArgumentsInOrder) {
     };
     for (const Case& c :
          {Case{"Android Linux", true}, Case{"iOS 7.1", true}, Case{"Linux", false}}) {
-        ShareMessage::resetForTests();
+        testsupport::AppState::resetShareMessage();
         share->context->calls.clear();
         setManufacturer(c.manufacturer);
         ShareMessage& s = ShareMessage::getInstance();

@@ -7,6 +7,7 @@
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace display {
@@ -40,7 +41,7 @@ public:
 class AssetManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         root = storage.dir() / "assets";
         writePng(root / "lobby" / "Lobby.png", 64, 64);
         writeText(root / "lobby" / "Lobby.xml",

@@ -20,6 +20,7 @@
 #include "platform/display/TweenProperties.h"
 #include "platform/runtime/Timeline.h"
 #include "support/GeneratedFont.h"
+#include "support/PlatformState.h"
 
 namespace display {
 namespace {
@@ -47,7 +48,7 @@ public:
 };
 
 TEST(DemoSceneTest, EverythingTheEngineDrawsInOnePicture) {
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
     TextField::registerBitmapFont(testsupport::makeBitmapFont("0123456789"), "demoFont");
     OffscreenCanvas canvas(1136, 640);
     Painter painter(canvas.renderer(), 2.0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Clocks.h"
+#include "support/PlatformState.h"
 
 namespace runtime {
 namespace {
@@ -47,7 +48,7 @@ TEST(RealTimeFeedTest, ResyncForgetsThePause) {
 
 class ProcessClocksTest : public ::testing::Test {
 protected:
-    void SetUp() override { Timeline::instance().reset(); }
+    void SetUp() override { testsupport::PlatformState::resetTimeline(); }
     void TearDown() override { WallClock::useRealTime(); }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 
 namespace runtime {
 namespace {
@@ -254,7 +255,7 @@ TEST_F(TimelineTest, ResetDropsEverythingAndNeverReusesIds) {
     tl.frameClock().setRunning(false);
     tl.advance(5);
 
-    tl.reset();
+    testsupport::PlatformState::resetTimeline(tl);
     EXPECT_EQ(tl.nowUs(), 0);
     EXPECT_EQ(tl.tweenClock().nowUs(), 0);
     EXPECT_TRUE(tl.frameClock().running());

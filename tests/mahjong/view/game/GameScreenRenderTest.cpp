@@ -33,7 +33,9 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 #include "support/RealAssets.h"
 #include "support/TestSupport.h"
 
@@ -46,15 +48,15 @@ constexpr double kW = 568, kH = 320;
 class GameScreenRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::DeviceFacts facts;
         facts.manufacturer = "Android Linux";
         facts.screenWidthPx = 1136;
         facts.screenHeightPx = 640;
         facts.dpi = 320;
         runtime::Device::setFacts(facts);
-        DeviceInfo::reset();
-        display::StageSize::reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(kW, kH);
         runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(11));
         ASSERT_TRUE(testsupport::loadGameAssets());
@@ -102,11 +104,11 @@ protected:
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
             display::TextField::unregisterBitmapFont(font);
         }
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
-        display::StageSize::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetTimeline();
     }
 
     /// Frames of 20 ms of every clock and of the display engine.

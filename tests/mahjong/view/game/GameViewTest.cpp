@@ -12,6 +12,8 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -64,12 +66,12 @@ protected:
     void SetUp() override { setUpWithStage(568, {}); }
 
     void setUpWithStage(double width, runtime::DeviceFacts facts) {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::Device::setFacts(facts);
-        DeviceInfo::reset();
-        display::StageSize::reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(width, 320);
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
         auto& assets = *GameAssets::assetManager;
         for (int face = 1; face <= 42; ++face) {
@@ -90,10 +92,10 @@ protected:
         view.reset();
         runtime::Random::setSource(nullptr);
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
-        GameAssets::reset();
-        display::StageSize::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::AppState::resetGameAssets();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetTimeline();
     }
 
     static void advance(double ms) { runtime::Timeline::instance().advance(ms); }

@@ -23,6 +23,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/OffscreenCanvas.h"
 #include "platform/display/Painter.h"
+#include "support/AppState.h"
 #include "support/PhoneAdController.h"
 #include "support/RealAssets.h"
 
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         LevelScreensFixture::SetUp();
         // The real lobby art, the English text pictures and the bitmap fonts.
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         GameAssets::create(2);
         GameAssets::createLocalizedTextures("en");
         bool loaded = false;
@@ -66,7 +67,7 @@ protected:
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
             display::TextField::unregisterBitmapFont(font);
         }
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         LevelScreensFixture::TearDown();
     }
 

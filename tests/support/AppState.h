@@ -1,0 +1,44 @@
+#pragma once
+
+// The app's process-wide state above the platform as tests put it back between cases: the
+// single instances, the device's classification, the asset registry and the analytics switch,
+// which the program itself makes or sets once per run.
+
+#include "mahjong/assets/GameAssets.h"
+#include "mahjong/controller/AnalyticsController.h"
+#include "mobile/review/ReviewBoxHelper.h"
+#include "mobile/util/DeviceInfo.h"
+#include "mobile/util/InstallationAudit.h"
+#include "mobile/util/ShareMessage.h"
+
+namespace testsupport {
+
+struct AppState {
+    /// Forgets the classification, so the next read classifies the device facts anew.
+    static void resetDeviceInfo() { DeviceInfo::classified_ = false; }
+
+    /// Forgets the registry and any pending tile set requests; a load started before does not
+    /// touch what comes after.
+    static void resetGameAssets() {
+        GameAssets::assetManager.reset();
+        GameAssets::State& s = GameAssets::state();
+        s.tileLoadRunning = false;
+        s.tileRequests.clear();
+        ++s.generation;
+    }
+
+    /// Forgets init, as at process start.
+    static void resetAnalytics() {
+        AnalyticsController::supprted = false;
+        AnalyticsController::trackerOpened_ = false;
+    }
+
+    /// Forgets the prompt, its observer and the configuration.
+    static void resetReviewBoxHelper() { ReviewBoxHelper::state() = ReviewBoxHelper::State{}; }
+
+    /// Forget the single instance; the next use makes a new one, as at process start.
+    static void resetShareMessage() { ShareMessage::single().reset(); }
+    static void resetInstallationAudit() { InstallationAudit::single().reset(); }
+};
+
+}  // namespace testsupport

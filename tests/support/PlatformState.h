@@ -1,0 +1,53 @@
+#pragma once
+
+// The platform's process-wide state as tests put it back between cases: the program itself
+// sets each piece once per run and never goes back.
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/display/StageSize.h"
+#include "platform/runtime/AppExit.h"
+#include "platform/runtime/Settings.h"
+#include "platform/runtime/Timeline.h"
+
+namespace testsupport {
+
+struct PlatformState {
+    /// Drops every pending call and ticker of `timeline` and sets every clock back to 0,
+    /// running as new. Ids keep counting up, so an id from before cannot cancel a later call.
+    /// Refused from inside advance() or frame().
+    static void resetTimeline(runtime::Timeline& timeline = runtime::Timeline::instance()) {
+        if (timeline.advancing_) {
+            throw std::logic_error("the timeline cannot be reset from inside one of its calls");
+        }
+        for (const auto& clock : timeline.clocks_) {
+            clock->pending_.clear();
+            for (const auto& ticker : clock->tickers_) ticker->removed = true;
+            clock->tickers_.clear();
+            clock->nowUs_ = 0;
+            clock->lastTickUs_ = 0;
+            clock->running_ = true;
+        }
+        timeline.nowUs_ = 0;
+    }
+
+    /// Replaces every setting, as if the settings file held exactly `values`.
+    static void setSettings(std::map<std::string, std::vector<std::string>> values) {
+        runtime::Settings::instance().values_ = std::move(values);
+    }
+
+    /// Forgets a request to end the program.
+    static void resetAppExit() { runtime::AppExit::state() = runtime::AppExit::ExitState{}; }
+
+    /// Forgets the stage sizes read, as at the start of a run (where they are read from stays).
+    static void resetStageSize() {
+        display::StageSize::kept_[0] = -1;
+        display::StageSize::kept_[1] = -1;
+    }
+};
+
+}  // namespace testsupport
