@@ -406,4 +406,23 @@ TEST_F(GameAssetsTest, ResetDropsTheCallbacksOfALoadUnderWay) {
     EXPECT_TRUE(done.empty());
 }
 
+// A registry from before the reset that something still holds finishes its load, and its
+// tile set callback must not run, nor start the next request in the new registry.
+TEST_F(GameAssetsTest, ResetDropsTheCallbacksOfALoadWhoseRegistryLivesOn) {
+    create();
+    const auto before = GameAssets::assetManager;
+    GameAssets::loadTileAtlas("tile1", note("tile1"));
+    GameAssets::loadTileAtlas("tile2", note("tile2"));
+    testsupport::AppState::resetGameAssets();
+    create();
+    advance(0);
+    advance(100);
+    EXPECT_TRUE(done.empty());
+    EXPECT_FALSE(hasAtlas("Mahjong_iPhone_Tiles2"));
+    GameAssets::loadTileAtlas("tile3", note("tile3"));
+    advance(0);
+    advance(100);
+    EXPECT_EQ(done, (Lines{"tile3 1.000000 @100000"}));
+}
+
 }  // namespace
