@@ -63,7 +63,22 @@ void App::init() {
     }
     nativeFrameRate_ = 10;
     createSplash();
+    // The splash shows on this frame: the rest of start-up runs at the start of the next one.
+    // (A call scheduled now would fall due within this frame's step; one scheduled by a ticker,
+    // which runs after the step, waits for the next.)
+    std::weak_ptr<bool> alive = alive_;
+    auto& clock = runtime::Timeline::instance().runtimeClock();
+    auto ticker = std::make_shared<runtime::CallId>(0);
+    *ticker = clock.addTicker([this, alive, ticker](double) {
+        auto& runtimeClock = runtime::Timeline::instance().runtimeClock();
+        runtimeClock.removeTicker(*ticker);
+        runtimeClock.delayedCallMs(0, [this, alive] {
+            if (alive.lock()) initAfterSplash();
+        });
+    });
+}
 
+void App::initAfterSplash() {
     GameAssets::create(2);
     const std::string language = Utils::getDeviceLanguage();
     GameAssets::createLocalizedTextures(language);

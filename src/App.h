@@ -56,6 +56,7 @@ protected:
 
 private:
     void init();
+    void initAfterSplash();
     void createSplash();
     void localeBundlesLoaded(const std::string& locale, const std::string& bundle, bool success);
     void onRootCreated();

@@ -16,6 +16,7 @@
 #include "platform/runtime/DesktopHost.h"
 #include "platform/runtime/NativeAlert.h"
 #include "platform/runtime/Settings.h"
+#include "platform/runtime/Timeline.h"
 #include "platform/sound/Mixer.h"
 
 int main(int argc, char** argv) {
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         stageScale = h / 320.0;
         painter = std::make_unique<display::Painter>(renderer, stageScale);
+        // Frames go out only when their picture differs from the one on screen.
+        painter->setKeepsFrames(true);
     };
     auto ensureInput = [&] {
         if (input || !app || !app->engine()) return;
@@ -69,7 +72,9 @@ int main(int argc, char** argv) {
         ensureInput();
         return !input || input->handle(event);
     };
+    bool frameSent = false;
     hooks.drawFrame = [&](SDL_Renderer*) {
+        frameSent = false;
         if (!app) return;
         ensureInput();
         if (input) input->refreshCursor();
@@ -88,6 +93,22 @@ int main(int argc, char** argv) {
             app->nativeLayer()->render(*painter, state);
             painter->endFrame();
         }
+        // Nothing to show yet (the splash comes with the app's first step): no present.
+        if (!engine && app->nativeLayer()->numChildren() == 0) return;
+        frameSent = painter->submitFrame();
+    };
+    hooks.frameChanged = [&] { return frameSent; };
+    hooks.invalidate = [&] {
+        if (painter) painter->invalidate();
+    };
+    hooks.resend = [&] {
+        if (painter) painter->resend();
+    };
+    // Start-up keeps its frames coming; after it, the loop may sleep while nothing runs.
+    hooks.idleMs = [&]() -> double {
+        display::DisplayEngine* engine = app ? app->engine() : nullptr;
+        if (!engine || engine->needsFrames()) return -1.0;
+        return runtime::Timeline::instance().msUntilNextCall();
     };
     hooks.framesPerSecond = [&] { return app ? app->frameRate() : 10; };
     // The leave confirmation of the home screen ends the program through the runtime.

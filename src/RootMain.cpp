@@ -27,6 +27,7 @@
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timer.h"
+#include "platform/runtime/Trace.h"
 
 std::function<ModelConfig::Stores()> RootMain::modelStores;
 
@@ -179,6 +180,7 @@ void RootMain::initClass() {
             savedGame->setIsContinuingGame(false);
         }
         send(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME, false, std::any(true)));
+        runtime::trace::mark("home");
         send(SoundEvent(SoundEvent::LOBBY_MUSIC));
     }
     PushWoosh::init();
@@ -190,6 +192,7 @@ void RootMain::onTilesLoaded() {
     if (gameAssetsLoaded_) {
         removeSplash();
         send(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_GAME));
+        runtime::trace::mark("game");
     } else {
         tilesLoaded_ = true;
     }
@@ -201,6 +204,7 @@ void RootMain::onGameAssetsLoaded(double) {
         tilesLoaded_ = false;  // the game screen opens once
         removeSplash();
         send(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_GAME));
+        runtime::trace::mark("game");
     }
     GameAssets::createGameSoundFX([](double) { log("sound effects loaded"); });
 }

@@ -31,7 +31,8 @@ TEST_P(SplashChoiceTest, TheLongSideInPointsChoosesTheTallOrTheStandardSplash) {
     const SplashCase& c = GetParam();
     setScreen(c.widthPx, c.heightPx, c.dpi);
     makeApp();
-    frame(1);
+    frame(1);  // the splash
+    frame(1);  // the rest of start-up
     ASSERT_NE(root(), nullptr);
     ASSERT_NE(root()->loadingImage(), nullptr);
     // The two pictures are portrait: 640 x 1136 (tall) and 640 x 960 (standard).
@@ -51,10 +52,24 @@ INSTANTIATE_TEST_SUITE_P(
                       SplashCase{"Above520PointsIsTall", 521, 320, 160, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The first frame shows the splash and nothing else of start-up has run yet.
+TEST_F(StartupTest, TheSplashAloneIsOnTheFirstFrame) {
+    makeApp();
+    frame(1);
+    ASSERT_EQ(app->nativeLayer()->numChildren(), 1);
+    EXPECT_NE(App::Splash568h, nullptr);
+    EXPECT_EQ(app->engine(), nullptr);
+    EXPECT_EQ(GameAssets::assetManager, nullptr);
+    frame(1);
+    EXPECT_NE(app->engine(), nullptr);
+    EXPECT_NE(GameAssets::assetManager, nullptr);
+}
+
 TEST_F(StartupTest, TheLogicalStageIs320HighAndAsWideAsTheScreenMakesIt) {
     setScreen(1280, 720, 0);
     makeApp();
-    frame(1);
+    frame(1);  // the splash
+    frame(1);  // the rest of start-up
     ASSERT_NE(app->engine(), nullptr);
     const double width = 320.0 * 1280 / 720;
     EXPECT_NEAR(width, 568.9, 0.05);
@@ -75,7 +90,8 @@ TEST_F(StartupTest, TheLogicalStageIs320HighAndAsWideAsTheScreenMakesIt) {
 TEST_F(StartupTest, ATurnedDisplayLaysTheStageOutForTheScreensNewSize) {
     setScreen(1136, 640, 0);
     makeApp();
-    frame(1);
+    frame(1);  // the splash
+    frame(1);  // the rest of start-up
     ASSERT_NE(app->engine(), nullptr);
     EXPECT_DOUBLE_EQ(app->engine()->stage()->stageWidth(), 568);
     display::DesktopInput input(*app->engine(), 2.0, 1136, 640);

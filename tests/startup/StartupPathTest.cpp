@@ -39,7 +39,8 @@ int indexOf(const EventLog& log, const std::string& type) {
 
 TEST_F(StartupTest, TheLoadingScreenShowsAtTenFramesASecondUntilTheComponentsAreWired) {
     makeApp();
-    frame(1);
+    frame(1);  // the splash
+    frame(1);  // the rest of start-up
     ASSERT_NE(root(), nullptr);
     EXPECT_EQ(app->frameRate(), 10);
     ASSERT_NE(root()->progressBar(), nullptr);

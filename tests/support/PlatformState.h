@@ -4,13 +4,13 @@
 // sets each piece once per run and never goes back.
 
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/display/StageSize.h"
 #include "platform/runtime/AppExit.h"
+#include "platform/runtime/ErrorPolicy.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
 
@@ -19,10 +19,10 @@ namespace testsupport {
 struct PlatformState {
     /// Drops every pending call and ticker of `timeline` and sets every clock back to 0,
     /// running as new. Ids keep counting up, so an id from before cannot cancel a later call.
-    /// Refused from inside advance() or frame().
+    /// Stops the program when called from inside advance() or frame().
     static void resetTimeline(runtime::Timeline& timeline = runtime::Timeline::instance()) {
         if (timeline.advancing_) {
-            throw std::logic_error("the timeline cannot be reset from inside one of its calls");
+            runtime::contractViolated("Timeline::reset called from inside a call");
         }
         for (const auto& clock : timeline.clocks_) {
             clock->pending_.clear();

@@ -52,7 +52,7 @@ void CompositeButton::onTouch(display::Event& e) {
     std::shared_ptr<display::Touch> touch = event.getTouch(this);
     if (!mEnabled || !touch) return;
 
-    const std::string& phase = touch->phase();
+    const display::TouchPhase phase = touch->phase();
     if (phase == display::TouchPhase::BEGAN && !mIsDown) {
         const double shrink = (1 - mScaleWhenDown) / 2;
         mContents->setScale(mScaleWhenDown);

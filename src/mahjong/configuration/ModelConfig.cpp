@@ -41,10 +41,11 @@ ModelConfig::ModelConfig(const Stores* given) {
     // level provider loads its levels only now.
     const Stores stores = given ? *given : Stores::singletons();
     beans.add(stores.playerInfo, "playerInfo")
+        .reachableAs<PlayerInfo>()
         .dispatcher(&LocalFilePlayerInfo::dispatcher)
         .inject(&LocalFilePlayerInfo::levelProvider, "levelProvider")
         .postConstruct(&LocalFilePlayerInfo::postConstruct);
-    beans.add(stores.levelProvider, "levelProvider");
+    beans.add(stores.levelProvider, "levelProvider").reachableAs<LevelProvider>();
     beans.add(stores.savedGame, "savedGame")
         .inject(&LocalFileSavedGame::levelProvider, "levelProvider")
         .postConstruct(&LocalFileSavedGame::postConstruct);

@@ -46,7 +46,7 @@ struct Motion {
     Settings leaveTo;
 };
 
-std::optional<Motion> motionOf(const std::string& kind) {
+std::optional<Motion> motionOf(ViewTransitionType kind) {
     const double w = BaseView::currentStageWidth();
     const double h = BaseView::currentStageHeight();
     const Settings small{{Prop::X, 0.25 * w}, {Prop::Y, 0.25 * h}, {Prop::SCALE, 0.5}};
@@ -55,12 +55,22 @@ std::optional<Motion> motionOf(const std::string& kind) {
         s.push_back({Prop::ALPHA, alpha});
         return s;
     };
-    if (kind == Type::LEFT_TO_RIGHT) return Motion{{{Prop::X, -w}}, {{Prop::X, w}}};
-    if (kind == Type::RIGHT_TO_LEFT) return Motion{{{Prop::X, w}}, {{Prop::X, -w}}};
-    if (kind == Type::TOP_TO_BOTTOM) return Motion{{{Prop::Y, -h}}, {{Prop::Y, h}}};
-    if (kind == Type::BOTTOM_TO_TOP) return Motion{{{Prop::Y, h}}, {{Prop::Y, -h}}};
-    if (kind == Type::ZOOM_IN_FADE) return Motion{with(small, 0.5), with(large, 0.01)};
-    if (kind == Type::ZOOM_OUT_FADE) return Motion{with(large, 0.01), with(small, 0.01)};
+    switch (kind) {
+        case Type::LEFT_TO_RIGHT:
+            return Motion{{{Prop::X, -w}}, {{Prop::X, w}}};
+        case Type::RIGHT_TO_LEFT:
+            return Motion{{{Prop::X, w}}, {{Prop::X, -w}}};
+        case Type::TOP_TO_BOTTOM:
+            return Motion{{{Prop::Y, -h}}, {{Prop::Y, h}}};
+        case Type::BOTTOM_TO_TOP:
+            return Motion{{{Prop::Y, h}}, {{Prop::Y, -h}}};
+        case Type::ZOOM_IN_FADE:
+            return Motion{with(small, 0.5), with(large, 0.01)};
+        case Type::ZOOM_OUT_FADE:
+            return Motion{with(large, 0.01), with(small, 0.01)};
+        case Type::FADE_IN_OUT:
+            return std::nullopt;
+    }
     return std::nullopt;
 }
 
@@ -189,7 +199,7 @@ void ScreenNavigationController::removeViews(const TransitionKind& kind) {
     }
 }
 
-void ScreenNavigationController::transitionIn(const View& view, const std::string& kind) {
+void ScreenNavigationController::transitionIn(const View& view, ViewTransitionType kind) {
     const std::optional<Motion> motion = motionOf(kind);
     view->setTouchable(false);
     setAnimationInProgress(true);
@@ -199,7 +209,7 @@ void ScreenNavigationController::transitionIn(const View& view, const std::strin
         apply(*view, motion->enterFrom);
         values = tweenValues(view.get(), restingFor(motion->enterFrom));
     }
-    // An unknown kind moves nothing; the view only waits out the transition untouchable.
+    // A kind without a motion moves nothing; the view only waits out the transition untouchable.
     tween::TweenOptions options;
     options.onComplete = guarded([raw = view.get()](ScreenNavigationController& self) {
         raw->setTouchable(true);
@@ -209,7 +219,7 @@ void ScreenNavigationController::transitionIn(const View& view, const std::strin
                         std::move(options));
 }
 
-void ScreenNavigationController::transitionOut(const View& view, const std::string& kind) {
+void ScreenNavigationController::transitionOut(const View& view, ViewTransitionType kind) {
     const std::optional<Motion> motion = motionOf(kind);
     if (!motion) invalidKind();
     view->setTouchable(false);

@@ -80,8 +80,8 @@ private:
     void addViews(const ScreenList& views, const TransitionKind& kind);
     void removeViews(const TransitionKind& kind);
     void removeView(const TransitionKind& kind, const View& view);
-    void transitionIn(const View& view, const std::string& kind);
-    void transitionOut(const View& view, const std::string& kind);
+    void transitionIn(const View& view, ViewTransitionType kind);
+    void transitionOut(const View& view, ViewTransitionType kind);
     void endSingleRemoval(const View& view);
     void setAnimationInProgress(bool running);
     /// Runs `fn` on this controller unless it is gone by then.

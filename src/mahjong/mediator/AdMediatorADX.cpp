@@ -129,13 +129,13 @@ void AdMediatorADX::configure() {
 void AdMediatorADX::listenToPlacements() {
     auto& c = *ruderAriController;
     if (const auto& banner = c.banner()) {
-        banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
+        _placementListeners.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
             _bannerReceived = true;
             dispatch(AdEvent(_inGame ? AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED
                                      : AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
             dispatch(AdEvent(AdEvent::BANNER_VISIBLE));
         });
-        banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
+        _placementListeners.add(banner, SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
     }
     auto impression = [](display::Event& e) {
         if (const auto* s = status(e))
@@ -146,25 +146,25 @@ void AdMediatorADX::listenToPlacements() {
             AnalyticsController::eventTracker("CLICK", s->identifier.value_or(""), 0, "");
     };
     if (const auto& rect = c.mediumRect()) {
-        rect->addEventListener(SmartAdEvent::RECEIVED_AD, impression);
-        rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
+        _placementListeners.add(rect, SmartAdEvent::RECEIVED_AD, impression);
+        _placementListeners.add(rect, SmartAdEvent::LEAVE_APPLICATION, click);
     }
     for (const auto* slot : {&c.fullbanner(), &c.matchStartFullbanner(), &c.matchEndFullbanner()}) {
         if (!*slot) continue;
-        auto& handle = (*slot)->handle();
-        const bool interstitial = dynamic_cast<SmartInterstitial*>(&handle) != nullptr;
+        const auto& ad = *slot;
+        const bool interstitial = dynamic_cast<SmartInterstitial*>(&ad->handle()) != nullptr;
         // A 300 x 250 ad counts its impression when it has loaded, an interstitial when it
         // is presented.
-        if (!interstitial) handle.addEventListener(SmartAdEvent::RECEIVED_AD, impression);
-        handle.addEventListener(SmartAdEvent::PRESENT_SCREEN,
+        if (!interstitial) _placementListeners.add(ad, SmartAdEvent::RECEIVED_AD, impression);
+        _placementListeners.add(ad, SmartAdEvent::PRESENT_SCREEN,
                                 [this, interstitial, impression](display::Event& e) {
                                     dispatch(GameEvent(GameEvent::GAME_PAUSE));
                                     if (interstitial) impression(e);
                                 });
-        handle.addEventListener(SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) {
+        _placementListeners.add(ad, SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) {
             dispatch(GameEvent(GameEvent::GAME_RESUME));
         });
-        handle.addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
+        _placementListeners.add(ad, SmartAdEvent::LEAVE_APPLICATION, click);
     }
 }
 

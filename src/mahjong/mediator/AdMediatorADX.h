@@ -4,6 +4,7 @@
 
 #include "mahjong/mediator/BaseMediator.h"
 #include "mahjong/model/ScreenState.h"
+#include "mobile/ads/ane/PlacementListeners.h"
 #include "platform/di/Handler.h"
 #include "platform/display/Event.h"
 
@@ -85,4 +86,6 @@ private:
     display::ListenerId _completeListener = 0;
     std::weak_ptr<display::DisplayObject> _stage;
     display::ListenerId _touchListener = 0;
+    // Declared last: its listeners go before any member they use.
+    PlacementListeners _placementListeners;
 };

@@ -32,7 +32,8 @@ std::string identifier(Get get) {
         auto& ids = extensions::DeviceIdentifiers::instance();
         if (!ids.isSupported()) return "";
         return get(ids).value_or("");
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        runtime::Console::log(std::string("[InstallationAudit] no device identifier: ") + e.what());
         return "";
     }
 }

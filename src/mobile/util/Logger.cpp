@@ -21,8 +21,9 @@ void Logger::write(bool flagged, const std::string& tag, const std::string& msg)
     if (auto ctx = channel()) {
         try {
             ctx->call("logPrint", {flagged, std::string(kNativeTagPrefix) + tag, msg});
-        } catch (...) {
+        } catch (const std::exception& e) {
             // A broken native log must never cost the console line.
+            runtime::Console::log(std::string("[Logger] the native log failed: ") + e.what());
         }
     }
     runtime::Console::log("[" + tag + "] " + msg);

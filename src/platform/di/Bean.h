@@ -34,28 +34,31 @@ public:
     /// A bean registered under the exact class of `instance`, or under `id` only.
     template <class T>
     Bean(std::shared_ptr<T> instance, std::optional<std::string> id)
-        : type_(exactType(*instance)),
-          id_(std::move(id)),
-          object_(mostDerived(instance)),
-          throwPointer_([raw = instance.get()] { throw raw; }) {}
+        : type_(exactType(*instance)), id_(std::move(id)), object_(mostDerived(instance)) {
+        addBase<T>(instance.get());
+    }
 
     std::type_index type() const { return type_; }
     const std::optional<std::string>& id() const { return id_; }
     /// Lets callbacks find out whether the bean still lives, without keeping it alive.
     std::weak_ptr<void> lifetime() const { return object_; }
 
-    /// The bean as an M: its exact class, or a public base of the class it was registered
-    /// with. Null when it is neither.
+    /// The bean as an M: its exact class, the class it was listed with, or a base its
+    /// declaration names (BeanDeclaration::reachableAs). Null when it is none of them.
     template <class M>
     std::shared_ptr<M> as() const {
         if (type_ == typeid(M)) return std::static_pointer_cast<M>(object_);
-        try {
-            throwPointer_();
-        } catch (M* converted) {
-            return std::shared_ptr<M>(object_, converted);
-        } catch (...) {
+        for (const auto& base : bases_) {
+            if (base.type == typeid(M))
+                return std::shared_ptr<M>(object_, static_cast<M*>(base.pointer));
         }
         return nullptr;
+    }
+
+    /// Records the bean's address as a B, worked out now by the compiler.
+    template <class B>
+    void addBase(B* pointer) {
+        bases_.push_back({typeid(B), pointer});
     }
 
     void addStep(Step step) { steps_.push_back(std::move(step)); }
@@ -90,7 +93,11 @@ private:
     std::type_index type_;
     std::optional<std::string> id_;
     std::shared_ptr<void> object_;
-    std::function<void()> throwPointer_;
+    struct Base {
+        std::type_index type;
+        void* pointer;  // the object as that class, kept alive by object_
+    };
+    std::vector<Base> bases_;
     std::vector<Step> steps_;
     std::function<void()> postConstruct_;
     std::vector<ViewOperation> views_;

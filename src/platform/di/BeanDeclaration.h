@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/di/Bean.h"
 #include "platform/di/Container.h"
@@ -49,6 +50,15 @@ public:
         bean_.addStep([raw = instance_.get(), member, id = std::move(id)](Container& c) {
             raw->*member = c.template require<M>(id);
         });
+        return *this;
+    }
+
+    /// The bean is also found as a B, a public base of its class (an interface an injection
+    /// or a lookup asks for).
+    template <class B>
+    BeanDeclaration& reachableAs() {
+        static_assert(std::is_base_of_v<B, T>, "a bean is reachable only as a base of its class");
+        bean_.addBase<B>(instance_.get());
         return *this;
     }
 

@@ -202,7 +202,7 @@ void AssetManager::finish(const std::shared_ptr<Load>& load) {
 
 void AssetManager::processAtlas(const Descriptor& d) {
     const std::string imageName = assetName(TextureAtlas::imagePathOf(d.xml));
-    auto texture = getTexture(imageName);
+    auto texture = findTexture(imageName);
     if (!texture) {
         runtime::Console::log("[AssetManager] cannot make the atlas " + d.name + ": no picture " +
                               imageName);
@@ -217,7 +217,7 @@ void AssetManager::processAtlas(const Descriptor& d) {
 
 void AssetManager::processFont(const Descriptor& d) {
     const std::string textureName = assetName(BitmapFont::pageFileOf(d.xml));
-    auto texture = getTexture(textureName);
+    auto texture = findTexture(textureName);
     if (!texture) {
         runtime::Console::log("[AssetManager] cannot make the font " + d.name + ": no picture " +
                               textureName);
@@ -232,12 +232,20 @@ void AssetManager::processFont(const Descriptor& d) {
     log("added bitmap font " + textureName);
 }
 
-std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const {
+std::shared_ptr<Texture> AssetManager::findTexture(const std::string& name) const {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     for (const auto& [atlasName, atlas] : atlases_) {
         if (auto t = atlas->getTexture(name)) return t;
     }
     return nullptr;
+}
+
+std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const {
+    auto texture = findTexture(name);
+    // A misspelt name would otherwise be a picture that silently draws nothing.
+    if (!texture && missesLogged_.insert(name).second)
+        runtime::Console::log("[AssetManager] no texture named \"" + name + "\"");
+    return texture;
 }
 
 std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) const {
@@ -255,7 +263,7 @@ std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix
 
 std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(const std::string& prefix) const {
     std::vector<std::shared_ptr<Texture>> out;
-    for (const auto& name : getTextureNames(prefix)) out.push_back(getTexture(name));
+    for (const auto& name : getTextureNames(prefix)) out.push_back(findTexture(name));
     return out;
 }
 

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
     /// The name an asset file is known by.
     static std::string assetName(const std::filesystem::path& file);
 
-    /// Null when the registry holds no texture (nor atlas region) of that name.
+    /// Null when the registry holds no texture (nor atlas region) of that name; the first miss
+    /// of each name is logged.
     std::shared_ptr<Texture> getTexture(const std::string& name) const;
     /// Every texture whose name begins with `prefix`, by name without regard to case.
     std::vector<std::shared_ptr<Texture>> getTextures(const std::string& prefix = {}) const;
@@ -97,6 +99,7 @@ private:
     void processAtlas(const Descriptor& d);
     void processFont(const Descriptor& d);
     void log(const std::string& line) const;
+    std::shared_ptr<Texture> findTexture(const std::string& name) const;
 
     double scaleFactor_;
     runtime::Timeline& timeline_;
@@ -104,6 +107,7 @@ private:
     std::vector<std::filesystem::path> queue_;
     std::vector<std::shared_ptr<Load>> loads_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
+    mutable std::set<std::string> missesLogged_;
     std::map<std::string, std::shared_ptr<TextureAtlas>> atlases_;
     std::map<std::string, std::string> xmls_;
     std::map<std::string, std::shared_ptr<sound::SoundAsset>> sounds_;

@@ -46,7 +46,7 @@ void DesktopInput::updateCursor(int x, int y) {
     cursorShown_ = cursor != nullptr;
 }
 
-void DesktopInput::report(int id, const char* phase, double px, double py) {
+void DesktopInput::report(int id, TouchPhase phase, double px, double py) {
     engine_.touchProcessor().enqueue(id, phase, px / ppu_, py / ppu_);
 }
 
@@ -70,9 +70,9 @@ bool DesktopInput::handle(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const char* phase = e.type == SDL_FINGERDOWN ? TouchPhase::BEGAN
-                                : e.type == SDL_FINGERUP ? TouchPhase::ENDED
-                                                         : TouchPhase::MOVED;
+            const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::BEGAN
+                                     : e.type == SDL_FINGERUP ? TouchPhase::ENDED
+                                                              : TouchPhase::MOVED;
             report(kFirstFinger + static_cast<int>(e.tfinger.fingerId % 1000), phase,
                    e.tfinger.x * windowW_, e.tfinger.y * windowH_);
             break;

@@ -43,7 +43,7 @@ private:
     void mirrorChanged(bool on, int x, int y);
     void key(SDL_Keycode code);
     void setActive(bool active);
-    void report(int id, const char* phase, double px, double py);
+    void report(int id, TouchPhase phase, double px, double py);
     void updateCursor(int x, int y);
 
     DisplayEngine& engine_;

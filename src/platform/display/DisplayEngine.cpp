@@ -40,6 +40,25 @@ void DisplayEngine::render(Painter& painter) {
     painter.endFrame();
 }
 
+namespace {
+
+bool listensToEnterFrame(const DisplayObject& object) {
+    if (object.hasEventListener(Event::ENTER_FRAME)) return true;
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (const auto& child : container->children()) {
+            if (child && listensToEnterFrame(*child)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DisplayEngine::needsFrames() const {
+    if (!touches_.idle() || timeline_.tickersBusy()) return true;
+    return started_ && listensToEnterFrame(*stage_);
+}
+
 void DisplayEngine::nextFrame(Painter* painter) {
     if (!started_) return;
     advanceTime();

@@ -47,6 +47,11 @@ public:
     void render(Painter& painter);
     /// Both, when started; `painter` may be null (nothing drawn).
     void nextFrame(Painter* painter);
+    /// Whether the next frames may change something on their own even when no call falls
+    /// due: a touch is down or queued, something in the tree listens to "enterFrame" (movie
+    /// clips, blinking), or a ticker of the timeline is busy (a tween, a transfer). When not,
+    /// a loop may sleep until the timeline's next call.
+    bool needsFrames() const;
 
 private:
     runtime::Timeline& timeline_;

@@ -4,15 +4,12 @@
 
 namespace display {
 
-OffscreenCanvas::OffscreenCanvas(int widthPx, int heightPx) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+OffscreenCanvas::OffscreenCanvas(int widthPx, int heightPx)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32)) {
+    if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
 }
 
-OffscreenCanvas::~OffscreenCanvas() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
-}
+OffscreenCanvas::~OffscreenCanvas() = default;
 
 std::uint32_t OffscreenCanvas::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
@@ -22,7 +19,7 @@ std::uint32_t OffscreenCanvas::pixel(int x, int y) const {
 }
 
 bool OffscreenCanvas::savePng(const std::string& path) const {
-    return surface_ && IMG_SavePNG(surface_, path.c_str()) == 0;
+    return surface_ && IMG_SavePNG(surface_.get(), path.c_str()) == 0;
 }
 
 }  // namespace display

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime/SdlHandles.h"
+
 namespace display {
 
 /// A software renderer drawing into memory: headless rendering for tests, benchmarks and
@@ -16,7 +18,7 @@ public:
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
     int width() const { return surface_ ? surface_->w : 0; }
     int height() const { return surface_ ? surface_->h : 0; }
     /// 0xRRGGBBAA of one pixel of what was drawn.
@@ -24,8 +26,8 @@ public:
     bool savePng(const std::string& path) const;
 
 private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    runtime::UniqueSurface surface_;
+    runtime::UniqueRenderer renderer_;  // draws into surface_, so it goes first
 };
 
 }  // namespace display

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/display/Texture.h"
 
@@ -26,23 +27,119 @@ Painter::Painter(SDL_Renderer* renderer, double pixelsPerUnit)
     SDL_RendererInfo info;
     software_ =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    vertices_.reserve(4 * 512);
-    indices_.reserve(6 * 512);
+    frame_.vertices.reserve(4 * 512);
+    frame_.indices.reserve(6 * 512);
 }
 
 Painter::~Painter() = default;
 
+bool Painter::Command::sameAs(const Command& o) const {
+    return kind == o.kind && serial == o.serial && hasSrc == o.hasSrc &&
+           std::memcmp(&src, &o.src, sizeof src) == 0 &&
+           std::memcmp(&dst, &o.dst, sizeof dst) == 0 && angle == o.angle && rgba == o.rgba &&
+           firstVertex == o.firstVertex && vertexCount == o.vertexCount &&
+           firstIndex == o.firstIndex && indexCount == o.indexCount;
+}
+
+void Painter::Frame::clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+bool Painter::Frame::operator==(const Frame& o) const {
+    if (commands.size() != o.commands.size() || vertices.size() != o.vertices.size() ||
+        indices.size() != o.indices.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (!commands[i].sameAs(o.commands[i])) return false;
+    }
+    return std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) ==
+               0 &&
+           std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0;
+}
+
 void Painter::beginFrame(std::uint32_t clearRgb) {
     drawCalls_ = 0;
     clips_.clear();
-    SDL_RenderSetClipRect(renderer(), nullptr);
-    SDL_SetRenderDrawColor(renderer(), (clearRgb >> 16) & 0xFF, (clearRgb >> 8) & 0xFF,
-                           clearRgb & 0xFF, 255);
-    SDL_RenderClear(renderer());
+    frame_.clear();
+    unsent_ = 0;
+    batchTexture_ = nullptr;
+    batchFirstVertex_ = 0;
+    batchFirstIndex_ = 0;
+    Command clip;
+    clip.kind = Command::Kind::Clip;
+    clip.dst = {0, 0, -1, -1};
+    frame_.commands.push_back(clip);
+    Command clear;
+    clear.kind = Command::Kind::Clear;
+    clear.rgba = clearRgb & 0xFFFFFF;
+    frame_.commands.push_back(clear);
 }
 
 void Painter::endFrame() {
     flush();
+    if (keepsFrames_) return;
+    send(frame_, unsent_);
+    unsent_ = frame_.commands.size();
+}
+
+bool Painter::submitFrame() {
+    flush();
+    if (sentValid_ && frame_ == sent_) return false;
+    send(frame_, 0);
+    std::swap(frame_, sent_);
+    frame_.clear();
+    unsent_ = 0;
+    sentValid_ = true;
+    return true;
+}
+
+void Painter::resend() {
+    if (sentValid_) send(sent_, 0);
+}
+
+void Painter::send(const Frame& frame, std::size_t first) {
+    SDL_Renderer* r = renderer();
+    for (std::size_t i = first; i < frame.commands.size(); ++i) {
+        const Command& c = frame.commands[i];
+        switch (c.kind) {
+            case Command::Kind::Clear:
+                SDL_SetRenderDrawColor(r, (c.rgba >> 16) & 0xFF, (c.rgba >> 8) & 0xFF,
+                                       c.rgba & 0xFF, 255);
+                SDL_RenderClear(r);
+                break;
+            case Command::Kind::Clip:
+                SDL_RenderSetClipRect(r, c.dst.w < 0 ? nullptr : &c.dst);
+                break;
+            case Command::Kind::Geometry:
+                SDL_RenderGeometry(r, c.texture, frame.vertices.data() + c.firstVertex,
+                                   c.vertexCount, frame.indices.data() + c.firstIndex,
+                                   c.indexCount);
+                break;
+            case Command::Kind::Copy: {
+                SDL_SetTextureColorMod(c.texture, (c.rgba >> 24) & 0xFF, (c.rgba >> 16) & 0xFF,
+                                       (c.rgba >> 8) & 0xFF);
+                SDL_SetTextureAlphaMod(c.texture, c.rgba & 0xFF);
+                const SDL_Rect* from = c.hasSrc ? &c.src : nullptr;
+                if (c.angle == 0) {
+                    SDL_RenderCopy(r, c.texture, from, &c.dst);
+                } else {
+                    SDL_RenderCopyEx(r, c.texture, from, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
+                }
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+                break;
+            }
+            case Command::Kind::Fill:
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(r, (c.rgba >> 24) & 0xFF, (c.rgba >> 16) & 0xFF,
+                                       (c.rgba >> 8) & 0xFF, c.rgba & 0xFF);
+                SDL_RenderFillRect(r, &c.dst);
+                break;
+        }
+    }
 }
 
 void Painter::drawTexture(const RenderState& state, const Texture& texture, const Rectangle& box,
@@ -65,12 +162,13 @@ void Painter::drawRegion(const RenderState& state, const std::shared_ptr<Texture
                          const Rectangle& regionPx, const Rectangle& box,
                          const std::uint32_t colors[4]) {
     if (!source || source->widthPx() == 0 || source->heightPx() == 0) return;
-    SDL_Texture* tex = source->textureFor(context_, state.filter);
+    std::uint64_t serial = 0;
+    SDL_Texture* tex = source->textureFor(context_, state.filter, &serial);
     if (!tex) return;
     const float w = static_cast<float>(source->widthPx());
     const float h = static_cast<float>(source->heightPx());
-    if (software_ && copyQuad(state, source.get(), tex, regionPx, box, colors)) return;
-    addQuad(state, tex, box, float(regionPx.x) / w, float(regionPx.y) / h,
+    if (software_ && copyQuad(state, source.get(), tex, serial, regionPx, box, colors)) return;
+    addQuad(state, tex, serial, box, float(regionPx.x) / w, float(regionPx.y) / h,
             float(regionPx.right()) / w, float(regionPx.bottom()) / h, colors);
 }
 
@@ -89,10 +187,11 @@ void Painter::drawColor(const RenderState& state, const Rectangle& box,
         colors = filtered;
         plain.filter = nullptr;
     }
-    SDL_Texture* tex = white_->textureFor(context_, nullptr);
+    std::uint64_t serial = 0;
+    SDL_Texture* tex = white_->textureFor(context_, nullptr, &serial);
     if (!tex) return;
     if (software_ && fillQuad(plain, box, colors)) return;
-    addQuad(plain, tex, box, 0.5f, 0.5f, 0.5f, 0.5f, colors);
+    addQuad(plain, tex, serial, box, 0.5f, 0.5f, 0.5f, 0.5f, colors);
 }
 
 namespace {
@@ -136,7 +235,7 @@ Uint8 alphaByte(double alpha) {
 }  // namespace
 
 bool Painter::copyQuad(const RenderState& state, TextureSource* source, SDL_Texture* texture,
-                       const Rectangle& regionPx, const Rectangle& box,
+                       std::uint64_t serial, const Rectangle& regionPx, const Rectangle& box,
                        const std::uint32_t colors[4]) {
     // The software renderer blits unscaled, untinted pictures far faster than it scales,
     // tints or rasterises triangles. Axis-aligned pictures therefore go as copies of a
@@ -157,28 +256,27 @@ bool Painter::copyQuad(const RenderState& state, TextureSource* source, SDL_Text
     const SDL_Rect src{int(std::lround(regionPx.x)), int(std::lround(regionPx.y)),
                        int(std::lround(regionPx.width)), int(std::lround(regionPx.height))};
     SDL_Texture* variant = nullptr;
+    std::uint64_t variantSerial = 0;
     if (!state.filter && (src.w != dst.w || src.h != dst.h || colors[0] != 0xFFFFFF)) {
-        variant = source->variantFor(context_, regionPx, dst.w, dst.h, colors[0]);
+        variant = source->variantFor(context_, regionPx, dst.w, dst.h, colors[0], &variantSerial);
     }
-    const Uint8 alpha = alphaByte(state.alpha);
-    auto copy = [&](SDL_Texture* t, const SDL_Rect* from) {
-        if (angle == 0) {
-            SDL_RenderCopy(renderer(), t, from, &dst);
-        } else {
-            SDL_RenderCopyEx(renderer(), t, from, &dst, angle, nullptr, SDL_FLIP_NONE);
-        }
-    };
+    Command copy;
+    copy.kind = Command::Kind::Copy;
+    copy.dst = dst;
+    copy.angle = angle;
+    const std::uint32_t alpha = alphaByte(state.alpha);
     if (variant) {
-        SDL_SetTextureAlphaMod(variant, alpha);
-        copy(variant, nullptr);
-        return true;
+        copy.texture = variant;
+        copy.serial = variantSerial;
+        copy.rgba = 0xFFFFFF00u | alpha;
+    } else {
+        copy.texture = texture;
+        copy.serial = serial;
+        copy.hasSrc = true;
+        copy.src = src;
+        copy.rgba = ((colors[0] & 0xFFFFFF) << 8) | alpha;
     }
-    SDL_SetTextureColorMod(texture, (colors[0] >> 16) & 0xFF, (colors[0] >> 8) & 0xFF,
-                           colors[0] & 0xFF);
-    SDL_SetTextureAlphaMod(texture, alpha);
-    copy(texture, &src);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    frame_.commands.push_back(copy);
     return true;
 }
 
@@ -188,44 +286,65 @@ bool Painter::fillQuad(const RenderState& state, const Rectangle& box,
     if (!uniform(colors) || !axisAligned(state.matrix, box, pixelsPerUnit_, dst)) return false;
     flush();
     ++drawCalls_;
-    SDL_SetRenderDrawBlendMode(renderer(), SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer(), (colors[0] >> 16) & 0xFF, (colors[0] >> 8) & 0xFF,
-                           colors[0] & 0xFF, alphaByte(state.alpha));
-    SDL_RenderFillRect(renderer(), &dst);
+    Command fill;
+    fill.kind = Command::Kind::Fill;
+    fill.dst = dst;
+    fill.rgba = ((colors[0] & 0xFFFFFF) << 8) | alphaByte(state.alpha);
+    frame_.commands.push_back(fill);
     return true;
 }
 
-void Painter::addQuad(const RenderState& state, SDL_Texture* texture, const Rectangle& box,
-                      float u0, float v0, float u1, float v1, const std::uint32_t colors[4]) {
-    if (texture != batchTexture_) {
+void Painter::addQuad(const RenderState& state, SDL_Texture* texture, std::uint64_t serial,
+                      const Rectangle& box, float u0, float v0, float u1, float v1,
+                      const std::uint32_t colors[4]) {
+    if (texture != batchTexture_ || serial != batchSerial_) {
         flush();
         batchTexture_ = texture;
+        batchSerial_ = serial;
     }
+    // Unturned quads on a GPU renderer get whole-pixel corners: they cover the same pixels,
+    // and a bar whose edge moves by less than a pixel then leaves the frame unchanged. (The
+    // software renderer draws those as copies on whole pixels already.)
+    const bool whole = !software_ && state.matrix.b == 0.0 && state.matrix.c == 0.0;
     const Uint8 a = static_cast<Uint8>(std::lround(std::clamp(state.alpha, 0.0, 1.0) * 255.0));
     const Point corners[4] = {
         {box.x, box.y}, {box.right(), box.y}, {box.x, box.bottom()}, {box.right(), box.bottom()}};
     const float uv[4][2] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
-    const int base = static_cast<int>(vertices_.size());
+    std::vector<SDL_Vertex>& vertices = frame_.vertices;
+    const int base = static_cast<int>(vertices.size()) - batchFirstVertex_;
     for (int i = 0; i < 4; ++i) {
         const Point p = state.matrix.transform(corners[i]);
         SDL_Vertex v;
-        v.position = {snap(p.x * pixelsPerUnit_), snap(p.y * pixelsPerUnit_)};
+        if (whole) {
+            v.position = {float(std::round(p.x * pixelsPerUnit_)),
+                          float(std::round(p.y * pixelsPerUnit_))};
+        } else {
+            v.position = {snap(p.x * pixelsPerUnit_), snap(p.y * pixelsPerUnit_)};
+        }
         v.color = {Uint8((colors[i] >> 16) & 0xFF), Uint8((colors[i] >> 8) & 0xFF),
                    Uint8(colors[i] & 0xFF), a};
         v.tex_coord = {uv[i][0], uv[i][1]};
-        vertices_.push_back(v);
+        vertices.push_back(v);
     }
-    for (int i : {0, 1, 2, 1, 3, 2}) indices_.push_back(base + i);
+    for (int i : {0, 1, 2, 1, 3, 2}) frame_.indices.push_back(base + i);
 }
 
 void Painter::flush() {
-    if (vertices_.empty()) return;
-    SDL_RenderGeometry(renderer(), batchTexture_, vertices_.data(),
-                       static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    const int vertexEnd = static_cast<int>(frame_.vertices.size());
+    if (vertexEnd == batchFirstVertex_) return;
+    const int indexEnd = static_cast<int>(frame_.indices.size());
+    Command geometry;
+    geometry.kind = Command::Kind::Geometry;
+    geometry.texture = batchTexture_;
+    geometry.serial = batchSerial_;
+    geometry.firstVertex = batchFirstVertex_;
+    geometry.vertexCount = vertexEnd - batchFirstVertex_;
+    geometry.firstIndex = batchFirstIndex_;
+    geometry.indexCount = indexEnd - batchFirstIndex_;
+    frame_.commands.push_back(geometry);
     ++drawCalls_;
-    vertices_.clear();
-    indices_.clear();
+    batchFirstVertex_ = vertexEnd;
+    batchFirstIndex_ = indexEnd;
 }
 
 void Painter::pushClip(const Rectangle& stageRect) {
@@ -250,8 +369,11 @@ void Painter::popClip() {
 }
 
 void Painter::applyClip() {
+    Command clip;
+    clip.kind = Command::Kind::Clip;
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer(), nullptr);
+        clip.dst = {0, 0, -1, -1};
+        frame_.commands.push_back(clip);
         return;
     }
     const Rectangle& c = clips_.back();
@@ -260,7 +382,8 @@ void Painter::applyClip() {
                 int(std::ceil(c.height * pixelsPerUnit_))};
     // SDL reads an empty clip rectangle as "no clipping"; keep one pixel off-screen instead.
     if (px.w <= 0 || px.h <= 0) px = {-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer(), &px);
+    clip.dst = px;
+    frame_.commands.push_back(clip);
 }
 
 }  // namespace display

@@ -8,6 +8,7 @@
 
 #include "platform/display/Painter.h"
 #include "platform/display/SystemFont.h"
+#include "platform/runtime/SdlHandles.h"
 
 namespace display {
 
@@ -94,19 +95,19 @@ void TextField::layoutSystem() {
     double size = fontSize_ > 0 ? fontSize_ : 12;
     const int wrapPx = static_cast<int>(std::floor(boxWidth_ * kTextScale));
     for (;;) {
-        SDL_Surface* s =
+        runtime::UniqueSurface s(
             SystemFont::render(fontName_, static_cast<int>(std::lround(size * kTextScale)), bold_,
-                               text_, wrapPx, hAlign_);
+                               text_, wrapPx, hAlign_));
         if (!s) return;
         const double w = s->w / kTextScale;
         const double h = s->h / kTextScale;
         const bool fits = w <= boxWidth_ + 0.5 && h <= boxHeight_ + 0.5;
         if (!fits && autoScale_ && size > 1) {
-            SDL_FreeSurface(s);
             size -= 1;
             continue;
         }
-        rendered_ = std::make_shared<Texture>(std::make_shared<TextureSource>(s), kTextScale);
+        rendered_ =
+            std::make_shared<Texture>(std::make_shared<TextureSource>(s.release()), kTextScale);
         const double x = hAlign_ == "center"  ? (boxWidth_ - w) / 2
                          : hAlign_ == "right" ? boxWidth_ - w
                                               : 0.0;

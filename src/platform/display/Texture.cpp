@@ -25,7 +25,9 @@ std::shared_ptr<Texture> Texture::solid(int widthPx, int heightPx, unsigned rgba
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) return nullptr;
-    return std::make_shared<Texture>(std::make_shared<TextureSource>(surface), scale);
+    auto source = std::make_shared<TextureSource>(surface);
+    source->setReloader([path] { return IMG_Load(path.c_str()); });
+    return std::make_shared<Texture>(source, scale);
 }
 
 double Texture::width() const {

@@ -7,13 +7,16 @@
 
 namespace display {
 
-TextureSource::TextureSource(SDL_Surface* surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
+namespace {
+
+std::uint64_t lastSerial = 0;
+
+}  // namespace
+
+TextureSource::TextureSource(SDL_Surface* surface) : surface_(surface) {
+    if (surface_ && surface_->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    surface_ = surface;
     if (surface_) {
         width_ = surface_->w;
         height_ = surface_->h;
@@ -22,7 +25,17 @@ TextureSource::TextureSource(SDL_Surface* surface) {
 
 TextureSource::~TextureSource() {
     forgetTextures();
-    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* TextureSource::surface() const {
+    if (!surface_ && reload_) {
+        runtime::UniqueSurface made(reload_());
+        if (made && made->format->format != SDL_PIXELFORMAT_RGBA32) {
+            made.reset(SDL_ConvertSurfaceFormat(made.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        }
+        if (made && made->w == width_ && made->h == height_) surface_ = std::move(made);
+    }
+    return surface_.get();
 }
 
 std::shared_ptr<TextureSource> TextureSource::solid(int widthPx, int heightPx, unsigned rgba) {
@@ -37,48 +50,63 @@ std::shared_ptr<TextureSource> TextureSource::solid(int widthPx, int heightPx, u
 }
 
 unsigned TextureSource::pixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    SDL_Surface* pixels = surface();
+    if (!pixels || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const auto* row = static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch;
     const Uint8* p = row + x * 4;
     return (unsigned{p[0]} << 24) | (unsigned{p[1]} << 16) | (unsigned{p[2]} << 8) | p[3];
 }
 
 void TextureSource::forgetTextures() {
     // Only destroy what the live renderer still owns; a gone renderer freed them already.
-    if (!context_.expired()) {
-        if (plain_) SDL_DestroyTexture(plain_);
-        for (auto& [key, tex] : filtered_) SDL_DestroyTexture(tex);
-        for (auto& [key, tex] : variants_) SDL_DestroyTexture(tex);
+    if (context_.expired()) {
+        (void)plain_.texture.release();
+        for (auto& [key, up] : filtered_) (void)up.texture.release();
+        for (auto& [key, up] : variants_) (void)up.texture.release();
     }
-    plain_ = nullptr;
+    plain_ = {};
     filtered_.clear();
     variants_.clear();
     context_.reset();
 }
 
 SDL_Texture* TextureSource::textureFor(const std::shared_ptr<RenderContext>& context,
-                                       const ColorMatrixFilter* filter) {
-    if (!surface_ || !context) return nullptr;
+                                       const ColorMatrixFilter* filter, std::uint64_t* serial) {
+    if (!context) return nullptr;
     if (context_.lock() != context) {
         forgetTextures();
         context_ = context;
     }
+    const Uploaded* found = nullptr;
     if (!filter) {
-        if (!plain_) plain_ = upload(context->renderer, nullptr);
-        return plain_;
+        if (!plain_.texture) {
+            if (!surface()) return nullptr;
+            plain_ = upload(context->renderer, nullptr);
+            // A GPU renderer keeps its own copy; the one here can be made again when needed.
+            SDL_RendererInfo info;
+            if (plain_.texture && reload_ && SDL_GetRendererInfo(context->renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+                surface_.reset();
+            }
+        }
+        found = &plain_;
+    } else {
+        auto it = filtered_.find(filter->matrix());
+        if (it == filtered_.end()) {
+            if (!surface()) return nullptr;
+            it = filtered_.emplace(filter->matrix(), upload(context->renderer, filter)).first;
+        }
+        found = &it->second;
     }
-    auto it = filtered_.find(filter->matrix());
-    if (it != filtered_.end()) return it->second;
-    SDL_Texture* tex = upload(context->renderer, filter);
-    filtered_.emplace(filter->matrix(), tex);
-    return tex;
+    if (serial) *serial = found->serial;
+    return found->texture.get();
 }
 
 SDL_Texture* TextureSource::variantFor(const std::shared_ptr<RenderContext>& context,
                                        const Rectangle& regionPx, int widthPx, int heightPx,
-                                       std::uint32_t rgb) {
+                                       std::uint32_t rgb, std::uint64_t* serial) {
     constexpr std::size_t kMaxVariants = 1024;
-    if (!surface_ || !context || widthPx <= 0 || heightPx <= 0) return nullptr;
+    if (!context || widthPx <= 0 || heightPx <= 0 || !surface()) return nullptr;
     if (context_.lock() != context) {
         forgetTextures();
         context_ = context;
@@ -87,22 +115,23 @@ SDL_Texture* TextureSource::variantFor(const std::shared_ptr<RenderContext>& con
                  int(std::lround(regionPx.width)), int(std::lround(regionPx.height))};
     if (src.w <= 0 || src.h <= 0) return nullptr;
     const VariantKey key{src.x, src.y, src.w, src.h, widthPx, heightPx, rgb & 0xFFFFFF};
-    if (auto it = variants_.find(key); it != variants_.end()) return it->second;
-    if (variants_.size() >= kMaxVariants) {
-        for (auto& [k, tex] : variants_) SDL_DestroyTexture(tex);
-        variants_.clear();
+    if (auto it = variants_.find(key); it != variants_.end()) {
+        if (serial) *serial = it->second.serial;
+        return it->second.texture.get();
     }
-    SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32);
+    if (variants_.size() >= kMaxVariants) variants_.clear();
+    runtime::UniqueSurface made(
+        SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Surface* out = made.get();
     if (!out) return nullptr;
     if (src.w == widthPx && src.h == heightPx) {
         SDL_BlendMode mode;
-        SDL_GetSurfaceBlendMode(surface_, &mode);
-        SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(surface_, &src, out, nullptr);
-        SDL_SetSurfaceBlendMode(surface_, mode);
+        SDL_GetSurfaceBlendMode(surface_.get(), &mode);
+        SDL_SetSurfaceBlendMode(surface_.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(surface_.get(), &src, out, nullptr);
+        SDL_SetSurfaceBlendMode(surface_.get(), mode);
     } else {
-        SDL_SoftStretchLinear(surface_, &src, out, nullptr);
+        SDL_SoftStretchLinear(surface_.get(), &src, out, nullptr);
     }
     if ((rgb & 0xFFFFFF) != 0xFFFFFF) {
         const unsigned mul[3] = {(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
@@ -113,19 +142,23 @@ SDL_Texture* TextureSource::variantFor(const std::shared_ptr<RenderContext>& con
             }
         }
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(context->renderer, out);
-    SDL_FreeSurface(out);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    variants_.emplace(key, tex);
-    return tex;
+    Uploaded up;
+    up.texture.reset(SDL_CreateTextureFromSurface(context->renderer, out));
+    up.serial = ++lastSerial;
+    if (up.texture) SDL_SetTextureBlendMode(up.texture.get(), SDL_BLENDMODE_BLEND);
+    auto it = variants_.emplace(key, std::move(up)).first;
+    if (serial) *serial = it->second.serial;
+    return it->second.texture.get();
 }
 
-SDL_Texture* TextureSource::upload(SDL_Renderer* renderer, const ColorMatrixFilter* filter) const {
-    SDL_Surface* pixels = surface_;
-    SDL_Surface* copy = nullptr;
+TextureSource::Uploaded TextureSource::upload(SDL_Renderer* renderer,
+                                              const ColorMatrixFilter* filter) const {
+    SDL_Surface* pixels = surface_.get();
+    runtime::UniqueSurface filtered;
     if (filter) {
-        copy = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
-        if (!copy) return nullptr;
+        filtered.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        SDL_Surface* copy = filtered.get();
+        if (!copy) return {};
         for (int y = 0; y < copy->h; ++y) {
             auto* p = static_cast<Uint8*>(copy->pixels) + y * copy->pitch;
             for (int x = 0; x < copy->w; ++x, p += 4) {
@@ -136,10 +169,11 @@ SDL_Texture* TextureSource::upload(SDL_Renderer* renderer, const ColorMatrixFilt
         }
         pixels = copy;
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, pixels);
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    if (copy) SDL_FreeSurface(copy);
-    return tex;
+    Uploaded up;
+    up.texture.reset(SDL_CreateTextureFromSurface(renderer, pixels));
+    up.serial = ++lastSerial;
+    if (up.texture) SDL_SetTextureBlendMode(up.texture.get(), SDL_BLENDMODE_BLEND);
+    return up;
 }
 
 }  // namespace display

@@ -2,15 +2,13 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "platform/display/ColorMatrixFilter.h"
 #include "platform/display/Rectangle.h"
-
-struct SDL_Surface;
-struct SDL_Texture;
-struct SDL_Renderer;
+#include "platform/runtime/SdlHandles.h"
 
 namespace display {
 
@@ -37,38 +35,53 @@ public:
 
     int widthPx() const { return width_; }
     int heightPx() const { return height_; }
-    SDL_Surface* surface() const { return surface_; }
+    /// The pixels (made again by the reloader when they were let go).
+    SDL_Surface* surface() const;
+
+    /// How to make the pixels again (a picture file reads its file). A source that has one
+    /// lets its pixels go once a GPU renderer holds them and makes them again only when asked
+    /// for a filtered copy, a pixel, or an upload to another renderer.
+    void setReloader(std::function<SDL_Surface*()> reload) { reload_ = std::move(reload); }
+    /// Whether the CPU copy of the pixels is held now.
+    bool holdsPixels() const { return surface_ != nullptr; }
     /// The RGBA of one pixel (0 outside).
     unsigned pixel(int x, int y) const;
 
     /// The texture to draw with on `context`, filtered when `filter` is set; null on failure.
+    /// `serial`, when given, receives the number of that upload: no two uploads of the
+    /// process share one, so equal serials mean the same pixels.
     SDL_Texture* textureFor(const std::shared_ptr<RenderContext>& context,
-                            const ColorMatrixFilter* filter);
+                            const ColorMatrixFilter* filter, std::uint64_t* serial = nullptr);
 
     /// For renderers that draw in software: a region already scaled to `widthPx` x `heightPx`
     /// and multiplied by an RGB colour, so that drawing it is a plain copy. Variants are kept
     /// (a board shows a few dozen faces at one scale); the cache starts over when it grows
     /// large, as it does while a pinch changes the scale every frame. Null on failure.
     SDL_Texture* variantFor(const std::shared_ptr<RenderContext>& context,
-                            const Rectangle& regionPx, int widthPx, int heightPx,
-                            std::uint32_t rgb);
+                            const Rectangle& regionPx, int widthPx, int heightPx, std::uint32_t rgb,
+                            std::uint64_t* serial = nullptr);
 
 private:
+    struct Uploaded {
+        runtime::UniqueTexture texture;
+        std::uint64_t serial = 0;
+    };
     struct VariantKey {
         int x, y, w, h, dw, dh;
         std::uint32_t rgb;
         auto operator<=>(const VariantKey&) const = default;
     };
-    SDL_Texture* upload(SDL_Renderer* renderer, const ColorMatrixFilter* filter) const;
+    Uploaded upload(SDL_Renderer* renderer, const ColorMatrixFilter* filter) const;
     void forgetTextures();
 
-    SDL_Surface* surface_ = nullptr;
+    mutable runtime::UniqueSurface surface_;
+    std::function<SDL_Surface*()> reload_;
     int width_ = 0;
     int height_ = 0;
     std::weak_ptr<RenderContext> context_;
-    SDL_Texture* plain_ = nullptr;
-    std::map<ColorMatrixFilter::Matrix, SDL_Texture*> filtered_;
-    std::map<VariantKey, SDL_Texture*> variants_;
+    Uploaded plain_;
+    std::map<ColorMatrixFilter::Matrix, Uploaded> filtered_;
+    std::map<VariantKey, Uploaded> variants_;
 };
 
 }  // namespace display

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/Point.h"
+#include "platform/display/TouchPhase.h"
 
 namespace display {
 
@@ -18,7 +19,7 @@ public:
     Touch(int id, double stageX, double stageY);
 
     int id() const { return id_; }
-    const std::string& phase() const { return phase_; }
+    TouchPhase phase() const { return phase_; }
     double globalX() const { return x_; }
     double globalY() const { return y_; }
     double previousGlobalX() const { return prevX_; }
@@ -38,14 +39,14 @@ public:
     bool claimedByOther(const void* me) const { return claimant_ && claimant_ != me; }
 
     // The touch processor moves it.
-    void setPhase(const char* phase) { phase_ = phase; }
+    void setPhase(TouchPhase phase) { phase_ = phase; }
     void moveTo(double stageX, double stageY);
     void keepPosition() { prevX_ = x_, prevY_ = y_; }
     void setTarget(const std::shared_ptr<DisplayObject>& target) { target_ = target; }
 
 private:
     int id_;
-    std::string phase_;
+    TouchPhase phase_;
     double x_, y_, prevX_, prevY_;
     std::weak_ptr<DisplayObject> target_;
     const void* claimant_ = nullptr;

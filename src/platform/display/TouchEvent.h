@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -21,10 +22,11 @@ public:
 
     const std::vector<std::shared_ptr<Touch>>& touches() const { return touches_; }
     /// The touches whose target is `target` or below it, in the given phase (empty: any).
-    std::vector<std::shared_ptr<Touch>> getTouches(const DisplayObject* target,
-                                                   const char* phase = nullptr) const;
+    std::vector<std::shared_ptr<Touch>> getTouches(
+        const DisplayObject* target, std::optional<TouchPhase> phase = std::nullopt) const;
     /// The first of those, or null.
-    std::shared_ptr<Touch> getTouch(const DisplayObject* target, const char* phase = nullptr) const;
+    std::shared_ptr<Touch> getTouch(const DisplayObject* target,
+                                    std::optional<TouchPhase> phase = std::nullopt) const;
     bool interactsWith(const DisplayObject* target) const { return getTouch(target) != nullptr; }
 
     bool firstVisitOf(const EventDispatcher* node) override { return visited_.insert(node).second; }

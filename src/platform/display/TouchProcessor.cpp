@@ -8,7 +8,7 @@
 
 namespace display {
 
-void TouchProcessor::enqueue(int id, const char* phase, double stageX, double stageY) {
+void TouchProcessor::enqueue(int id, TouchPhase phase, double stageX, double stageY) {
     queue_.push_back({id, phase, stageX, stageY});
 }
 
@@ -42,7 +42,7 @@ void TouchProcessor::processBatch(const std::vector<Report>& batch) {
     }
     for (const Report& r : batch) {
         std::shared_ptr<Touch> touch = find(r.id);
-        if (std::strcmp(r.phase, TouchPhase::BEGAN) == 0) {
+        if (r.phase == TouchPhase::BEGAN) {
             if (touch) continue;  // already down: a repeated report changes nothing
             DisplayObject* hit = stage_->hitTest({r.x, r.y}, true);
             if (!hit) continue;
@@ -53,8 +53,7 @@ void TouchProcessor::processBatch(const std::vector<Report>& batch) {
         }
         if (!touch) continue;  // never began on the stage
         touch->moveTo(r.x, r.y);
-        touch->setPhase(std::strcmp(r.phase, TouchPhase::ENDED) == 0 ? TouchPhase::ENDED
-                                                                     : TouchPhase::MOVED);
+        touch->setPhase(r.phase == TouchPhase::ENDED ? TouchPhase::ENDED : TouchPhase::MOVED);
     }
     dispatch();
     std::erase_if(touches_,

@@ -18,18 +18,20 @@ class TouchProcessor {
 public:
     explicit TouchProcessor(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) {}
 
-    /// Queues a report: `phase` is TouchPhase::BEGAN, MOVED or ENDED; positions in stage units.
-    void enqueue(int id, const char* phase, double stageX, double stageY);
+    /// Queues a report: `phase` is BEGAN, MOVED or ENDED; positions in stage units.
+    void enqueue(int id, TouchPhase phase, double stageX, double stageY);
     void advance();
     /// Ends every current touch at once (the app goes to the background).
     void cancelTouches();
 
     const std::vector<std::shared_ptr<Touch>>& currentTouches() const { return touches_; }
+    /// No touch is down and no report waits.
+    bool idle() const { return queue_.empty() && touches_.empty(); }
 
 private:
     struct Report {
         int id;
-        const char* phase;
+        TouchPhase phase;
         double x, y;
     };
     void processBatch(const std::vector<Report>& batch);

@@ -44,7 +44,8 @@ double RealTimeFeed::tick() {
     const std::int64_t nowUs = source_();
     const double elapsedMs = static_cast<double>(nowUs - lastUs_) / 1000.0;
     lastUs_ = nowUs;
-    const double fedMs = std::clamp(elapsedMs, 0.0, maxStepMs_);
+    const double fedMs = std::clamp(elapsedMs, 0.0, maxStepMs_ + waitMs_);
+    waitMs_ = 0;
     timeline_.frame(fedMs);
     return fedMs;
 }

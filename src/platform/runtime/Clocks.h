@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -33,12 +34,16 @@ public:
     double tick();
     /// Forgets the time that passed since the last tick (after a pause that must not count).
     void resync();
+    /// The loop is about to wait `ms` on purpose (nothing was due): the next tick may feed
+    /// that wait whole, plus the usual bound, so calls due at its end are not held back.
+    void allowWait(double ms) { waitMs_ = std::max(waitMs_, ms); }
 
 private:
     Timeline& timeline_;
     double maxStepMs_;
     Source source_;
     std::int64_t lastUs_;
+    double waitMs_ = 0;
 };
 
 }  // namespace runtime

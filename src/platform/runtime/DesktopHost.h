@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <functional>
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -38,19 +37,31 @@ struct HostHooks {
     std::function<int()> framesPerSecond;
     /// Read every frame: a value ends the loop with that exit code.
     std::function<std::optional<int>()> exitCode;
-    /// Runs after the last frame, while the renderer still exists.
+    /// Runs after the last frame, while the renderer still exists (also when start throws).
     std::function<void()> stop;
+    /// Read after drawFrame: false when the frame sent nothing because its picture is the one
+    /// presented last; the host then does not present. Unset: every frame presents.
+    std::function<bool()> frameChanged;
+    /// The window lost its picture (exposed, restored, resized): the next frame must send
+    /// its picture even when unchanged.
+    std::function<void()> invalidate;
+    /// Sends the last picture again, right after a frame that sent nothing (for a screenshot).
+    std::function<void()> resend;
+    /// Read after a frame that sent nothing: the ms the loop may sleep before the next frame
+    /// matters (infinity: until an event), or a negative value when frames matter now.
+    std::function<double()> idleMs;
 };
 
 int runDesktopHost(const HostOptions& options, const HostHooks& hooks);
 
 /// Headless, every frame moves the game's time by exactly one frame at the frame rate, so a
 /// run of N frames shows the same picture every time; with a window the loop feeds real time.
-/// An error escaping a frame is logged as "uncaught error: " and the loop goes on.
+/// Every hook runs under the ErrorPolicy: an error escaping one is logged as "uncaught error: "
+/// and the loop goes on; a headless run that caught one ends with exit code 1. Under the
+/// Rethrow mode the first such error ends the loop and is rethrown after the cleanup.
 ///
 /// Opens the window and runs the frame loop on the process-wide timeline until the window is
 /// closed (or the frame count is reached). `drawFrame` draws one frame. Returns the exit code.
-int runDesktopHost(const HostOptions& options,
-                   const std::function<void(SDL_Renderer*)>& drawFrame);
+int runDesktopHost(const HostOptions& options, const std::function<void(SDL_Renderer*)>& drawFrame);
 
 }  // namespace runtime

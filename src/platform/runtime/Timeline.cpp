@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/runtime/ErrorPolicy.h"
+
 namespace runtime {
 
 namespace {
@@ -63,9 +65,9 @@ bool Clock::isPending(CallId id) const {
                        [id](const Pending& p) { return p.id == id; });
 }
 
-CallId Clock::addTicker(std::function<void(double seconds)> fn) {
+CallId Clock::addTicker(std::function<void(double seconds)> fn, std::function<bool()> busy) {
     const CallId id = owner_.nextId();
-    tickers_.push_back(std::make_shared<Ticker>(Ticker{id, std::move(fn)}));
+    tickers_.push_back(std::make_shared<Ticker>(Ticker{id, std::move(fn), std::move(busy)}));
     return id;
 }
 
@@ -109,14 +111,34 @@ Timeline& Timeline::instance() {
     return timeline;
 }
 
+bool Timeline::tickersBusy() const {
+    for (const auto& clock : clocks_) {
+        if (!clock->running_) continue;
+        for (const auto& ticker : clock->tickers_) {
+            if (!ticker->removed && (!ticker->busy || ticker->busy())) return true;
+        }
+    }
+    return false;
+}
+
+double Timeline::msUntilNextCall() const {
+    double best = std::numeric_limits<double>::infinity();
+    for (const auto& clock : clocks_) {
+        if (!clock->running_ || clock->pending_.empty()) continue;
+        const std::int64_t inUs = std::max<std::int64_t>(0, clock->next().dueUs - clock->nowUs_);
+        best = std::min(best, static_cast<double>(inUs) / 1000.0);
+    }
+    return best;
+}
+
 void Timeline::advance(double ms) {
-    if (advancing_) throw std::logic_error("Timeline::advance called from inside a call");
+    if (advancing_) contractViolated("Timeline::advance called from inside a call");
     ScopeFlag flag(advancing_);
     advanceBy(toUs(ms, 1e3));
 }
 
 void Timeline::frame(double ms) {
-    if (advancing_) throw std::logic_error("Timeline::frame called from inside a call");
+    if (advancing_) contractViolated("Timeline::frame called from inside a call");
     ScopeFlag flag(advancing_);
     advanceBy(toUs(ms, 1e3));
     for (const auto& clock : clocks_) {

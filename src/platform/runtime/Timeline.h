@@ -34,7 +34,9 @@ public:
 
     /// A ticker is called once per frame of the timeline with the seconds this clock moved
     /// since the previous frame (never called with 0, so a stopped clock does not tick).
-    CallId addTicker(std::function<void(double seconds)> fn);
+    /// `busy`, when given, tells whether the ticker has work now; without it the ticker always
+    /// counts as busy (see Timeline::tickersBusy).
+    CallId addTicker(std::function<void(double seconds)> fn, std::function<bool()> busy = {});
     void removeTicker(CallId id);
 
     /// Stops or starts this clock. While stopped its time stands still and its pending calls
@@ -61,6 +63,7 @@ private:
     struct Ticker {
         CallId id;
         std::function<void(double)> fn;
+        std::function<bool()> busy;
         bool removed = false;
     };
 
@@ -107,6 +110,13 @@ public:
     /// Game time since start, in ms (the runtime's millisecond clock) and in microseconds.
     double nowMs() const { return static_cast<double>(nowUs_) / 1000.0; }
     std::int64_t nowUs() const { return nowUs_; }
+
+    /// Whether a ticker of a running clock has work: frames then matter even when no call is
+    /// due. A loop with nothing busy may sleep until msUntilNextCall().
+    bool tickersBusy() const;
+    /// Timeline ms until the earliest pending call of a running clock falls due (0 when one is
+    /// due already); infinity when none is pending.
+    double msUntilNextCall() const;
 
     Clock& runtimeClock() { return *clocks_[0]; }
     Clock& tweenClock() { return *clocks_[1]; }

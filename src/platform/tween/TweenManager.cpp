@@ -51,7 +51,9 @@ void TweenManager::sync() {
     calls_.clear();
     auto alive = std::make_shared<char>(0);
     tickerAlive_ = alive;
-    tickerId_ = clock_.addTicker([this, alive](double) { tick(); });
+    // Idle without tweens: its delayed calls wait on the clock, not on frames.
+    tickerId_ = clock_.addTicker([this, alive](double) { tick(); },
+                                 [this] { return !tweens_.empty(); });
 }
 
 TweenId TweenManager::to(std::weak_ptr<void> target, double duration,

@@ -2,6 +2,7 @@
 // first deal of every level on many seeds.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -122,6 +123,11 @@ class LevelDealTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelDealTest, DealsOnEverySeedWithinTheBound) {
     int index = GetParam();
+    // A slower build (the sanitizers) sweeps a sample: every n-th level.
+    if (const char* every = std::getenv("MAHJONG_SWEEP_EVERY")) {
+        const int n = std::atoi(every);
+        if (n > 1 && index % n != 0) GTEST_SKIP() << "outside the sample of every " << n;
+    }
     unsigned difficulty = index < 60 ? 1 : (index < 225 ? 2 : 3);
     unsigned number = static_cast<unsigned>(index < 60 ? index + 1 : (index < 225 ? index - 59 : index - 224));
     MahjongLevelPtr level = provider().getLevel(difficulty, number);

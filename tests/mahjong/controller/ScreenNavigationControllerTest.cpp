@@ -37,8 +37,8 @@ Pose poseOf(const display::DisplayObject& view) {
 const Pose kRest{};
 
 /// Where a view starts when it comes with `kind`.
-Pose enterFrom(const std::string& kind) {
-    const std::map<std::string, Pose> table{
+Pose enterFrom(ViewTransitionType kind) {
+    const std::map<ViewTransitionType, Pose> table{
         {Kind::LEFT_TO_RIGHT, {-W, 0, 1, 1}},
         {Kind::RIGHT_TO_LEFT, {W, 0, 1, 1}},
         {Kind::TOP_TO_BOTTOM, {0, -H, 1, 1}},
@@ -50,8 +50,8 @@ Pose enterFrom(const std::string& kind) {
 }
 
 /// Where a view that leaves with `kind` is taken to.
-Pose leaveTo(const std::string& kind) {
-    const std::map<std::string, Pose> table{
+Pose leaveTo(ViewTransitionType kind) {
+    const std::map<ViewTransitionType, Pose> table{
         {Kind::LEFT_TO_RIGHT, {W, 0, 1, 1}},
         {Kind::RIGHT_TO_LEFT, {-W, 0, 1, 1}},
         {Kind::TOP_TO_BOTTOM, {0, H, 1, 1}},
@@ -97,14 +97,14 @@ class ScreenNavigationControllerTest : public ::testing::Test {};
 struct Row {
     const char* event;
     bool dataTrue = false;
-    std::vector<const char*> before = {};  // sent first, each left to finish
-    Names sends = {};                      // what the handler itself sends
-    Flags flags = {};                      // right after the handler
-    const char* coming = nullptr;   // the kind the new views come with; none: put in place
-    const char* leaving = nullptr;  // the kind the leaving views go with; none: at once
-    Names layer = {};               // the content layer once everything finished
-    Names back = {};                // what the back key does then ("alert": the leave alert)
-    Names menu = {};                // what the menu key does then
+    std::vector<const char*> before = {};   // sent first, each left to finish
+    Names sends = {};                       // what the handler itself sends
+    Flags flags = {};                       // right after the handler
+    TransitionKind coming = std::nullopt;   // the kind the new views come with; none: put in place
+    TransitionKind leaving = std::nullopt;  // the kind the leaving views go with; none: at once
+    Names layer = {};                       // the content layer once everything finished
+    Names back = {};  // what the back key does then ("alert": the leave alert)
+    Names menu = {};  // what the menu key does then
     Names analytics = {};
     bool delayed = false;  // the swap starts 0.1 s after the handler
 };
@@ -356,7 +356,7 @@ TEST_F(ScreenNavigationControllerTest, EveryNavigationEventAsTheTableSaysIt) {
             }
             for (const auto& view : coming) {
                 if (row.coming) {
-                    expectPose(*view, enterFrom(row.coming), "coming " + nameOf(*view));
+                    expectPose(*view, enterFrom(*row.coming), "coming " + nameOf(*view));
                     EXPECT_FALSE(view->touchable()) << nameOf(*view);
                 } else {
                     EXPECT_EQ(view->x(), 0) << nameOf(*view);
@@ -372,7 +372,7 @@ TEST_F(ScreenNavigationControllerTest, EveryNavigationEventAsTheTableSaysIt) {
                 Harness::frame(250);
                 for (const auto& view : heldBefore) halfway[view] = poseOf(*view);
                 for (const auto& view : coming) {
-                    expectOnTheWay(poseOf(*view), enterFrom(row.coming), kRest,
+                    expectOnTheWay(poseOf(*view), enterFrom(*row.coming), kRest,
                                    "halfway in " + nameOf(*view));
                 }
                 // The keys do nothing while the views move.
@@ -398,7 +398,7 @@ TEST_F(ScreenNavigationControllerTest, EveryNavigationEventAsTheTableSaysIt) {
             if (row.leaving) {
                 EXPECT_FALSE(left.empty()) << "a view leaves";
                 for (const auto& view : left) {
-                    const Pose end = leaveTo(row.leaving);
+                    const Pose end = leaveTo(*row.leaving);
                     expectOnTheWay(halfway[view], kRest, end, "halfway out " + nameOf(*view));
                     // Alpha and scale are set back once a view has gone; it stays where it went.
                     expectPose(*view, {end.x, end.y, 1, 1}, "gone " + nameOf(*view));
@@ -710,32 +710,34 @@ TEST_F(ScreenNavigationControllerTest, ARemovalWhoseViewIsNotListedSetsOnlyKeysA
 // ---- transitions ----
 
 TEST_F(ScreenNavigationControllerTest, EveryKindMovesTheViewsAsItsTableSays) {
-    for (const char* kind : {Kind::LEFT_TO_RIGHT, Kind::RIGHT_TO_LEFT, Kind::TOP_TO_BOTTOM,
-                             Kind::BOTTOM_TO_TOP, Kind::ZOOM_IN_FADE, Kind::ZOOM_OUT_FADE}) {
+    for (const ViewTransitionType kind :
+         {Kind::LEFT_TO_RIGHT, Kind::RIGHT_TO_LEFT, Kind::TOP_TO_BOTTOM, Kind::BOTTOM_TO_TOP,
+          Kind::ZOOM_IN_FADE, Kind::ZOOM_OUT_FADE}) {
         Harness h;
         h.nav->navigateToView(h.screens->homeScreens());
         View home = h.held().front();
         View info = h.screens->infoScreens().front();
-        h.nav->navigateToView(h.screens->infoScreens(), std::string(kind));
-        expectPose(*info, enterFrom(kind), std::string(kind) + " info at start");
-        EXPECT_FALSE(home->touchable()) << kind;
+        h.nav->navigateToView(h.screens->infoScreens(), kind);
+        expectPose(*info, enterFrom(kind), std::string(toString(kind)) + " info at start");
+        EXPECT_FALSE(home->touchable()) << toString(kind);
         Harness::frame(250);
-        expectOnTheWay(poseOf(*info), enterFrom(kind), kRest, std::string(kind) + " info");
-        expectOnTheWay(poseOf(*home), kRest, leaveTo(kind), std::string(kind) + " home");
+        expectOnTheWay(poseOf(*info), enterFrom(kind), kRest,
+                       std::string(toString(kind)) + " info");
+        expectOnTheWay(poseOf(*home), kRest, leaveTo(kind), std::string(toString(kind)) + " home");
         Harness::frame(250);
-        expectPose(*info, kRest, std::string(kind) + " info at end");
+        expectPose(*info, kRest, std::string(toString(kind)) + " info at end");
         const Pose end = leaveTo(kind);
-        expectPose(*home, {end.x, end.y, 1, 1}, std::string(kind) + " home at end");
-        EXPECT_FALSE(h.holds(home)) << kind;
-        EXPECT_FALSE(home->touchable()) << kind << ": a view that left stays untouchable";
-        EXPECT_TRUE(info->touchable()) << kind;
+        expectPose(*home, {end.x, end.y, 1, 1}, std::string(toString(kind)) + " home at end");
+        EXPECT_FALSE(h.holds(home)) << toString(kind);
+        EXPECT_FALSE(home->touchable()) << toString(kind) << ": a view that left stays untouchable";
+        EXPECT_TRUE(info->touchable()) << toString(kind);
     }
 }
 
 TEST_F(ScreenNavigationControllerTest, AKindWithoutMotionOnlyWaitsAndCannotTakeViewsAway) {
     Harness h;
     View home = h.screens->homeScreens().front();
-    h.nav->navigateToView(h.screens->homeScreens(), std::string(Kind::FADE_IN_OUT));
+    h.nav->navigateToView(h.screens->homeScreens(), Kind::FADE_IN_OUT);
     expectPose(*home, kRest, "home");
     EXPECT_FALSE(home->touchable());
     EXPECT_TRUE(h.keys->animationInProgress);
@@ -744,7 +746,7 @@ TEST_F(ScreenNavigationControllerTest, AKindWithoutMotionOnlyWaitsAndCannotTakeV
     EXPECT_FALSE(h.keys->animationInProgress);
 
     try {
-        h.nav->navigateToView(h.screens->infoScreens(), std::string(Kind::FADE_IN_OUT));
+        h.nav->navigateToView(h.screens->infoScreens(), Kind::FADE_IN_OUT);
         ADD_FAILURE() << "no error";
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "Invalid animation type");

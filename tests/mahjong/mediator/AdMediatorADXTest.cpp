@@ -335,3 +335,31 @@ TEST_F(AdMediatorADXTest, TheFrameSitsAtTheFootOfTheStage) {
 }
 
 }  // namespace
+
+// The ad handles live as long as the process; a status after the program's beans went must
+// find none of their listeners.
+TEST_F(AdMediatorADXTest, StatusesAfterTheBeansAreGoneReachNoListener) {
+    start(model(""));
+    container->viewRemoved(view);
+    mediator.reset();
+    controller.reset();
+    container.reset();
+    auto& ads = RuderAri::getInstance();
+    std::vector<std::shared_ptr<AbstractSmartAd>> handles(ads.banners().begin(),
+                                                          ads.banners().end());
+    handles.insert(handles.end(), ads.interstitials().begin(), ads.interstitials().end());
+    handles.insert(handles.end(), ads.fullscreenAds().begin(), ads.fullscreenAds().end());
+    handles.insert(handles.end(), ads.mediumRectAds().begin(), ads.mediumRectAds().end());
+    ASSERT_EQ(handles.size(), 4u);
+    for (const auto& handle : handles) {
+        for (const char* event : {SmartAdEvent::RECEIVED_AD, SmartAdEvent::FAILED_TO_RECEIVE_AD,
+                                  SmartAdEvent::NO_FILL, SmartAdEvent::LEAVE_APPLICATION,
+                                  SmartAdEvent::PRESENT_SCREEN, SmartAdEvent::DISMISS_SCREEN})
+            EXPECT_FALSE(handle->hasEventListener(event)) << handle->id() << " " << event;
+    }
+    for (const char* origin : {"banner", "interstitial", "fullscreenAd", "mediumRectAd"}) {
+        for (const char* type : {"onReceivedAd", "onFailedToReceiveAd", "onNoFill",
+                                 "onLeaveApplication", "onPresentScreen", "onDismissScreen"})
+            status(origin, type, "ID");
+    }
+}

@@ -201,9 +201,9 @@ protected:
     /// Both fingers' gestures, frame by frame.
     void pinch(const std::vector<std::pair<display::Point, display::Point>>& frames) {
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            const char* phase = i == 0                   ? display::TouchPhase::BEGAN
-                                : i + 1 == frames.size() ? display::TouchPhase::ENDED
-                                                         : display::TouchPhase::MOVED;
+            const display::TouchPhase phase = i == 0                   ? display::TouchPhase::BEGAN
+                                              : i + 1 == frames.size() ? display::TouchPhase::ENDED
+                                                                       : display::TouchPhase::MOVED;
             touches.enqueue(0, phase, frames[i].first.x, frames[i].first.y);
             touches.enqueue(1, phase, frames[i].second.x, frames[i].second.y);
             touches.advance();

@@ -140,7 +140,8 @@ TEST_F(ZoomTutorialTest, AnyGestureEndsItForGoodWhenItsFingerIsLifted) {
         log.clear();
         // Every point but the last: nothing happens while the fingers are down.
         for (std::size_t i = 0; i + 1 < c.finger0.size(); ++i) {
-            const char* phase = i == 0 ? display::TouchPhase::BEGAN : display::TouchPhase::MOVED;
+            const display::TouchPhase phase =
+                i == 0 ? display::TouchPhase::BEGAN : display::TouchPhase::MOVED;
             touches.enqueue(0, phase, c.finger0[i].x, c.finger0[i].y);
             if (!c.finger1.empty()) touches.enqueue(1, phase, c.finger1[i].x, c.finger1[i].y);
             touches.advance();

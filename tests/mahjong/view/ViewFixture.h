@@ -89,9 +89,9 @@ protected:
     /// middle ones, ended at the last.
     void gesture(const std::vector<display::Point>& points, int finger = 0) {
         for (std::size_t i = 0; i < points.size(); ++i) {
-            const char* phase = i == 0                   ? display::TouchPhase::BEGAN
-                                : i + 1 == points.size() ? display::TouchPhase::ENDED
-                                                         : display::TouchPhase::MOVED;
+            const display::TouchPhase phase = i == 0                   ? display::TouchPhase::BEGAN
+                                              : i + 1 == points.size() ? display::TouchPhase::ENDED
+                                                                       : display::TouchPhase::MOVED;
             touches.enqueue(finger, phase, points[i].x, points[i].y);
             touches.advance();
         }

@@ -286,7 +286,11 @@ TEST_F(RuderAriTest, ErrorsOfTheExtensionReachTheCaller) {
     ext().failing.insert("createInterstitial");
     EXPECT_THROW(ads().createEventBasedInterstitial({"i"}), std::runtime_error);
     ext().failing.insert("logPrint");
+    console.lines.clear();
     EXPECT_NO_THROW(Logger::d("T", "line"));
+    // The native log's failure is told, and the line still reaches the console.
+    EXPECT_EQ(console.lines, (std::vector<std::string>{
+                                 "[Logger] the native log failed: logPrint failed", "[T] line"}));
 }
 
 }  // namespace

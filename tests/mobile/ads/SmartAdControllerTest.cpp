@@ -349,3 +349,45 @@ TEST_F(SmartAdControllerTest, BannerUtilsCountsAnUnknownDensityAs160Dpi) {
 }
 
 }  // namespace
+
+// The extension keeps every handle for the whole process and may report on one at any time:
+// a status arriving after the controller went must find none of its listeners.
+TEST_F(SmartAdControllerTest, LateStatusesAfterTheControllerIsGoneReachNoListener) {
+    const char* origins[] = {"banner", "interstitial", "fullscreenAd", "mediumRectAd"};
+    const char* statuses[] = {"onReceivedAd",       "onFailedToReceiveAd", "onNoFill",
+                              "onLeaveApplication", "onPresentScreen",     "onDismissScreen"};
+    const char* events[] = {SmartAdEvent::RECEIVED_AD,    SmartAdEvent::FAILED_TO_RECEIVE_AD,
+                            SmartAdEvent::NO_FILL,        SmartAdEvent::LEAVE_APPLICATION,
+                            SmartAdEvent::PRESENT_SCREEN, SmartAdEvent::DISMISS_SCREEN};
+    for (const char* origin : origins) {
+        for (const char* type : statuses) {
+            TearDown();
+            SetUp();
+            // Every kind of placement, the in-game fullscreen with its fat-finger countdown.
+            auto m = fullscreenModel("TIME_IN_SECONDS", 60, true);
+            m->bannerTagsInGameSP = {"b"};
+            m->matchStartInterstitialTagsSP = {"s"};
+            m->matchStartInterstitialSizeSP = FullbannerSize::INTERSTITIAL;
+            m->mediumRectTags = {"m"};
+            make(m);
+            auto& ads = RuderAri::getInstance();
+            ASSERT_EQ(ads.banners().size(), 1u);
+            ASSERT_EQ(ads.interstitials().size(), 1u);
+            ASSERT_EQ(ads.fullscreenAds().size(), 1u);
+            ASSERT_EQ(ads.mediumRectAds().size(), 1u);
+            controller->destroy();
+            controller.reset();
+
+            std::vector<std::shared_ptr<AbstractSmartAd>> handles{
+                ads.banners()[0], ads.interstitials()[0], ads.fullscreenAds()[0],
+                ads.mediumRectAds()[0]};
+            for (const auto& handle : handles) {
+                for (const char* event : events)
+                    EXPECT_FALSE(handle->hasEventListener(event))
+                        << "handle " << handle->id() << " still listened to for " << event;
+            }
+            status(origin, type, 0);
+            runtime::Timeline::instance().advance(100000);
+        }
+    }
+}

@@ -46,7 +46,10 @@ TEST_F(SmartAdModelParserTest, UnusableDocuments) {
           doc(R"([{"bannerType":"SINGLE_PLAYER_FULL_MATCHEND"}])"),
           doc(standard(R"("active":true)")),
           doc(R"([{"bannerType":"MEDIUM_RECTANGLE","tagsGroup":[{"active":1}]}])")}) {
+        console.lines.clear();
         EXPECT_EQ(SmartAdModelParser::toSmartAdModel(text), nullptr) << text;
+        EXPECT_TRUE(console.contains("[SmartAdModelParser] the configuration cannot be read: "))
+            << "refused without a word: " << text;
     }
 }
 

@@ -112,6 +112,18 @@ TEST_F(InstallationAuditTest, TheIdentifiersGoByPlatform) {
     }
 }
 
+TEST_F(InstallationAuditTest, AFailingIdentifierServiceIsLoggedAndTheReportGoesWithAnEmptyOne) {
+    struct Failing : extensions::RecordingDeviceIdentifiers {
+        std::optional<std::string> deviceId() const override {
+            throw std::runtime_error("no id today");
+        }
+    };
+    extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(std::make_shared<Failing>());
+    start();
+    EXPECT_EQ(lastBody().rfind("deviceId=&secondsSince", 0), 0u) << lastBody();
+    EXPECT_TRUE(console.contains("[InstallationAudit] no device identifier: no id today"));
+}
+
 TEST_F(InstallationAuditTest, AnAcknowledgedReportIsNeverSentAgain) {
     start();
     http->reply(0, R"({"success":true})");

@@ -56,7 +56,7 @@ protected:
         runtime::Timeline::instance().frame(ms);
         engine.advanceTime();
     }
-    void touch(const char* phase, double x, double y, double ms = 20) {
+    void touch(TouchPhase phase, double x, double y, double ms = 20) {
         engine.touchProcessor().enqueue(0, phase, x, y);
         frame(ms);
     }

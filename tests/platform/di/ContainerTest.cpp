@@ -144,7 +144,7 @@ protected:
 TEST_F(ContainerTest, BeansAreFoundByExactClassOrByIdOnly) {
     di::BeanList beans;
     beans.add(clock);
-    beans.add(store, "store");
+    beans.add(store, "store").reachableAs<Store>();
     auto container = create(std::move(beans));
 
     EXPECT_EQ(container->getBean<Clock>(), clock);
@@ -153,6 +153,18 @@ TEST_F(ContainerTest, BeansAreFoundByExactClassOrByIdOnly) {
     EXPECT_EQ(container->getBean<Store>("store").get(), static_cast<Store*>(store.get()));
     EXPECT_EQ(container->getBean<Clock>("store"), nullptr);
     EXPECT_EQ(container->getBean<Clock>("clock"), nullptr);
+}
+
+TEST_F(ContainerTest, ABeanIsFoundAsABaseOnlyWhenItsDeclarationSaysSo) {
+    auto plain = std::make_shared<FileStore>();
+    di::BeanList beans;
+    beans.add(store, "store").reachableAs<Store>();
+    beans.add(plain, "plain");
+    auto container = create(std::move(beans));
+
+    EXPECT_EQ(container->getBean<Store>("store").get(), static_cast<Store*>(store.get()));
+    EXPECT_EQ(container->getBean<Store>("plain"), nullptr);
+    EXPECT_EQ(container->getBean<FileStore>("plain"), plain);
 }
 
 TEST_F(ContainerTest, ABeanIsRegisteredUnderTheClassOfItsInstance) {
@@ -177,7 +189,7 @@ TEST_F(ContainerTest, ASecondBeanOfOneClassReplacesTheFirst) {
 TEST_F(ContainerTest, InjectsTheDispatcherAndBeansByTypeAndById) {
     di::BeanList beans;
     beans.add(clock);
-    beans.add(store, "store");
+    beans.add(store, "store").reachableAs<Store>();
     beans.add(listener)
         .dispatcher(&Listener::dispatcher)
         .inject(&Listener::clock)

@@ -111,6 +111,20 @@ TEST_F(AssetManagerTest, NamesAtlasesFontsAndOtherXml) {
     TextField::unregisterBitmapFont("Fonts_Numbers");
 }
 
+TEST_F(AssetManagerTest, AMissingTextureNameIsLoggedOnceWithTheName) {
+    assets.enqueue(root / "lobby");
+    loadAll();
+    testsupport::ConsoleCapture console;
+    EXPECT_TRUE(assets.getTexture("home_Play"));
+    EXPECT_TRUE(console.lines.empty()) << "a name it holds says nothing";
+    EXPECT_EQ(assets.getTexture("home_Plya"), nullptr);
+    EXPECT_EQ(assets.getTexture("home_Plya"), nullptr);
+    EXPECT_EQ(assets.getTexture("Lobby"), nullptr);
+    EXPECT_EQ(console.lines,
+              (std::vector<std::string>{"[AssetManager] no texture named \"home_Plya\"",
+                                        "[AssetManager] no texture named \"Lobby\""}));
+}
+
 TEST_F(AssetManagerTest, RemovingAnAtlasLeavesImagesWithTheirPixels) {
     assets.enqueue(root / "lobby");
     loadAll();

@@ -32,10 +32,12 @@ protected:
         rotated->setRotation(std::numbers::pi / 2);  // board x 90..100, y 0..20
     }
     void listen(const std::shared_ptr<DisplayObject>& obj, const std::string& name) {
-        obj->addEventListener(TouchEvent::TOUCH, [this, obj, name](Event& e) {
+        // The listener holds the object by a plain pointer: holding it shared would keep the
+        // object and its listener alive forever.
+        obj->addEventListener(TouchEvent::TOUCH, [this, raw = obj.get(), name](Event& e) {
             auto& te = static_cast<TouchEvent&>(e);
             Heard h{name, {}};
-            for (const auto& t : te.getTouches(obj.get())) h.phases.push_back(t->phase());
+            for (const auto& t : te.getTouches(raw)) h.phases.emplace_back(toString(t->phase()));
             heard.push_back(h);
         });
     }
@@ -184,8 +186,8 @@ TEST_F(TouchTest, TargetRemovedMidTouchStillGetsItsPhases) {
     std::vector<std::string> phases;
     tile->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
         auto t = static_cast<TouchEvent&>(e).getTouch(tile.get());
-        phases.push_back(t->phase());
-        if (t->phase() == std::string(TouchPhase::BEGAN)) tile->removeFromParent(true);
+        phases.emplace_back(toString(t->phase()));
+        if (t->phase() == TouchPhase::BEGAN) tile->removeFromParent(true);
     });
     touches.enqueue(0, TouchPhase::BEGAN, 130, 80);
     touches.advance();

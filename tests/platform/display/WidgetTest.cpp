@@ -21,7 +21,7 @@ protected:
         runtime::Timeline::instance().frame(ms);
         engine.advanceTime();
     }
-    void touch(const char* phase, double x, double y) {
+    void touch(TouchPhase phase, double x, double y) {
         engine.touchProcessor().enqueue(0, phase, x, y);
         frame();
     }
@@ -64,7 +64,7 @@ TEST_F(WidgetTest, ButtonGivesUpAClaimedTouch) {
     int owner = 0;
     engine.stage()->addEventListener("touch", [&](Event&) {
         for (const auto& t : engine.touchProcessor().currentTouches()) {
-            if (t->phase() == std::string(TouchPhase::MOVED)) t->claim(&owner);
+            if (t->phase() == TouchPhase::MOVED) t->claim(&owner);
         }
     });
     touch(TouchPhase::BEGAN, 10, 10);

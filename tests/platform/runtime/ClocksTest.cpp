@@ -46,6 +46,23 @@ TEST(RealTimeFeedTest, ResyncForgetsThePause) {
     EXPECT_EQ(tl.nowUs(), 10'000);
 }
 
+TEST(RealTimeFeedTest, AWaitOnPurposeIsFedWholeOnceThenTheBoundHoldsAgain) {
+    Timeline tl;
+    std::int64_t sourceUs = 0;
+    RealTimeFeed feed(tl, 250.0, [&] { return sourceUs; });
+    bool fired = false;
+    tl.runtimeClock().delayedCallMs(2'000, [&] { fired = true; });
+    feed.allowWait(2'000);
+    sourceUs += 2'003'000;  // the wait, and a little late
+    EXPECT_DOUBLE_EQ(feed.tick(), 2'003.0);
+    EXPECT_TRUE(fired);
+    sourceUs += 2'000'000;  // a late frame, no wait announced
+    EXPECT_DOUBLE_EQ(feed.tick(), 250.0);
+    feed.allowWait(100);
+    sourceUs += 2'000'000;  // longer than the wait: the wait plus the usual bound
+    EXPECT_DOUBLE_EQ(feed.tick(), 350.0);
+}
+
 class ProcessClocksTest : public ::testing::Test {
 protected:
     void SetUp() override { testsupport::PlatformState::resetTimeline(); }

@@ -205,31 +205,29 @@ TEST_F(TimelineTest, TickersWorkOnASnapshotOfTheList) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
 }
 
-TEST_F(TimelineTest, RefusesAdvanceFromInsideACallOrTicker) {
-    bool refusedInCall = false, refusedInTicker = false;
-    tl.runtimeClock().delayedCallMs(10, [&] {
-        try {
-            tl.advance(1);
-        } catch (const std::logic_error&) {
-            refusedInCall = true;
-        }
-        log.push_back({"outer", tl.nowUs(), 0});
-    });
-    tl.runtimeClock().delayedCallMs(20, logOn(tl.runtimeClock(), "next"));
-    tl.tweenClock().addTicker([&](double) {
-        try {
-            tl.frame(1);
-        } catch (const std::logic_error&) {
-            refusedInTicker = true;
-        }
-    });
-
-    tl.frame(100);
-
-    EXPECT_TRUE(refusedInCall);
-    EXPECT_TRUE(refusedInTicker);
-    EXPECT_EQ(log, (std::vector<Ran>{{"outer", 10'000, 0}, {"next", 20'000, 20'000}}));
-    EXPECT_EQ(tl.nowUs(), 100'000);
+// Moving the clock from inside one of its own calls can only be a programming error: the
+// program stops there.
+TEST_F(TimelineTest, AdvanceFromInsideACallOrTickerStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            tl.runtimeClock().delayedCallMs(10, [&] { tl.advance(1); });
+            tl.advance(20);
+        },
+        "Timeline::advance called from inside a call");
+    EXPECT_DEATH(
+        {
+            tl.tweenClock().addTicker([&](double) { tl.frame(1); });
+            tl.frame(100);
+        },
+        "Timeline::frame called from inside a call");
+    EXPECT_DEATH(
+        {
+            tl.runtimeClock().delayedCallMs(
+                10, [&] { testsupport::PlatformState::resetTimeline(tl); });
+            tl.advance(20);
+        },
+        "Timeline::reset called from inside a call");
 }
 
 TEST_F(TimelineTest, ThrowingCallLeavesTheTimelineAtItsDueTimeAndUsable) {
@@ -267,6 +265,36 @@ TEST_F(TimelineTest, ResetDropsEverythingAndNeverReusesIds) {
     tl.frame(10);
     EXPECT_EQ(log, (std::vector<Ran>{{"fresh", 10'000, 10'000}}));
     EXPECT_EQ(tickerCalls, 0);
+}
+
+// What a loop may sleep on: busy tickers of running clocks, and the next due call.
+TEST_F(TimelineTest, TellsWhenTickersAreBusyAndWhenTheNextCallFallsDue) {
+    EXPECT_FALSE(tl.tickersBusy());
+    EXPECT_TRUE(std::isinf(tl.msUntilNextCall()));
+
+    bool tweening = false;
+    const CallId quiet = tl.tweenClock().addTicker([](double) {}, [&] { return tweening; });
+    EXPECT_FALSE(tl.tickersBusy());
+    tweening = true;
+    EXPECT_TRUE(tl.tickersBusy());
+    tl.tweenClock().removeTicker(quiet);
+    EXPECT_FALSE(tl.tickersBusy());
+
+    // A ticker that says nothing of its work counts as busy, unless its clock stands still.
+    tl.frameClock().addTicker([](double) {});
+    EXPECT_TRUE(tl.tickersBusy());
+    tl.frameClock().setRunning(false);
+    EXPECT_FALSE(tl.tickersBusy());
+
+    tl.runtimeClock().delayedCallMs(250, [] {});
+    tl.frameClock().delayedCallMs(100, [] {});  // its clock stands still: not due
+    EXPECT_DOUBLE_EQ(tl.msUntilNextCall(), 250.0);
+    tl.frameClock().setRunning(true);
+    EXPECT_DOUBLE_EQ(tl.msUntilNextCall(), 100.0);
+    tl.advance(40);
+    EXPECT_DOUBLE_EQ(tl.msUntilNextCall(), 60.0);
+    tl.advance(60);
+    EXPECT_DOUBLE_EQ(tl.msUntilNextCall(), 150.0);
 }
 
 }  // namespace

@@ -337,17 +337,17 @@ void SmartAdController::createBanner() {
                                                  _adModel->bannerTimeInGameSP * 1000, BANNER_ID);
         if (!banner) return;
         banner->setPosition(_bannerPosition);
-        banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+        _placementListeners.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
             Logger::d(TAG, "Ad received - BANNER INGAME SP " + statusTail(e));
             setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
         });
-        banner->addEventListener(SmartAdEvent::NO_FILL, [](display::Event& e) {
+        _placementListeners.add(banner, SmartAdEvent::NO_FILL, [](display::Event& e) {
             Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
         });
-        banner->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
+        _placementListeners.add(banner, SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
             Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
         });
-        banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+        _placementListeners.add(banner, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
             Logger::d(TAG,
                       "BANNER INGAME SP - Leaving application - banner touched " + statusTail(e));
         });
@@ -357,17 +357,17 @@ void SmartAdController::createBanner() {
     }
 }
 
-void SmartAdController::listenToFullscreen(IFullscreenAd& ad, const std::string& label) {
-    auto& handle = ad.handle();
-    handle.addEventListener(SmartAdEvent::PRESENT_SCREEN, [label](display::Event&) {
+void SmartAdController::listenToFullscreen(const std::shared_ptr<IFullscreenAd>& ad,
+                                           const std::string& label) {
+    _placementListeners.add(ad, SmartAdEvent::PRESENT_SCREEN, [label](display::Event&) {
         Logger::d(TAG, "onPresentScreen: " + label);
     });
-    handle.addEventListener(SmartAdEvent::NO_FILL,
+    _placementListeners.add(ad, SmartAdEvent::NO_FILL,
                             [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); });
-    handle.addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [label](display::Event&) {
+    _placementListeners.add(ad, SmartAdEvent::FAILED_TO_RECEIVE_AD, [label](display::Event&) {
         Logger::d(TAG, "onFailedToReceiveAd: " + label);
     });
-    handle.addEventListener(SmartAdEvent::RECEIVED_AD,
+    _placementListeners.add(ad, SmartAdEvent::RECEIVED_AD,
                             [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
 }
 
@@ -391,7 +391,7 @@ void SmartAdController::createFullbanner() {
                                                    FULL_INGAME_ID);
     }
     if (!ad) return;  // an unknown size: no placement, the configuration goes on
-    listenToFullscreen(*ad, std::string(FULL_INGAME_ID) + " (type: " + m.fullBannerType + ")");
+    listenToFullscreen(ad, std::string(FULL_INGAME_ID) + " (type: " + m.fullBannerType + ")");
     _fullbanner = ad;
     if (fatFinger) armFullscreenTimer();
 }
@@ -404,7 +404,7 @@ void SmartAdController::createMatchPlacement(std::shared_ptr<IFullscreenAd>& slo
     auto ad =
         SmartAdFactory::createEventFullBanner(tags, NEVER_BY_EVENTS, size.value_or(""), identifier);
     if (!ad) return;
-    listenToFullscreen(*ad, identifier);
+    listenToFullscreen(ad, identifier);
     slot = ad;
 }
 
@@ -415,20 +415,21 @@ void SmartAdController::createMediumRect() {
             RuderAri::getInstance().createMediumRect(_adModel->mediumRectTags, MEDIUM_RECT_ID);
         if (!rect) return;
         rect->setPosition(_mRectPosition);
-        rect->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+        _placementListeners.add(rect, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
             Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
             _mediumRectAvailable = true;
             _mediumRectIsLoading = false;
         });
-        rect->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](display::Event& e) {
-            Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
-            _mediumRectIsLoading = false;
-        });
-        rect->addEventListener(SmartAdEvent::NO_FILL, [this](display::Event& e) {
+        _placementListeners.add(
+            rect, SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](display::Event& e) {
+                Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
+                _mediumRectIsLoading = false;
+            });
+        _placementListeners.add(rect, SmartAdEvent::NO_FILL, [this](display::Event& e) {
             Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
             _mediumRectIsLoading = false;
         });
-        rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+        _placementListeners.add(rect, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
             Logger::d(TAG, "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
         });
         _mediumRect = rect;
@@ -559,10 +560,9 @@ double SmartAdController::interval() const {
 }
 
 void SmartAdController::armFullscreenTimer() {
-    auto& handle = _fullbanner->handle();
-    handle.addEventListener(SmartAdEvent::PRESENT_SCREEN,
+    _placementListeners.add(_fullbanner, SmartAdEvent::PRESENT_SCREEN,
                             [this](display::Event&) { onFullscreenPresent(); });
-    handle.addEventListener(SmartAdEvent::DISMISS_SCREEN,
+    _placementListeners.add(_fullbanner, SmartAdEvent::DISMISS_SCREEN,
                             [this](display::Event&) { onFullscreenDismiss(); });
     const double I = interval();
     double d = I;

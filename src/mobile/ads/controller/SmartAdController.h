@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "mobile/ads/ane/PlacementListeners.h"
 #include "mobile/ads/ane/RuderAri.h"
 #include "mobile/ads/model/AgeRange.h"
 #include "mobile/ads/model/Gender.h"
@@ -152,7 +153,7 @@ private:
     void createMatchPlacement(std::shared_ptr<IFullscreenAd>& slot, const AdUnits& tags,
                               const std::optional<std::string>& size, const char* identifier);
     void createMediumRect();
-    void listenToFullscreen(IFullscreenAd& ad, const std::string& label);
+    void listenToFullscreen(const std::shared_ptr<IFullscreenAd>& ad, const std::string& label);
     void showMatch(const std::shared_ptr<IFullscreenAd>& slot, const char* name, int probability);
 
     // Fat-finger countdown.
@@ -206,6 +207,8 @@ private:
     display::ListenerId _deactivateListener = 0;
     display::EventDispatcher* _application = nullptr;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Declared last: its listeners go before any member they use.
+    PlacementListeners _placementListeners;
 
     static inline amf::ObjectPtr _info;
     /// "adconf.bin" exists but could not be read: it is neither read again nor written.

@@ -296,8 +296,10 @@ std::string list(const std::vector<std::string>& units) {
 std::shared_ptr<SmartAdModel> SmartAdModelParser::toSmartAdModel(const std::string& jsonString) {
     try {
         return parse(jsonString);
-    } catch (const std::exception&) {
-        return nullptr;  // Unusable, or a JSON value of an unexpected kind
+    } catch (const std::exception& e) {
+        // Unusable, or a JSON value of an unexpected kind: no configuration from it.
+        Logger::d(TAG, std::string("the configuration cannot be read: ") + e.what());
+        return nullptr;
     }
 }
 

@@ -118,7 +118,7 @@ protected:
             engine->stage()->advanceTime(0.02);
         }
     }
-    void touch(int finger, const char* phase, display::Point p) {
+    void touch(int finger, display::TouchPhase phase, display::Point p) {
         touches->enqueue(finger, phase, p.x, p.y);
     }
     void tap(display::Point p) {
