@@ -27,14 +27,15 @@ struct Fixture {
         }
         GameAssets::assetManager->addTexture("Tiles_Depth",
                                              display::Texture::solid(80, 104, 0x603010FF));
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(7));
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(7));
         board.setLevelAndGenerateBoard(
             EmbeddedLevelProvider::instance().getLevel(MahjongDifficulty::HARD, 119));
         view = std::make_shared<GameView>();
     }
     ~Fixture() {
         view->dispose();
-        runtime::Random::setSource(nullptr);
+        testsupport::PlatformState::setRandomSource(nullptr);
         testsupport::AppState::resetGameAssets();
         testsupport::PlatformState::resetTimeline();
     }

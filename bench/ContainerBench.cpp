@@ -30,7 +30,7 @@ void BM_WireTheGameBeans(benchmark::State& state) {
                      ("mahjong-bench-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir);
     runtime::Storage::instance().setDirectory(dir);
-    runtime::Console::setSink([](std::string_view) {});
+    testsupport::PlatformState::setConsoleSink([](std::string_view) {});
     const auto levels =
         ModelConfig::Stores::singletons().levelProvider;  // loaded once, as at start
 
@@ -59,7 +59,7 @@ void BM_WireTheGameBeans(benchmark::State& state) {
         testsupport::PlatformState::resetTimeline();
         state.ResumeTiming();
     }
-    runtime::Console::setSink({});
+    testsupport::PlatformState::setConsoleSink({});
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WireTheGameBeans)->Unit(benchmark::kMicrosecond);

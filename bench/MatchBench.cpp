@@ -28,7 +28,7 @@ std::filesystem::path benchDir() {
 /// Writing the saved match of a full 144-tile hard board once.
 void BM_SaveFullBoard(benchmark::State& state) {
     const auto dir = benchDir();
-    runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(3));
+    testsupport::PlatformState::setRandomSource(std::make_shared<runtime::MersenneRandomSource>(3));
     auto saved = testsupport::FreshStores::savedGame();
     saved->postConstruct();
     auto match = std::make_shared<GameState>();
@@ -46,7 +46,7 @@ BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 void BM_MatchPairWithSave(benchmark::State& state) {
     const auto dir = benchDir();
     testsupport::PlatformState::resetTimeline();
-    runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(3));
+    testsupport::PlatformState::setRandomSource(std::make_shared<runtime::MersenneRandomSource>(3));
     auto bus = std::make_shared<display::EventDispatcher>();
     auto game = std::make_shared<MahjongGame>();
     game->dispatcher = bus;

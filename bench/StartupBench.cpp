@@ -79,7 +79,7 @@ void startup(benchmark::State& state, bool wholeFrame) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The host opens the mixer before it makes the app.
     const bool mixer = sound::Mixer::open();
-    runtime::Console::setSink([](std::string_view) {});
+    testsupport::PlatformState::setConsoleSink([](std::string_view) {});
     runtime::DeviceFacts facts;  // the host's window: 1136 x 640 pixels
     runtime::Device::setFacts(facts);
     RootMain::modelStores = [] {
@@ -116,7 +116,7 @@ void startup(benchmark::State& state, bool wholeFrame) {
     testsupport::AppState::resetGameAssets();
     testsupport::PlatformState::resetTimeline();
     RootMain::modelStores = [] { return ModelConfig::Stores::singletons(); };
-    runtime::Console::setSink({});
+    testsupport::PlatformState::setConsoleSink({});
     if (mixer) sound::Mixer::close();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 // The app's process-wide state above the platform as tests put it back between cases: the
-// single instances, the device's classification, the asset registry and the analytics switch,
-// which the program itself makes or sets once per run.
+// single instances, the device's classification, the asset registry, the banner sizes and the
+// analytics switch, which the program itself makes or sets once per run.
 
 #include "mahjong/assets/GameAssets.h"
 #include "mahjong/controller/AnalyticsController.h"
+#include "mobile/ads/ane/RuderAri.h"
+#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/review/ReviewBoxHelper.h"
 #include "mobile/util/DeviceInfo.h"
 #include "mobile/util/InstallationAudit.h"
@@ -39,6 +41,14 @@ struct AppState {
     /// Forget the single instance; the next use makes a new one, as at process start.
     static void resetShareMessage() { ShareMessage::single().reset(); }
     static void resetInstallationAudit() { InstallationAudit::single().reset(); }
+
+    /// Forgets the ads extension's gateway and the application it listens to: its listeners
+    /// go, the next getInstance() opens anew.
+    static void resetRuderAri() { RuderAri::forgetInstance(); }
+
+    /// Forgets the banner sizes worked out, so the next read works them out for the screen
+    /// (and the device facts) of then.
+    static void resetBannerSizes() { BannerUtils::reset(); }
 };
 
 }  // namespace testsupport

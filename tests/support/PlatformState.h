@@ -1,16 +1,25 @@
 #pragma once
 
 // The platform's process-wide state as tests put it back between cases: the program itself
-// sets each piece once per run and never goes back.
+// sets each piece once per run and never goes back. Besides, the sources tests put in place of
+// the system's: the random draws, the wall clock, the preferred languages, the console's
+// output and the policy for errors that escape an entry.
 
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/display/StageSize.h"
 #include "platform/runtime/AppExit.h"
+#include "platform/runtime/Clocks.h"
+#include "platform/runtime/Console.h"
 #include "platform/runtime/ErrorPolicy.h"
+#include "platform/runtime/PreferredLocales.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
 
@@ -47,6 +56,32 @@ struct PlatformState {
     static void resetStageSize() {
         display::StageSize::kept_[0] = -1;
         display::StageSize::kept_[1] = -1;
+    }
+
+    /// Replaces the random source; nullptr restores a freshly seeded default.
+    static void setRandomSource(std::shared_ptr<runtime::RandomSource> source) {
+        runtime::Random::setSource(std::move(source));
+    }
+
+    /// The wall clock becomes `epochMs` plus the process-wide timeline's time, or real time
+    /// again.
+    static void wallClockFollowsTimeline(std::int64_t epochMs) {
+        runtime::WallClock::followTimeline(epochMs);
+    }
+    static void wallClockUsesRealTime() { runtime::WallClock::useRealTime(); }
+
+    /// Replaces the system's list of preferred languages; std::nullopt returns to it.
+    static void setPreferredLocales(std::optional<std::vector<std::string>> locales) {
+        runtime::PreferredLocales::setOverride(std::move(locales));
+    }
+
+    /// Replaces where console lines go; an empty sink restores standard output.
+    static void setConsoleSink(runtime::Console::Sink sink) {
+        runtime::Console::setSink(std::move(sink));
+    }
+
+    static void setErrorPolicy(runtime::ErrorPolicy::Mode mode) {
+        runtime::ErrorPolicy::setMode(mode);
     }
 };
 

@@ -208,10 +208,11 @@ class MahjongGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::PlatformState::resetTimeline();
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(5));
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(5));
     }
     void TearDown() override {
-        runtime::Random::setSource(nullptr);
+        testsupport::PlatformState::setRandomSource(nullptr);
         testsupport::PlatformState::resetTimeline();
     }
     /// A match of the pyramid as level 7 of medium, started and with the bar running.

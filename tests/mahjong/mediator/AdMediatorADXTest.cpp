@@ -36,7 +36,7 @@ protected:
                                              display::Texture::solid(660, 110, 0x204080FF));
         extension = std::make_shared<ads::RecordingAdsExtension>();
         analytics = std::make_shared<extensions::RecordingAnalytics>();
-        RuderAri::resetForTests();
+        testsupport::AppState::resetRuderAri();
         savedArchitecture = RuderAri::cpuArchitecture;
         RuderAri::cpuArchitecture = "ARM";
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override {
         MediatorFixture::TearDown();
-        RuderAri::resetForTests();
+        testsupport::AppState::resetRuderAri();
         RuderAri::cpuArchitecture = savedArchitecture;
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);

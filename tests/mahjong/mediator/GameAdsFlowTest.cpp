@@ -23,6 +23,7 @@
 #include "platform/display/TouchPhase.h"
 #include "startup/StartupHarness.h"
 #include "support/AdAnswers.h"
+#include "support/AppState.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class GameAdsFlowTest : public startuptest::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        RuderAri::resetForTests();
+        testsupport::AppState::resetRuderAri();
         savedArchitecture_ = RuderAri::cpuArchitecture;
         RuderAri::cpuArchitecture = "ARM";
         extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
@@ -58,7 +59,7 @@ protected:
         adMediator.reset();
         gameMediator.reset();
         mahjong.reset();
-        RuderAri::resetForTests();
+        testsupport::AppState::resetRuderAri();
         StartupTest::TearDown();
         RuderAri::cpuArchitecture = savedArchitecture_;
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);

@@ -53,7 +53,7 @@ protected:
 
     void TearDown() override {
         engine.reset();
-        runtime::Random::setSource(nullptr);
+        testsupport::PlatformState::setRandomSource(nullptr);
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
             display::TextField::unregisterBitmapFont(font);
         }
@@ -73,7 +73,8 @@ protected:
 
     /// A board of an easy level under the popup, as the match left it.
     std::shared_ptr<GameView> addBoard() {
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(11));
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(11));
         MahjongBoard board;
         board.setLevelAndGenerateBoard(EmbeddedLevelProvider::instance().getLevel(1, 12));
         auto view = std::make_shared<GameView>();

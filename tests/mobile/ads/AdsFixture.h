@@ -51,7 +51,7 @@ protected:
         testsupport::PlatformState::resetStageSize();
         display::StageSize::set(568, 320);
         setDevice("Android Linux", 800, 480, 240);
-        RuderAri::resetForTests();
+        testsupport::AppState::resetRuderAri();
         savedArchitecture_ = RuderAri::cpuArchitecture;
         RuderAri::cpuArchitecture = "ARM";
         // Fresh stand-ins, so a test may run its cases through TearDown and SetUp again.
@@ -74,17 +74,17 @@ protected:
         });
     }
     void TearDown() override {
-        RuderAri::resetForTests();
+        testsupport::AppState::resetRuderAri();
         extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
         extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
         RuderAri::cpuArchitecture = savedArchitecture_;
         testsupport::AdAnswers::forget();
-        runtime::Random::setSource(nullptr);
-        runtime::PreferredLocales::setOverride(std::nullopt);
+        testsupport::PlatformState::setRandomSource(nullptr);
+        testsupport::PlatformState::setPreferredLocales(std::nullopt);
         testsupport::PlatformState::setSettings({});
         runtime::Device::setFacts({});
         testsupport::AppState::resetDeviceInfo();
-        BannerUtils::reset();
+        testsupport::AppState::resetBannerSizes();
         testsupport::PlatformState::resetStageSize();
         testsupport::PlatformState::resetTimeline();
     }
@@ -102,7 +102,7 @@ protected:
     }
 
     static void draws(std::vector<double> values) {
-        runtime::Random::setSource(
+        testsupport::PlatformState::setRandomSource(
             std::make_shared<runtime::SequenceRandomSource>(std::move(values)));
     }
 

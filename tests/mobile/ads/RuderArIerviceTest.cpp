@@ -19,7 +19,7 @@ protected:
         AdsFixture::SetUp();
         testsupport::PlatformState::setSettings(
             {{"adConfigurationHost", {"http://ads.example.test"}}});
-        runtime::PreferredLocales::setOverride(std::vector<std::string>{"pt-BR", "en-US"});
+        testsupport::PlatformState::setPreferredLocales(std::vector<std::string>{"pt-BR", "en-US"});
     }
 
     /// Starts a request and records the models it announces.
@@ -50,7 +50,7 @@ TEST_F(RuderArIerviceTest, RegionOfTheFirstPreferredLanguage) {
         std::string country;
     } cases[] = {{{"pt-BR"}, "BR"}, {{"en"}, "ZZ"}, {{}, "ZZ"}, {{"zh-Hant-TW"}, "TW"}};
     for (const auto& c : cases) {
-        runtime::PreferredLocales::setOverride(c.locales);
+        testsupport::PlatformState::setPreferredLocales(c.locales);
         EXPECT_EQ(RuderArIervice::country(), c.country);
     }
 }

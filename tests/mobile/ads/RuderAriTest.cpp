@@ -10,6 +10,7 @@
 #include "mobile/ads/AdsFixture.h"
 #include "mobile/ads/ane/RuderAri.h"
 #include "mobile/util/Logger.h"
+#include "support/AppState.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(RuderAriTest, TheVersionIsTheWholeTextOfThePackagedResource) {
     std::filesystem::create_directories(dir / "ads");
     std::ofstream(dir / "ads/version", std::ios::binary) << "9.8.7-test";
     GameAssets::setPackageDirectory(dir);
-    RuderAri::resetForTests();
+    testsupport::AppState::resetRuderAri();
     const std::string version = ads().VERSION;
     GameAssets::setPackageDirectory(packaged);
     std::filesystem::remove_all(dir);

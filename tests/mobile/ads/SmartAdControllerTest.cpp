@@ -11,6 +11,7 @@
 #include "platform/di/Container.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/StageSize.h"
+#include "support/AppState.h"
 #include "support/PlatformState.h"
 
 namespace {
@@ -318,7 +319,7 @@ TEST_F(SmartAdControllerTest, BannerUtilsPicksTheLargestNarrowerSize) {
     EXPECT_EQ(size.width, 416);
     EXPECT_EQ(size.height, 53);
 
-    BannerUtils::reset();
+    testsupport::AppState::resetBannerSizes();
     setDevice("Android Linux", 1280, 800, 160);
     testsupport::PlatformState::resetStageSize();
     display::StageSize::set(512, 320);
@@ -336,7 +337,7 @@ TEST_F(SmartAdControllerTest, BannerUtilsCountsAnUnknownDensityAs160Dpi) {
     };
     std::vector<Size> sizes;
     for (double dpi : {160.0, 0.0}) {
-        BannerUtils::reset();
+        testsupport::AppState::resetBannerSizes();
         setDevice("Android Linux", 1280, 800, dpi);
         testsupport::PlatformState::resetStageSize();
         display::StageSize::set(512, 320);

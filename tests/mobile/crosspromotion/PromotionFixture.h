@@ -58,7 +58,7 @@ protected:
         setDevice("Android Linux", 1136, 640, 320);
         GameAssets::assetManager->addTexture("BtnPopupHdClose",
                                              display::Texture::solid(60, 60, 0xFFFFFFFF));
-        runtime::WallClock::followTimeline(kStart);
+        testsupport::PlatformState::wallClockFollowsTimeline(kStart);
         testsupport::PlatformState::setSettings({{"crosspromotionHost", {"https://promo.test"}}});
         net::HttpClient::install(http);
         extensions::ExtensionSlot<extensions::UrlHandler>::install(urls);
@@ -75,7 +75,7 @@ protected:
         extensions::ExtensionSlot<extensions::UrlHandler>::install(nullptr);
         net::HttpClient::install(nullptr);
         testsupport::PlatformState::setSettings({});
-        runtime::WallClock::useRealTime();
+        testsupport::PlatformState::wallClockUsesRealTime();
         ViewFixture::TearDown();
     }
 

@@ -25,7 +25,7 @@ class InstallationAuditTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::PlatformState::resetTimeline();
-        runtime::WallClock::followTimeline(kInstalledAt);
+        testsupport::PlatformState::wallClockFollowsTimeline(kInstalledAt);
         testsupport::PlatformState::setSettings({{"auditHost", {"https://audit.test"}}});
         net::HttpClient::install(http);
         setManufacturer("Android Linux");
@@ -37,7 +37,7 @@ protected:
         extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(nullptr);
         testsupport::PlatformState::setSettings({});
         runtime::Device::setFacts({});
-        runtime::WallClock::useRealTime();
+        testsupport::PlatformState::wallClockUsesRealTime();
         testsupport::PlatformState::resetTimeline();
     }
     static void setManufacturer(const std::string& m) {

@@ -25,12 +25,12 @@ class RatePromptStateFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::PlatformState::resetTimeline();
-        runtime::WallClock::followTimeline(1'700'000'000'000);
+        testsupport::PlatformState::wallClockFollowsTimeline(1'700'000'000'000);
         settings.minLaunchAppToShowBox = 2;
         settings.coolDownInDaysToShowBox = 1;
     }
     void TearDown() override {
-        runtime::WallClock::useRealTime();
+        testsupport::PlatformState::wallClockUsesRealTime();
         testsupport::PlatformState::resetTimeline();
     }
     static void store(const std::string& text) {

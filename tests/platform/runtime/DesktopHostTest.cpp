@@ -44,7 +44,7 @@ class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override { testsupport::PlatformState::resetTimeline(); }
     void TearDown() override {
-        ErrorPolicy::setMode(ErrorPolicy::Mode::Rethrow);
+        testsupport::PlatformState::setErrorPolicy(ErrorPolicy::Mode::Rethrow);
         testsupport::PlatformState::resetTimeline();
     }
 
@@ -105,7 +105,7 @@ protected:
 TEST_F(DesktopHostTest, AnErrorFromAnyEntryIsLoggedTheLoopGoesOnAndTheExitCodeFails) {
     for (Entry entry : kEntries) {
         SCOPED_TRACE(nameOf(entry));
-        ErrorPolicy::setMode(ErrorPolicy::Mode::LogAndGoOn);
+        testsupport::PlatformState::setErrorPolicy(ErrorPolicy::Mode::LogAndGoOn);
         console.lines.clear();
         framesDrawn = 0;
         stopped = false;
@@ -135,7 +135,7 @@ TEST_F(DesktopHostTest, UnderRethrowTheFirstErrorEndsTheRunAfterTheStop) {
 }
 
 TEST_F(DesktopHostTest, ACleanHeadlessRunEndsWithZero) {
-    ErrorPolicy::setMode(ErrorPolicy::Mode::LogAndGoOn);
+    testsupport::PlatformState::setErrorPolicy(ErrorPolicy::Mode::LogAndGoOn);
     EXPECT_EQ(run(static_cast<Entry>(-1)), 0);
     EXPECT_EQ(framesDrawn, 5);
     EXPECT_FALSE(console.contains("uncaught error"));

@@ -9,6 +9,10 @@
 #include "mobile/ads/events/SmartAdEvent.h"
 #include "platform/display/EventDispatcher.h"
 
+namespace testsupport {
+struct AppState;
+}
+
 /// Anchors of a banner or medium rectangle on the screen.
 struct BannerPosition {
     static constexpr const char* TOP_LEFT = "topLeft";
@@ -173,9 +177,6 @@ public:
     /// an own dispatcher stands in. Only touched while the extension is there.
     static void setApplication(display::EventDispatcher* application);
     static display::EventDispatcher& application();
-    /// Forgets the instance and the application (tests): its listeners go, the next
-    /// getInstance() opens anew.
-    static void resetForTests();
 
     /// Raises "This is a singleton..." when an instance exists; use getInstance().
     RuderAri();
@@ -225,6 +226,11 @@ public:
     }
 
 private:
+    friend struct testsupport::AppState;
+    /// Forgets the instance and the application: its listeners go, the next getInstance()
+    /// opens anew.
+    static void forgetInstance();
+
     std::any call(const std::string& function, std::vector<std::any> args);
     int createCall(const std::string& function, std::vector<std::any> args);
     void onStatus(const std::string& code, const std::string& level);

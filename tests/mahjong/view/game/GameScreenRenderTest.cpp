@@ -58,7 +58,8 @@ protected:
         testsupport::AppState::resetDeviceInfo();
         testsupport::PlatformState::resetStageSize();
         display::StageSize::set(kW, kH);
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(11));
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(11));
         ASSERT_TRUE(testsupport::loadGameAssets());
 
         engine = std::make_unique<display::DisplayEngine>(kW, kH);
@@ -100,7 +101,7 @@ protected:
         container.reset();
         touches.reset();
         engine.reset();
-        runtime::Random::setSource(nullptr);
+        testsupport::PlatformState::setRandomSource(nullptr);
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
             display::TextField::unregisterBitmapFont(font);
         }

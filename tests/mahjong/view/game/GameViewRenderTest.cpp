@@ -53,7 +53,7 @@ protected:
         view->dispose();
         view.reset();
         engine.reset();
-        runtime::Random::setSource(nullptr);
+        testsupport::PlatformState::setRandomSource(nullptr);
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
             display::TextField::unregisterBitmapFont(font);
         }
@@ -68,7 +68,8 @@ protected:
 
     /// A dealt board of a packaged level, the same for every run.
     static MahjongBoard deal(int difficulty, int level, std::uint64_t seed) {
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(seed));
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(seed));
         MahjongBoard board;
         board.setLevelAndGenerateBoard(
             EmbeddedLevelProvider::instance().getLevel(difficulty, level));
@@ -198,7 +199,7 @@ TEST_F(GameViewRenderTest, APairFallsOffTheBoard) {
         }
     }
     ASSERT_TRUE(first && second);
-    runtime::Random::setSource(
+    testsupport::PlatformState::setRandomSource(
         std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.9, 0.2}));
     view->removePieces(first, second);
     frames(600);
