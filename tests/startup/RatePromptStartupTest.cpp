@@ -9,6 +9,7 @@
 #include "platform/extensions/RecordingRatePrompt.h"
 #include "startup/StartupHarness.h"
 #include "support/AppState.h"
+#include "support/Services.h"
 
 namespace startuptest {
 namespace {
@@ -18,11 +19,11 @@ protected:
     void SetUp() override {
         StartupTest::SetUp();
         testsupport::AppState::resetReviewBoxHelper();
-        extensions::ExtensionSlot<extensions::RatePrompt>::install(prompt);
+        testsupport::Services::install<extensions::RatePrompt>(prompt);
     }
     void TearDown() override {
         testsupport::AppState::resetReviewBoxHelper();
-        extensions::ExtensionSlot<extensions::RatePrompt>::install(nullptr);
+        testsupport::Services::install<extensions::RatePrompt>(nullptr);
         StartupTest::TearDown();
     }
 

@@ -10,6 +10,7 @@
 #include "platform/extensions/RecordingSocialNetwork.h"
 #include "startup/StartupHarness.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 
 namespace startuptest {
 namespace {
@@ -31,9 +32,9 @@ TEST_F(StartupTest, KeysAndAccountIdsAreUsedButNeverLogged) {
     auto social = std::make_shared<extensions::RecordingSocialNetwork>();
     auto attribution = std::make_shared<extensions::RecordingInstallAttribution>();
     auto sessions = std::make_shared<extensions::RecordingSessionTracker>();
-    extensions::ExtensionSlot<extensions::SocialNetworkExtension>::install(social);
-    extensions::ExtensionSlot<extensions::InstallAttribution>::install(attribution);
-    extensions::ExtensionSlot<extensions::SessionTracker>::install(sessions);
+    testsupport::Services::install<extensions::SocialNetworkExtension>(social);
+    testsupport::Services::install<extensions::InstallAttribution>(attribution);
+    testsupport::Services::install<extensions::SessionTracker>(sessions);
 
     boot();
     ASSERT_NE(root(), nullptr);

@@ -42,6 +42,7 @@
 #include "support/AppState.h"
 #include "support/FreshStores.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace startuptest {
@@ -177,17 +178,17 @@ protected:
     void TearDown() override {
         app.reset();
         testsupport::AppState::resetGameAssets();
-        GameAssets::setPackageDirectory(packageDir_);
+        testsupport::AppState::setAssetPackageDirectory(packageDir_);
         testsupport::PlatformState::resetTimeline();
         RootMain::modelStores = nullptr;
         runtime::Device::setFacts({});
         testsupport::AppState::resetDeviceInfo();
         testsupport::PlatformState::resetStageSize();
         testsupport::PlatformState::setSettings({});
-        extensions::ExtensionSlot<extensions::SocialNetworkExtension>::install(nullptr);
-        extensions::ExtensionSlot<extensions::InstallAttribution>::install(nullptr);
-        extensions::ExtensionSlot<extensions::SessionTracker>::install(nullptr);
-        extensions::ExtensionSlot<extensions::KeepAwake>::install(nullptr);
+        testsupport::Services::install<extensions::SocialNetworkExtension>(nullptr);
+        testsupport::Services::install<extensions::InstallAttribution>(nullptr);
+        testsupport::Services::install<extensions::SessionTracker>(nullptr);
+        testsupport::Services::install<extensions::KeepAwake>(nullptr);
     }
 
     static void setScreen(int widthPx, int heightPx, double dpi) {

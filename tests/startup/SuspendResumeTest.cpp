@@ -15,6 +15,7 @@
 #include "platform/extensions/RecordingSessionTracker.h"
 #include "startup/StartupHarness.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 
 namespace startuptest {
 namespace {
@@ -31,8 +32,8 @@ protected:
     void SetUp() override {
         StartupTest::SetUp();
         testsupport::PlatformState::setSettings({{"flurryAppKey", {"ABCDEFGHIJ0123456789"}}});
-        extensions::ExtensionSlot<extensions::SessionTracker>::install(sessions);
-        extensions::ExtensionSlot<extensions::KeepAwake>::install(keepAwake);
+        testsupport::Services::install<extensions::SessionTracker>(sessions);
+        testsupport::Services::install<extensions::KeepAwake>(keepAwake);
         boot();
         ASSERT_NE(root(), nullptr);
         ASSERT_EQ(log->count(ScreenNavigationEvent::NAVIGATE_TO_HOME), 1);

@@ -4,8 +4,12 @@
 // single instances, the device's classification, the asset registry, the banner sizes and the
 // analytics switch, which the program itself makes or sets once per run.
 
+#include <filesystem>
+#include <utility>
+
 #include "mahjong/assets/GameAssets.h"
 #include "mahjong/controller/AnalyticsController.h"
+#include "mahjong/util/LocaleManager.h"
 #include "mobile/ads/ane/RuderAri.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/review/ReviewBoxHelper.h"
@@ -18,6 +22,14 @@ namespace testsupport {
 struct AppState {
     /// Forgets the classification, so the next read classifies the device facts anew.
     static void resetDeviceInfo() { DeviceInfo::classified_ = false; }
+
+    /// Where the assets and the texts are read from, in place of the build's asset folder.
+    static void setAssetPackageDirectory(std::filesystem::path dir) {
+        GameAssets::setPackageDirectory(std::move(dir));
+    }
+    static void setLocalePackageDirectory(const std::filesystem::path& dir) {
+        LocaleManager::setPackageDirectory(dir);
+    }
 
     /// Forgets the registry and any pending tile set requests; a load started before does not
     /// touch what comes after.

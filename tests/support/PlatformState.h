@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/display/StageSize.h"
+#include "platform/display/TextField.h"
 #include "platform/runtime/AppExit.h"
 #include "platform/runtime/Clocks.h"
 #include "platform/runtime/Console.h"
@@ -78,6 +79,11 @@ struct PlatformState {
     /// Replaces where console lines go; an empty sink restores standard output.
     static void setConsoleSink(runtime::Console::Sink sink) {
         runtime::Console::setSink(std::move(sink));
+    }
+
+    /// Drops the bitmap font registered under `name`, so later cases lay text out without it.
+    static void unregisterBitmapFont(const std::string& name) {
+        display::TextField::unregisterBitmapFont(name);
     }
 
     static void setErrorPolicy(runtime::ErrorPolicy::Mode mode) {

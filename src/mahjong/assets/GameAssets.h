@@ -36,12 +36,12 @@ public:
     /// for the running one and then loads; every request's callback runs once, later.
     static void loadTileAtlas(const std::string& tileSet, OnComplete onComplete);
 
-    /// The package's asset directory (the build's asset folder unless set).
+    /// The package's asset directory: the build's asset folder.
     static const std::filesystem::path& packageDirectory();
-    static void setPackageDirectory(std::filesystem::path dir);
 
 private:
     friend struct testsupport::AppState;
+    static void setPackageDirectory(std::filesystem::path dir);
 
     struct TileRequest {
         std::string tileSet;

@@ -34,11 +34,11 @@ protected:
     void SetUp() override {
         testsupport::PlatformState::resetTimeline();
         testsupport::AppState::resetGameAssets();
-        GameAssets::setPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
-        for (const char* name : kFontNames) TextField::unregisterBitmapFont(name);
+        testsupport::AppState::setAssetPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
+        for (const char* name : kFontNames) testsupport::PlatformState::unregisterBitmapFont(name);
     }
     void TearDown() override {
-        for (const char* name : kFontNames) TextField::unregisterBitmapFont(name);
+        for (const char* name : kFontNames) testsupport::PlatformState::unregisterBitmapFont(name);
         testsupport::AppState::resetGameAssets();
         testsupport::PlatformState::resetTimeline();
     }

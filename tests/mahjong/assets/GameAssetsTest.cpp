@@ -85,12 +85,12 @@ protected:
         writeAtlas(pkg / "tiles/tile1", "Mahjong_iPhone_Tiles", {"Tiles_01", "Tiles_Depth"});
         writeAtlas(pkg / "tiles/tile2", "Mahjong_iPhone_Tiles2", {"Tiles_01", "Tiles_Depth"});
         writeAtlas(pkg / "tiles/tile3", "Mahjong_iPhone_Tiles3", {"Tiles_01", "Tiles_Depth"});
-        GameAssets::setPackageDirectory(pkg);
+        testsupport::AppState::setAssetPackageDirectory(pkg);
     }
     void TearDown() override {
         testsupport::AppState::resetGameAssets();
-        GameAssets::setPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
-        display::TextField::unregisterBitmapFont("Fixture_Digits");
+        testsupport::AppState::setAssetPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
+        testsupport::PlatformState::unregisterBitmapFont("Fixture_Digits");
         runtime::Device::setFacts({});
         testsupport::PlatformState::resetTimeline();
     }
@@ -382,7 +382,7 @@ TEST_F(GameAssetsTest, RegistryLogsItsWorkOnlyInADebuggingRuntime) {
         EXPECT_TRUE(has("Inicial_Bt"));
         EXPECT_EQ(console.contains("[AssetManager] added texture atlas Lobby"), debugger);
         EXPECT_EQ(console.contains("[AssetManager] skipping missing folder"), debugger);
-        display::TextField::unregisterBitmapFont("Fixture_Digits");
+        testsupport::PlatformState::unregisterBitmapFont("Fixture_Digits");
     }
 }
 

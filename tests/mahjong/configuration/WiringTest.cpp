@@ -38,12 +38,10 @@
 #include "mahjong/mediator/ShufflePopupMediator.h"
 #include "mahjong/mediator/WinGameMediator.h"
 #include "mahjong/mediator/ZoomTutorialMediator.h"
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/model/game/GameCombo.h"
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/MatchConfig.h"
-#include "mahjong/mediator/AdMediatorADX.h"
-#include "mahjong/mediator/WinGameMediator.h"
-#include "mahjong/model/ScreenState.h"
 #include "mahjong/screen/MahjongScreens.h"
 #include "mahjong/view/AdView.h"
 #include "mahjong/view/AgePopupView.h"
@@ -79,6 +77,7 @@
 #include "support/AlertRecorder.h"
 #include "support/FreshStores.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -273,7 +272,7 @@ TEST_F(WiringTest, AdAndCrossPromotionHandlersCanBeDeclared) {
 TEST_F(WiringTest, TheGameServiceControllersHearTheRankingButtonAndTheWins) {
     auto service = std::make_shared<extensions::RecordingGameServices>();
     service->signedIn = true;
-    extensions::ExtensionSlot<extensions::GameServices>::install(service);
+    testsupport::Services::install<extensions::GameServices>(service);
     testsupport::PlatformState::setSettings({{"leaderboardEasy", {"board-easy"}}});
     auto container = boot(AndroidRootMain::gameServiceBeans());
     auto google = container->getBean<GoogleGamesController>();
@@ -282,7 +281,7 @@ TEST_F(WiringTest, TheGameServiceControllersHearTheRankingButtonAndTheWins) {
     EXPECT_EQ(google->playerInfo.get(), static_cast<PlayerInfo*>(stores.playerInfo.get()));
     container->dispatcher()->dispatchEventWith(MenuEvent::OPEN_GAME_CENTER);
     container->dispatcher()->dispatchEventWith(GameEvent::SUBMIT_SCORE, false, std::any(900.0));
-    extensions::ExtensionSlot<extensions::GameServices>::install(nullptr);
+    testsupport::Services::install<extensions::GameServices>(nullptr);
     testsupport::PlatformState::setSettings({});
     EXPECT_EQ(service->scores, (std::vector<std::pair<std::string, int>>{{"board-easy", 900}}));
     EXPECT_EQ(service->calls,

@@ -7,6 +7,7 @@
 #include "mahjong/controller/AnalyticsController.h"
 #include "platform/extensions/RecordingAnalytics.h"
 #include "support/AppState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -18,10 +19,10 @@ class AnalyticsControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::AppState::resetAnalytics();
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(service);
+        testsupport::Services::install<extensions::AnalyticsExtension>(service);
     }
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
+        testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
         testsupport::AppState::resetAnalytics();
     }
     void initWithId() { AnalyticsController::init("UA-test-1", "GAME_NAME", "1.0.3"); }
@@ -128,7 +129,7 @@ TEST_F(AnalyticsControllerTest, AnInitThatFailsKeepsTheSupportFlagAndSendsNothin
 }
 
 TEST_F(AnalyticsControllerTest, TheDesktopHasNoAnalyticsService) {
-    extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
+    testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
     initWithId();
     EXPECT_FALSE(AnalyticsController::supprted);
 }

@@ -15,6 +15,7 @@
 #include "platform/runtime/Settings.h"
 #include "support/FreshStores.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -28,12 +29,12 @@ protected:
                                                    {"leaderboardMedium", {"board-medium"}},
                                                    {"leaderboardHard", {"board-hard"}},
                                                    {"storePublisherName", {"Nuvaro"}}});
-        extensions::ExtensionSlot<extensions::GameServices>::install(service);
-        extensions::ExtensionSlot<extensions::UrlHandler>::install(urls);
+        testsupport::Services::install<extensions::GameServices>(service);
+        testsupport::Services::install<extensions::UrlHandler>(urls);
     }
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::GameServices>::install(nullptr);
-        extensions::ExtensionSlot<extensions::UrlHandler>::install(nullptr);
+        testsupport::Services::install<extensions::GameServices>(nullptr);
+        testsupport::Services::install<extensions::UrlHandler>(nullptr);
         testsupport::PlatformState::setSettings({});
     }
     std::shared_ptr<GoogleGamesController> ready() {

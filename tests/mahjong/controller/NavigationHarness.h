@@ -47,6 +47,7 @@
 #include "platform/runtime/Timeline.h"
 #include "support/AppState.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
 
@@ -110,7 +111,7 @@ public:
         runtime::Timeline::instance().advance(1);
 
         testsupport::AppState::resetAnalytics();
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
+        testsupport::Services::install<extensions::AnalyticsExtension>(analytics);
         AnalyticsController::init("UA-test-1", "GAME_NAME", "1.0");
         analytics->hits.clear();
 
@@ -145,7 +146,7 @@ public:
     }
 
     ~Harness() {
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
+        testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
         testsupport::AppState::resetAnalytics();
         LocaleManager::initLocaleManager();
         testsupport::PlatformState::resetStageSize();

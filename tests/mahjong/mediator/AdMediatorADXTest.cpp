@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "mahjong/model/game/MatchConfig.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "mahjong/mediator/MediatorFixture.h"
 #include "mahjong/mediator/WinGameMediator.h"
 #include "mahjong/model/ScreenState.h"
+#include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/AdView.h"
 #include "mobile/ads/RecordingAdsExtension.h"
 #include "mobile/ads/controller/SmartAdController.h"
@@ -23,6 +22,7 @@
 #include "support/AdAnswers.h"
 #include "support/AppState.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ protected:
         testsupport::AppState::resetRuderAri();
         savedArchitecture = RuderAri::cpuArchitecture;
         RuderAri::cpuArchitecture = "ARM";
-        extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
+        testsupport::Services::install<ads::AdsExtension>(extension);
         RuderAri::setApplication(&application);
         testsupport::AdAnswers::info().reset();
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
+        testsupport::Services::install<extensions::AnalyticsExtension>(analytics);
         AnalyticsController::init("UA-test-1", "GAME", "1.0");
         testsupport::AppState::resetReviewBoxHelper();
     }
@@ -50,8 +50,8 @@ protected:
         MediatorFixture::TearDown();
         testsupport::AppState::resetRuderAri();
         RuderAri::cpuArchitecture = savedArchitecture;
-        extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
+        testsupport::Services::install<ads::AdsExtension>(nullptr);
+        testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
         testsupport::AppState::resetAnalytics();
         testsupport::AdAnswers::info().reset();
     }

@@ -17,6 +17,7 @@
 #include "platform/runtime/Settings.h"
 #include "support/AppState.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ protected:
         savedAppName = App::config.pelorikaAppName;
         App::config.pelorikaAppName = "GAME_NAME";
         ids->id = "device-42";
-        extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(ids);
-        extensions::ExtensionSlot<extensions::WebViews>::install(webViews);
+        testsupport::Services::install<extensions::DeviceIdentifiers>(ids);
+        testsupport::Services::install<extensions::WebViews>(webViews);
         mediator.setEventDispatcher(bus);
         for (const char* type : {AdEvent::HIDE_ALL, AdEvent::SHOW_ALL,
                                  ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN}) {
@@ -53,8 +54,8 @@ protected:
         }
     }
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::WebViews>::install(nullptr);
-        extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(nullptr);
+        testsupport::Services::install<extensions::WebViews>(nullptr);
+        testsupport::Services::install<extensions::DeviceIdentifiers>(nullptr);
         App::config.pelorikaAppName = savedAppName;
         testsupport::PlatformState::setSettings({});
         InfoScreensFixture::TearDown();
@@ -234,7 +235,7 @@ TEST_F(FeedbackMediatorTest, AHeaderThatLeavesWithThePageStillOpenClosesIt) {
 }
 
 TEST_F(FeedbackMediatorTest, OnTheDesktopThePageOpensAndClosesWithoutAWebViewToShow) {
-    extensions::ExtensionSlot<extensions::WebViews>::install(nullptr);
+    testsupport::Services::install<extensions::WebViews>(nullptr);
     EXPECT_FALSE(extensions::WebViews::instance().isSupported());
     auto view = open();
     ASSERT_NE(mediator.webView(), nullptr);

@@ -24,6 +24,7 @@
 #include "startup/StartupHarness.h"
 #include "support/AdAnswers.h"
 #include "support/AppState.h"
+#include "support/Services.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ protected:
         testsupport::AppState::resetRuderAri();
         savedArchitecture_ = RuderAri::cpuArchitecture;
         RuderAri::cpuArchitecture = "ARM";
-        extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
-        extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
+        testsupport::Services::install<ads::AdsExtension>(extension);
+        testsupport::Services::install<ads::AdConfigTransport>(transport);
         testsupport::AdAnswers::info().reset();
     }
     void TearDown() override {
@@ -62,8 +63,8 @@ protected:
         testsupport::AppState::resetRuderAri();
         StartupTest::TearDown();
         RuderAri::cpuArchitecture = savedArchitecture_;
-        extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
-        extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
+        testsupport::Services::install<ads::AdsExtension>(nullptr);
+        testsupport::Services::install<ads::AdConfigTransport>(nullptr);
         testsupport::AdAnswers::info().reset();
     }
 

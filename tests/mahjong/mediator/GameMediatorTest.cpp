@@ -26,6 +26,7 @@
 #include "platform/extensions/RecordingAnalytics.h"
 #include "support/AppState.h"
 #include "support/PhoneAdController.h"
+#include "support/Services.h"
 
 namespace {
 
@@ -675,7 +676,7 @@ TEST_F(GameMediatorTest, AFirstTimePlayerGetsTheZoomTutorialFromLevelThreeOn) {
 
 TEST_F(GameMediatorTest, AStartIsReportedAsAScreenWithItsDifficultyAndLevel) {
     auto analytics = std::make_shared<extensions::RecordingAnalytics>();
-    extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
+    testsupport::Services::install<extensions::AnalyticsExtension>(analytics);
     AnalyticsController::init("UA-test-1", "GAME", "1.0");
     analytics->hits.clear();
     matchConfig->difficulty = 1;
@@ -685,7 +686,7 @@ TEST_F(GameMediatorTest, AStartIsReportedAsAScreenWithItsDifficultyAndLevel) {
     for (const auto& hit : analytics->hits) {
         if (hit.screenView) screens.push_back(hit.screen);
     }
-    extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
+    testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
     EXPECT_EQ(screens, std::vector<std::string>{"start game - difficulty: EASY, level: 4"});
 }
 

@@ -16,6 +16,7 @@
 #include "platform/runtime/Settings.h"
 #include "support/FreshStores.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         InfoScreensFixture::SetUp();
         testsupport::PlatformState::setSettings({{"storeAppId", {"com.example.mahjong"}}});
-        extensions::ExtensionSlot<extensions::UrlOpener>::install(links);
+        testsupport::Services::install<extensions::UrlOpener>(links);
         playerInfo = testsupport::FreshStores::playerInfo();
         auto sound = std::make_shared<AudibleSounds>(log);
         sound->playerInfo = playerInfo;
@@ -56,7 +57,7 @@ protected:
         mediator.viewAdded(view);
     }
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::UrlOpener>::install(nullptr);
+        testsupport::Services::install<extensions::UrlOpener>(nullptr);
         testsupport::PlatformState::setSettings({});
         InfoScreensFixture::TearDown();
     }

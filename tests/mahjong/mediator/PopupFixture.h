@@ -12,6 +12,7 @@
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/RecordingAnalytics.h"
 #include "support/AppState.h"
+#include "support/Services.h"
 
 namespace testsupport {
 
@@ -85,7 +86,7 @@ protected:
                 t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
         testsupport::AppState::resetAnalytics();
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
+        testsupport::Services::install<extensions::AnalyticsExtension>(analytics);
         AnalyticsController::init("UA-test", "game", "1.0");
         analytics->hits.clear();
         bootOnStage();
@@ -95,7 +96,7 @@ protected:
     }
 
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
+        testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
         testsupport::AppState::resetAnalytics();
         MediatorFixture::TearDown();
     }

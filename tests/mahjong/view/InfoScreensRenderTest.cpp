@@ -47,8 +47,8 @@ protected:
         BitmapFonts::initialize();
     }
     void TearDown() override {
-        display::TextField::unregisterBitmapFont(BitmapFonts::DEFAULT_FONT);
-        display::TextField::unregisterBitmapFont(BitmapFonts::STAR_NUMBERS_FONT);
+        testsupport::PlatformState::unregisterBitmapFont(BitmapFonts::DEFAULT_FONT);
+        testsupport::PlatformState::unregisterBitmapFont(BitmapFonts::STAR_NUMBERS_FONT);
         LocaleManager::initLocaleManager();
         testsupport::PlatformState::setPreferredLocales(std::nullopt);
         testsupport::AppState::resetGameAssets();

@@ -24,6 +24,7 @@
 #include "support/AdAnswers.h"
 #include "support/AppState.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -60,8 +61,8 @@ protected:
         application.removeEventListeners();
         notifications.clear();
         seen_ = 0;
-        extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
-        extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
+        testsupport::Services::install<ads::AdsExtension>(extension);
+        testsupport::Services::install<ads::AdConfigTransport>(transport);
         RuderAri::setApplication(&application);
         testsupport::AdAnswers::forget();
         SmartAdController::forceLogEnabled = false;
@@ -75,8 +76,8 @@ protected:
     }
     void TearDown() override {
         testsupport::AppState::resetRuderAri();
-        extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
-        extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
+        testsupport::Services::install<ads::AdsExtension>(nullptr);
+        testsupport::Services::install<ads::AdConfigTransport>(nullptr);
         RuderAri::cpuArchitecture = savedArchitecture_;
         testsupport::AdAnswers::forget();
         testsupport::PlatformState::setRandomSource(nullptr);

@@ -158,10 +158,10 @@ TEST_F(RuderAriTest, TheVersionIsTheWholeTextOfThePackagedResource) {
         std::filesystem::temp_directory_path() / ("mahjong-version-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "ads");
     std::ofstream(dir / "ads/version", std::ios::binary) << "9.8.7-test";
-    GameAssets::setPackageDirectory(dir);
+    testsupport::AppState::setAssetPackageDirectory(dir);
     testsupport::AppState::resetRuderAri();
     const std::string version = ads().VERSION;
-    GameAssets::setPackageDirectory(packaged);
+    testsupport::AppState::setAssetPackageDirectory(packaged);
     std::filesystem::remove_all(dir);
     EXPECT_EQ(version, "9.8.7-test");
 }

@@ -21,6 +21,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -60,8 +61,8 @@ protected:
                                              display::Texture::solid(60, 60, 0xFFFFFFFF));
         testsupport::PlatformState::wallClockFollowsTimeline(kStart);
         testsupport::PlatformState::setSettings({{"crosspromotionHost", {"https://promo.test"}}});
-        net::HttpClient::install(http);
-        extensions::ExtensionSlot<extensions::UrlHandler>::install(urls);
+        testsupport::Services::installHttpClient(http);
+        testsupport::Services::install<extensions::UrlHandler>(urls);
         Crosspromotion::nativeStageSource = [this] {
             return Crosspromotion::NativeStage{stage, &keys};
         };
@@ -72,8 +73,8 @@ protected:
     void TearDown() override {
         promo.reset();
         Crosspromotion::nativeStageSource = nullptr;
-        extensions::ExtensionSlot<extensions::UrlHandler>::install(nullptr);
-        net::HttpClient::install(nullptr);
+        testsupport::Services::install<extensions::UrlHandler>(nullptr);
+        testsupport::Services::installHttpClient(nullptr);
         testsupport::PlatformState::setSettings({});
         testsupport::PlatformState::wallClockUsesRealTime();
         ViewFixture::TearDown();

@@ -10,6 +10,7 @@
 #include "support/AlertRecorder.h"
 #include "support/AppState.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -47,11 +48,11 @@ class ReviewBoxHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::AppState::resetReviewBoxHelper();
-        extensions::ExtensionSlot<extensions::RatePrompt>::install(prompt);
+        testsupport::Services::install<extensions::RatePrompt>(prompt);
     }
     void TearDown() override {
         testsupport::AppState::resetReviewBoxHelper();
-        extensions::ExtensionSlot<extensions::RatePrompt>::install(nullptr);
+        testsupport::Services::install<extensions::RatePrompt>(nullptr);
     }
     RecordingRateDialog& dialog() { return static_cast<RecordingRateDialog&>(*prompt->next); }
 

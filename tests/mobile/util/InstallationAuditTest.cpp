@@ -15,6 +15,7 @@
 #include "platform/runtime/Timeline.h"
 #include "support/AppState.h"
 #include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -27,14 +28,14 @@ protected:
         testsupport::PlatformState::resetTimeline();
         testsupport::PlatformState::wallClockFollowsTimeline(kInstalledAt);
         testsupport::PlatformState::setSettings({{"auditHost", {"https://audit.test"}}});
-        net::HttpClient::install(http);
+        testsupport::Services::installHttpClient(http);
         setManufacturer("Android Linux");
         testsupport::AppState::resetInstallationAudit();
     }
     void TearDown() override {
         testsupport::AppState::resetInstallationAudit();
-        net::HttpClient::install(nullptr);
-        extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(nullptr);
+        testsupport::Services::installHttpClient(nullptr);
+        testsupport::Services::install<extensions::DeviceIdentifiers>(nullptr);
         testsupport::PlatformState::setSettings({});
         runtime::Device::setFacts({});
         testsupport::PlatformState::wallClockUsesRealTime();
@@ -74,7 +75,7 @@ TEST_F(InstallationAuditTest, DirectConstructionIsRefusedWithTheAccessorsName) {
 }
 
 TEST_F(InstallationAuditTest, TheFirstStartCreatesTheRecordAndReportsAttemptOne) {
-    extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(
+    testsupport::Services::install<extensions::DeviceIdentifiers>(
         std::make_shared<extensions::RecordingDeviceIdentifiers>());
     start();
     EXPECT_TRUE(console.contains("Creating startup data"));
@@ -98,7 +99,7 @@ TEST_F(InstallationAuditTest, TheIdentifiersGoByPlatform) {
     auto ids = std::make_shared<extensions::RecordingDeviceIdentifiers>();
     ids->id = "dev 1";
     ids->advertisingId = "ad-9";
-    extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(ids);
+    testsupport::Services::install<extensions::DeviceIdentifiers>(ids);
     struct Case {
         const char* manufacturer;
         const char* prefix;
@@ -118,7 +119,7 @@ TEST_F(InstallationAuditTest, AFailingIdentifierServiceIsLoggedAndTheReportGoesW
             throw std::runtime_error("no id today");
         }
     };
-    extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(std::make_shared<Failing>());
+    testsupport::Services::install<extensions::DeviceIdentifiers>(std::make_shared<Failing>());
     start();
     EXPECT_EQ(lastBody().rfind("deviceId=&secondsSince", 0), 0u) << lastBody();
     EXPECT_TRUE(console.contains("[InstallationAudit] no device identifier: no id today"));

@@ -11,6 +11,7 @@
 #include "platform/extensions/RecordingShareExtension.h"
 #include "platform/runtime/Device.h"
 #include "support/AppState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -20,18 +21,18 @@ using extensions::RecordingPushNotifications;
 
 class PushWooshTest : public ::testing::Test {
 protected:
-    void SetUp() override { PushNotifications::install(push); }
-    void TearDown() override { PushNotifications::install(nullptr); }
+    void SetUp() override { testsupport::Services::installPushNotifications(push); }
+    void TearDown() override { testsupport::Services::installPushNotifications(nullptr); }
     std::shared_ptr<RecordingPushNotifications> push =
         std::make_shared<RecordingPushNotifications>();
     testsupport::ConsoleCapture console;
 };
 
 TEST_F(PushWooshTest, WithoutAServiceOrWithoutSupportNothingIsCalledOrLogged) {
-    PushNotifications::install(nullptr);
+    testsupport::Services::installPushNotifications(nullptr);
     PushWoosh::init();
     push->supported = false;
-    PushNotifications::install(push);
+    testsupport::Services::installPushNotifications(push);
     PushWoosh::init();
     EXPECT_EQ(push->calls, std::vector<std::string>{"isPushNotificationSupported"});
     EXPECT_TRUE(console.lines.empty());
@@ -84,11 +85,11 @@ class ShareMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::AppState::resetShareMessage();
-        extensions::ExtensionSlot<extensions::ShareExtension>::install(share);
+        testsupport::Services::install<extensions::ShareExtension>(share);
     }
     void TearDown() override {
         testsupport::AppState::resetShareMessage();
-        extensions::ExtensionSlot<extensions::ShareExtension>::install(nullptr);
+        testsupport::Services::install<extensions::ShareExtension>(nullptr);
         runtime::Device::setFacts({});
     }
     static void setManufacturer(const std::string& m) {

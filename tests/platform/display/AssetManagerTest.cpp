@@ -108,7 +108,7 @@ TEST_F(AssetManagerTest, NamesAtlasesFontsAndOtherXml) {
     EXPECT_EQ(font->texture(), assets.getTexture("Fonts_Numbers"));
     ASSERT_TRUE(assets.getXml("config"));
     EXPECT_NE(assets.getXml("config")->find("<a>1</a>"), std::string::npos);
-    TextField::unregisterBitmapFont("Fonts_Numbers");
+    testsupport::PlatformState::unregisterBitmapFont("Fonts_Numbers");
 }
 
 TEST_F(AssetManagerTest, AMissingTextureNameIsLoggedOnceWithTheName) {
@@ -131,7 +131,7 @@ TEST_F(AssetManagerTest, RemovingAnAtlasLeavesImagesWithTheirPixels) {
     auto image = std::make_shared<Image>(assets.getTexture("home_Play"));
     std::weak_ptr<TextureSource> pixels = image->texture()->source();
     assets.removeTextureAtlas("Lobby", true);
-    TextField::unregisterBitmapFont("Fonts_Numbers");
+    testsupport::PlatformState::unregisterBitmapFont("Fonts_Numbers");
     EXPECT_EQ(assets.getTexture("home_Play"), nullptr);
     EXPECT_FALSE(pixels.expired());
     EXPECT_EQ(image->texture()->source()->pixel(40, 4), 0xC86432FFu);
@@ -175,7 +175,7 @@ TEST_F(AssetManagerTest, LoadsSideBySideAndEmptyLoads) {
     EXPECT_EQ(second.back(), 1.0);
     EXPECT_EQ(empty, std::vector<double>{1.0});
     EXPECT_EQ(std::count(first.begin(), first.end(), 1.0), 1);
-    TextField::unregisterBitmapFont("Fonts_Numbers");
+    testsupport::PlatformState::unregisterBitmapFont("Fonts_Numbers");
 }
 
 TEST_F(AssetManagerTest, DestroyedMidLoadNothingArrives) {

@@ -136,7 +136,7 @@ TEST(DemoSceneTest, EverythingTheEngineDrawsInOnePicture) {
     auto rgb = [&](double ux, double uy) { return canvas.pixel(int(ux * 2), int(uy * 2)) >> 8; };
     EXPECT_EQ(rgb(180, 110), 0xF1C40Fu);  // the tween half way
     EXPECT_EQ(rgb(20 + 15, 40 + 19), 0xC0392Bu);
-    TextField::unregisterBitmapFont("demoFont");
+    testsupport::PlatformState::unregisterBitmapFont("demoFont");
 }
 
 }  // namespace

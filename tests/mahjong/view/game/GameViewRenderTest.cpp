@@ -55,7 +55,7 @@ protected:
         engine.reset();
         testsupport::PlatformState::setRandomSource(nullptr);
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
-            display::TextField::unregisterBitmapFont(font);
+            testsupport::PlatformState::unregisterBitmapFont(font);
         }
         testsupport::AppState::resetGameAssets();
         testsupport::PlatformState::resetStageSize();

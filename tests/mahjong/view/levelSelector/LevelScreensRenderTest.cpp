@@ -25,6 +25,7 @@
 #include "platform/display/Painter.h"
 #include "support/AppState.h"
 #include "support/PhoneAdController.h"
+#include "support/PlatformState.h"
 #include "support/RealAssets.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +66,7 @@ protected:
     void TearDown() override {
         engine.reset();
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
-            display::TextField::unregisterBitmapFont(font);
+            testsupport::PlatformState::unregisterBitmapFont(font);
         }
         testsupport::AppState::resetGameAssets();
         LevelScreensFixture::TearDown();
