@@ -5,6 +5,7 @@
 // analytics switch, which the program itself makes or sets once per run.
 
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "mahjong/assets/GameAssets.h"
@@ -57,6 +58,9 @@ struct AppState {
     /// Forgets the ads extension's gateway and the application it listens to: its listeners
     /// go, the next getInstance() opens anew.
     static void resetRuderAri() { RuderAri::forgetInstance(); }
+    /// The processor the ads extension believes it runs on ("x86" or "ARM"; it runs only on
+    /// the latter), for cases that run the extension on the desktop or keep it away.
+    static std::string& cpuArchitecture() { return RuderAri::cpuArchitecture; }
 
     /// Forgets the banner sizes worked out, so the next read works them out for the screen
     /// (and the device facts) of then.

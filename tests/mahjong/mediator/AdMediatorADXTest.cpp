@@ -37,8 +37,8 @@ protected:
         extension = std::make_shared<ads::RecordingAdsExtension>();
         analytics = std::make_shared<extensions::RecordingAnalytics>();
         testsupport::AppState::resetRuderAri();
-        savedArchitecture = RuderAri::cpuArchitecture;
-        RuderAri::cpuArchitecture = "ARM";
+        savedArchitecture = testsupport::AppState::cpuArchitecture();
+        testsupport::AppState::cpuArchitecture() = "ARM";
         testsupport::Services::install<ads::AdsExtension>(extension);
         RuderAri::setApplication(&application);
         testsupport::AdAnswers::info().reset();
@@ -49,7 +49,7 @@ protected:
     void TearDown() override {
         MediatorFixture::TearDown();
         testsupport::AppState::resetRuderAri();
-        RuderAri::cpuArchitecture = savedArchitecture;
+        testsupport::AppState::cpuArchitecture() = savedArchitecture;
         testsupport::Services::install<ads::AdsExtension>(nullptr);
         testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
         testsupport::AppState::resetAnalytics();

@@ -47,8 +47,8 @@ protected:
     void SetUp() override {
         StartupTest::SetUp();
         testsupport::AppState::resetRuderAri();
-        savedArchitecture_ = RuderAri::cpuArchitecture;
-        RuderAri::cpuArchitecture = "ARM";
+        savedArchitecture_ = testsupport::AppState::cpuArchitecture();
+        testsupport::AppState::cpuArchitecture() = "ARM";
         testsupport::Services::install<ads::AdsExtension>(extension);
         testsupport::Services::install<ads::AdConfigTransport>(transport);
         testsupport::AdAnswers::info().reset();
@@ -62,7 +62,7 @@ protected:
         mahjong.reset();
         testsupport::AppState::resetRuderAri();
         StartupTest::TearDown();
-        RuderAri::cpuArchitecture = savedArchitecture_;
+        testsupport::AppState::cpuArchitecture() = savedArchitecture_;
         testsupport::Services::install<ads::AdsExtension>(nullptr);
         testsupport::Services::install<ads::AdConfigTransport>(nullptr);
         testsupport::AdAnswers::info().reset();

@@ -53,8 +53,8 @@ protected:
         display::StageSize::set(568, 320);
         setDevice("Android Linux", 800, 480, 240);
         testsupport::AppState::resetRuderAri();
-        savedArchitecture_ = RuderAri::cpuArchitecture;
-        RuderAri::cpuArchitecture = "ARM";
+        savedArchitecture_ = testsupport::AppState::cpuArchitecture();
+        testsupport::AppState::cpuArchitecture() = "ARM";
         // Fresh stand-ins, so a test may run its cases through TearDown and SetUp again.
         extension = std::make_shared<ads::RecordingAdsExtension>();
         transport = std::make_shared<ScriptedTransport>();
@@ -78,7 +78,7 @@ protected:
         testsupport::AppState::resetRuderAri();
         testsupport::Services::install<ads::AdsExtension>(nullptr);
         testsupport::Services::install<ads::AdConfigTransport>(nullptr);
-        RuderAri::cpuArchitecture = savedArchitecture_;
+        testsupport::AppState::cpuArchitecture() = savedArchitecture_;
         testsupport::AdAnswers::forget();
         testsupport::PlatformState::setRandomSource(nullptr);
         testsupport::PlatformState::setPreferredLocales(std::nullopt);

@@ -267,7 +267,7 @@ TEST_F(RuderAriTest, WithoutTheExtensionNothingIsCreatedOrSent) {
 }
 
 TEST_F(RuderAriTest, OnX86TheGlobalCallsStillReachTheExtension) {
-    RuderAri::cpuArchitecture = "x86";
+    testsupport::AppState::cpuArchitecture() = "x86";
     EXPECT_FALSE(ads().isSupported());
     EXPECT_TRUE(ext().callsOf("setLogEnabled").empty()) << "no log switch at construction";
     EXPECT_EQ(ads().createMediumRect({"m"}), nullptr);

@@ -168,9 +168,6 @@ public:
     /// The whole text of the "version" resource (empty when it cannot be read).
     static std::string readVersion();
 
-    /// The processor as the runtime names it. The extension does not run on "x86".
-    static std::string cpuArchitecture;
-
     static RuderAri& getInstance();
     /// Where the application's "activate" and "deactivate" notifications arrive (the native
     /// stage), which must outlive every use. Set before the first getInstance(); without one,
@@ -230,6 +227,9 @@ private:
     /// Forgets the instance and the application: its listeners go, the next getInstance()
     /// opens anew.
     static void forgetInstance();
+
+    /// The processor as the runtime names it. The extension does not run on "x86".
+    static std::string cpuArchitecture;
 
     std::any call(const std::string& function, std::vector<std::any> args);
     int createCall(const std::string& function, std::vector<std::any> args);
