@@ -60,6 +60,7 @@ public:
     virtual ~HttpClient() = default;
     /// The installed client, else the desktop's own.
     static HttpClient& instance();
+
     virtual void send(const HttpRequest& request, Done done);
 
     /// The desktop client's transfer itself, blocking the calling thread (its worker).
