@@ -13,8 +13,8 @@ PACKAGES=(
   fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  # fuzz targets (clang with libFuzzer and the sanitizers' run-times)
-  clang libclang-rt-dev
+  # fuzz targets (clang with libFuzzer and the sanitizers' run-times), the format check
+  clang libclang-rt-dev clang-format
   # build-time art tools (never linked into the game)
   libcairo2-dev libpango1.0-dev librsvg2-dev fonts-noto-core fonts-noto-cjk
 )

@@ -7,14 +7,15 @@
 
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
+#include "platform/runtime/SdlHandles.h"
 
 namespace {
 
 /// Black at 60 % opacity inside a rounded rectangle whose corners are ellipses of
 /// `radiusX` x `radiusY` pixels, with an anti-aliased edge.
 std::shared_ptr<display::TextureSource> roundedBox(int w, int h, double radiusX, double radiusY) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    runtime::UniqueSurface surface(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h),
+                                                                  32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return display::TextureSource::solid(1, 1, 0x00000099);
     auto* pixels = static_cast<Uint8*>(surface->pixels);
     const int samples = 4;
@@ -37,7 +38,7 @@ std::shared_ptr<display::TextureSource> roundedBox(int w, int h, double radiusX,
             p[3] = static_cast<Uint8>(std::lround(0.6 * 255 * inside / (samples * samples)));
         }
     }
-    return std::make_shared<display::TextureSource>(surface);
+    return std::make_shared<display::TextureSource>(std::move(surface));
 }
 
 }  // namespace

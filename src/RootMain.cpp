@@ -33,8 +33,6 @@ std::function<ModelConfig::Stores()> RootMain::modelStores;
 
 namespace {
 
-void log(const std::string& line) { runtime::Console::log(line); }
-
 /// Every object of the subtree at `object`, parents first.
 void collectSubtree(const std::shared_ptr<display::DisplayObject>& object,
                     std::vector<std::shared_ptr<display::DisplayObject>>& out) {
@@ -60,7 +58,7 @@ RootMain::~RootMain() {
         try {
             if (auto game = container->getBean<MahjongGame>()) game->settleBeforeStop();
         } catch (const std::exception& e) {
-            log(std::string("uncaught error: ") + e.what());
+            runtime::Console::log(std::string("uncaught error: ") + e.what());
         }
     }
     *alive_ = false;
@@ -179,7 +177,7 @@ void RootMain::initClass() {
             savedGame->clear();
             savedGame->setIsContinuingGame(false);
         }
-        send(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME, false, std::any(true)));
+        send(ScreenNavigationEvent::NavigateToHome::make(true));
         runtime::trace::mark("home");
         send(SoundEvent(SoundEvent::LOBBY_MUSIC));
     }
@@ -206,12 +204,12 @@ void RootMain::onGameAssetsLoaded(double) {
         send(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_GAME));
         runtime::trace::mark("game");
     }
-    GameAssets::createGameSoundFX([](double) { log("sound effects loaded"); });
+    GameAssets::createGameSoundFX([](double) { runtime::Console::log("sound effects loaded"); });
 }
 
 void RootMain::removeSplash() {
     if (!progressBar_) {
-        log("JA REMOVIDO");
+        runtime::Console::log("JA REMOVIDO");
         return;
     }
     removeChild(progressBar_, true);
@@ -265,7 +263,7 @@ void RootMain::removeSplash() {
 }
 
 void RootMain::onAppSuspend(display::Event&) {
-    log("SUSPEND");
+    runtime::Console::log("SUSPEND");
     extensions::KeepAwake::instance().setKeepAwake(false);
     // A resume still waiting for its delay belongs to an activation that is now over: the game
     // must not resume, nor its music play, while the app is away.
@@ -284,7 +282,7 @@ void RootMain::cancelPendingResumes() {
 }
 
 void RootMain::onAppResume(display::Event&) {
-    log("RESUME");
+    runtime::Console::log("RESUME");
     extensions::KeepAwake::instance().setKeepAwake(true);
     // Every activation runs its own resume; only a new suspend cancels the waiting ones.
     std::weak_ptr<bool> alive = alive_;

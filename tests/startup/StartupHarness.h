@@ -24,6 +24,9 @@
 #include "mahjong/assets/GameAssets.h"
 #include "mahjong/configuration/ModelConfig.h"
 #include "mahjong/controller/ScreenNavigationController.h"
+#include "mahjong/event/GameEvent.h"
+#include "mahjong/event/ScreenNavigationEvent.h"
+#include "mahjong/event/SoundEvent.h"
 #include "mahjong/model/game/impl/EmbeddedLevelProvider.h"
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
@@ -60,16 +63,16 @@ class EventLog {
 public:
     static const di::Handlers<EventLog>& eventHandlers() {
         static const di::Handlers<EventLog> handlers{
-            {"ScreenNavigationEvent.NAVIGATE_TO_HOME", &EventLog::on},
-            {"ScreenNavigationEvent.NAVIGATE_TO_GAME", &EventLog::on},
-            {"SoundEvent.LOBBY_MUSIC", &EventLog::on},
-            {"GameEvent.GAME_PAUSE", &EventLog::on},
-            {"ScreenNavigationEvent.HANDLE_LOST_CONTEXT", &EventLog::on},
-            {"SoundEvent.MUSIC_SWITCHED_OFF", &EventLog::on},
-            {"GameEvent.GAME_RESUME", &EventLog::on},
-            {"ScreenNavigationEvent.HANDLE_RECREATED_CONTEXT", &EventLog::on},
-            {"SoundEvent.MUSIC_SWITCHED_ON", &EventLog::on},
-            {"GameEvent.TILES_LOADED", &EventLog::on},
+            {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_HOME), &EventLog::on},
+            {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_GAME), &EventLog::on},
+            {DI_EVENT(SoundEvent, LOBBY_MUSIC), &EventLog::on},
+            {DI_EVENT(GameEvent, GAME_PAUSE), &EventLog::on},
+            {DI_EVENT(ScreenNavigationEvent, HANDLE_LOST_CONTEXT), &EventLog::on},
+            {DI_EVENT(SoundEvent, MUSIC_SWITCHED_OFF), &EventLog::on},
+            {DI_EVENT(GameEvent, GAME_RESUME), &EventLog::on},
+            {DI_EVENT(ScreenNavigationEvent, HANDLE_RECREATED_CONTEXT), &EventLog::on},
+            {DI_EVENT(SoundEvent, MUSIC_SWITCHED_ON), &EventLog::on},
+            {DI_EVENT(GameEvent, TILES_LOADED), &EventLog::on},
         };
         return handlers;
     }
@@ -77,7 +80,9 @@ public:
     void on(display::Event& event) {
         Heard h;
         h.type = event.type();
-        if (const bool* flag = std::any_cast<bool>(&event.data())) h.data = *flag;
+        // The two events it hears that carry a flag.
+        h.data = ScreenNavigationEvent::NavigateToHome::read(event);
+        if (!h.data) h.data = GameEvent::GamePause::read(event);
         h.atMs = runtime::Timeline::instance().nowMs();
         h.gameAssetsLoaded = root && root->gameAssetsLoaded();
         heard.push_back(h);

@@ -18,7 +18,7 @@ struct AdAnswers {
     /// file leaves the record in memory as it was).
     static void forget() {
         SmartAdController::_info.reset();
-        SmartAdController::_infoFileUnreadable = false;
+        SmartAdController::infoFileUnreadable_ = false;
     }
     /// The stored answers (-1 while unanswered), read afresh; a missing record is made, as the
     /// controller's own reads do.

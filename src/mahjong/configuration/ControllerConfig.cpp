@@ -53,7 +53,8 @@ std::shared_ptr<SmartAdModel> ControllerConfig::fallbackAdModel() {
     model->bannerTagsInGameSP = config.admobBannerTags;
     model->setBannerTimeInGameSP(60);
     const bool iOS = DeviceInfo::isIOS();
-    const char* size = iOS ? FullbannerSize::SIZE_300x250_STRETCHED : FullbannerSize::INTERSTITIAL;
+    const FullbannerSize size =
+        iOS ? FullbannerSize::SIZE_300x250_STRETCHED : FullbannerSize::INTERSTITIAL;
     const auto& tags = iOS ? config.admobFullscreenTags : config.admobInterstitialTags;
     model->matchStartInterstitialSizeSP = size;
     model->matchStartInterstitialTagsSP = tags;

@@ -23,8 +23,8 @@ void AnalyticsController::init(const std::optional<std::string>& analyticsCode,
         if (!trackerOpened_) return;
         service().setAppName(gameName);
         service().setAppVersion(version);
-        runtime::Console::log(std::string("[Analytics] dispatches manually: ") +
-                              (service().dispatchesManually() ? "true" : "false"));
+        runtime::Console::log("Analytics", std::string("dispatches manually: ") +
+                                               (service().dispatchesManually() ? "true" : "false"));
         service().sendScreenView("init");
     } catch (const std::exception& e) {
         logError("init", e);
@@ -57,5 +57,5 @@ bool AnalyticsController::ready() {
 }
 
 void AnalyticsController::logError(const char* during, const std::exception& error) {
-    runtime::Console::log(std::string("[Analytics] ") + during + " failed: " + error.what());
+    runtime::Console::log("Analytics", std::string(during) + " failed: " + error.what());
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "mahjong/event/GameEvent.h"
+#include "mahjong/event/MenuEvent.h"
 #include "platform/codec/AmfTyped.h"
 #include "platform/extensions/GameServices.h"
 #include "platform/runtime/Console.h"
@@ -9,20 +11,21 @@
 
 const di::Handlers<GoogleGamesController>& GoogleGamesController::eventHandlers() {
     static const di::Handlers<GoogleGamesController> handlers{
-        {"MenuEvent.OPEN_GAME_CENTER", &GoogleGamesController::onOpenGameCenter},
-        {"GameEvent.SUBMIT_SCORE", &GoogleGamesController::onSubmitScore},
+        {DI_EVENT(MenuEvent, OPEN_GAME_CENTER), &GoogleGamesController::onOpenGameCenter},
+        {DI_EVENT(GameEvent, SUBMIT_SCORE), &GoogleGamesController::onSubmitScore},
     };
     return handlers;
 }
 
-void GoogleGamesController::log(const std::string& message) {
-    runtime::Console::log("[GPG] " + message);
-}
+namespace {
+constexpr std::string_view kLogTag = "GPG";
+}  // namespace
 
 void GoogleGamesController::postConstruct() {
     auto& service = extensions::GameServices::instance();
     if (!service.isSupported()) {
-        log("GoogleGames is not supported on this platform (not android!)");
+        runtime::Console::log(kLogTag,
+                              "GoogleGames is not supported on this platform (not android!)");
         return;
     }
     const auto& settings = runtime::Settings::instance();
@@ -30,12 +33,12 @@ void GoogleGamesController::postConstruct() {
     CATEGORIES[2] = settings.text("leaderboardMedium");
     CATEGORIES[3] = settings.text("leaderboardHard");
     service.create();
-    log("Harness Loaded version: 2_1_0");
+    runtime::Console::log(kLogTag, "Harness Loaded version: 2_1_0");
 }
 
 bool GoogleGamesController::isSignedIn() {
     if (extensions::GameServices::instance().isSignedIn()) return true;
-    log("Not signed in!");
+    runtime::Console::log(kLogTag, "Not signed in!");
     return false;
 }
 
@@ -47,14 +50,14 @@ void GoogleGamesController::showAllLeaderboards() {
         return;
     }
     service.showAllLeaderboards();
-    log("Showing leaderboards...");
+    runtime::Console::log(kLogTag, "Showing leaderboards...");
 }
 
 void GoogleGamesController::signIn() {
     if (isSignedIn()) return;
-    log("Attempting to sign in...");
+    runtime::Console::log(kLogTag, "Attempting to sign in...");
     extensions::GameServices::instance().startSignIn();
-    log("Waiting for sign in response...");
+    runtime::Console::log(kLogTag, "Waiting for sign in response...");
 }
 
 void GoogleGamesController::submitScore(int score) {
@@ -65,7 +68,8 @@ void GoogleGamesController::submitScore(int score) {
     // A difficulty without a leaderboard id has nowhere to go.
     if (it == CATEGORIES.end() || it->second.empty()) return;
     service.submitScore(it->second, score);
-    log("Submitting score of " + std::to_string(score) + " to leaderboard id " + it->second);
+    runtime::Console::log(kLogTag, "Submitting score of " + std::to_string(score) +
+                                       " to leaderboard id " + it->second);
 }
 
 void GoogleGamesController::onOpenGameCenter(display::Event&) {
@@ -77,13 +81,5 @@ void GoogleGamesController::onSubmitScore(display::Event& event) {
 }
 
 int GoogleGamesController::scoreOf(const display::Event& event) {
-    if (const auto* d = event.dataAs<double>()) return amf::detail::toInt32(*d);
-    if (const auto* f = event.dataAs<float>()) return amf::detail::toInt32(*f);
-    if (const auto* i = event.dataAs<int>()) return *i;
-    if (const auto* l = event.dataAs<long>()) return amf::detail::toInt32(static_cast<double>(*l));
-    if (const auto* ll = event.dataAs<long long>()) {
-        return amf::detail::toInt32(static_cast<double>(*ll));
-    }
-    if (const auto* u = event.dataAs<unsigned>()) return static_cast<std::int32_t>(*u);
-    return 0;
+    return amf::detail::toInt32(GameEvent::SubmitScore::read(event).value_or(0));
 }

@@ -41,5 +41,4 @@ public:
 
 private:
     bool isSignedIn();
-    static void log(const std::string& message);
 };

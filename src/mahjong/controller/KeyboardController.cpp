@@ -13,7 +13,7 @@ KeyboardController::~KeyboardController() {
 
 void KeyboardController::postConstruct() {
     if (keySource_ == nullptr) {
-        runtime::Console::log("[KeyboardController] no key source: hardware keys are off");
+        runtime::Console::log("KeyboardController", "no key source: hardware keys are off");
         return;
     }
     if (listener_ != 0) return;

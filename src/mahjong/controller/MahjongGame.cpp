@@ -13,7 +13,7 @@
 
 namespace {
 
-void log(const std::string& line) { runtime::Console::log("[MahjongGame] " + line); }
+constexpr std::string_view kLogTag = "MahjongGame";
 
 /// Points are whole numbers; a value read from a damaged file must not turn into undefined
 /// behaviour when it is brought back to an int.
@@ -33,22 +33,24 @@ MahjongGame::~MahjongGame() {
     tween::killDelayedCall(end_.call);
 }
 
-template <class T>
-void MahjongGame::send(const char* type, T data) {
-    if (dispatcher) dispatcher->dispatchEvent(GameEvent(type, false, std::any(std::move(data))));
+void MahjongGame::send(display::Event&& event) {
+    if (dispatcher) dispatcher->dispatchEvent(event);
 }
 
 void MahjongGame::send(const char* type) {
     if (dispatcher) dispatcher->dispatchEvent(GameEvent(type));
 }
 
-void MahjongGame::sendScore() { send(GameEvent::SCORE_CHANGE, points()); }
+void MahjongGame::sendScore() {
+    send(GameEvent::ScoreChange::make(points()));
+}
 
 void MahjongGame::startMatch(unsigned difficulty, unsigned level) {
     auto state = std::make_shared<GameState>();
     state->currentLevel = levelProvider->getLevel(difficulty, level);
     if (!state->currentLevel) {
-        log("no level " + std::to_string(level) + " of difficulty " + std::to_string(difficulty));
+        runtime::Console::log(kLogTag, "no level " + std::to_string(level) + " of difficulty " +
+                                           std::to_string(difficulty));
         return;
     }
     state->board = std::make_shared<MahjongBoard>();
@@ -64,7 +66,7 @@ void MahjongGame::startMatch(unsigned difficulty, unsigned level) {
 
 void MahjongGame::continueMatch(GameStatePtr gameState, int difficulty, int level) {
     if (!gameState || !gameState->board) {
-        log("no saved match to continue");
+        runtime::Console::log(kLogTag, "no saved match to continue");
         return;
     }
     // The board's level is not part of the saved form.
@@ -80,7 +82,7 @@ void MahjongGame::continueMatch(GameStatePtr gameState, int difficulty, int leve
         continueCall_ = 0;
         if (match != match_) return;
         if (gameTimerModel) gameTimerModel->beginMatch();
-        send(GameEvent::GAME_STARTED, true);
+        send(GameEvent::GameStarted::make(true));
     });
 }
 
@@ -132,7 +134,7 @@ bool MahjongGame::matchPieces(int id1, int id2) {
 
     savedGame->updateGameState(state);
     savedGame->updateTime(gameTimerModel->timeLeft());
-    send(GameEvent::PAIR_REMOVED, record);
+    send(GameEvent::PairRemoved::make(record));
     if (state != state_) return true;  // a listener started another match
 
     if (board.piecesOnBoard == 0) {
@@ -190,9 +192,11 @@ bool MahjongGame::settleSavedWin() {
     end.state = savedGame->info().gameState;
     const double saved = savedGame->info().timeLeft;
     const double bar = std::isfinite(saved) ? std::clamp(saved, 0.0, 1.0) : 0.0;
-    log("storing the result of the won match " +
-        (end.state->currentLevel ? std::to_string(end.state->currentLevel->identifier) : "?") +
-        " that the last run left unfinished");
+    runtime::Console::log(
+        kLogTag,
+        "storing the result of the won match " +
+            (end.state->currentLevel ? std::to_string(end.state->currentLevel->identifier) : "?") +
+            " that the last run left unfinished");
     storeScore(end, bar);
     return true;
 }
@@ -201,7 +205,7 @@ void MahjongGame::finish() {
     GameFinishedData result{end_.state->points, end_.bonus};
     endedMatch_ = end_.match;
     end_ = PendingEnd{};
-    send(GameEvent::GAME_FINISHED, result);
+    send(GameEvent::GameFinished::make(result));
 }
 
 std::vector<MahjongPiecePtr> MahjongGame::getAvailableMove() {
@@ -266,7 +270,7 @@ void MahjongGame::setHighlight(bool value) {
     if (!state_) return;
     state_->highlightOn = value;
     if (value) state_->highlightUsed = true;
-    send(GameEvent::CHANGE_HIGHLIGHT_TILES, value);
+    send(GameEvent::ChangeHighlightTiles::make(value));
 }
 
 MahjongPiecePtr MahjongGame::getPieceOver(int tileSelectedId) const {

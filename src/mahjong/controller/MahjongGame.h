@@ -115,8 +115,7 @@ private:
     const MahjongPiecePtr* pieceAt(int id) const;
     void sendScore();
     void send(const char* type);
-    template <class T>
-    void send(const char* type, T data);
+    void send(display::Event&& event);
 
     GameStatePtr state_;
     /// Counts the matches made or adopted, so that delayed steps can tell their match.

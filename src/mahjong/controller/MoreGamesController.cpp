@@ -1,11 +1,12 @@
 #include "mahjong/controller/MoreGamesController.h"
 
+#include "mahjong/event/MenuEvent.h"
 #include "platform/extensions/UrlHandler.h"
 #include "platform/runtime/Settings.h"
 
 const di::Handlers<MoreGamesController>& MoreGamesController::eventHandlers() {
     static const di::Handlers<MoreGamesController> handlers{
-        {"MenuEvent.SHOW_MORE_GAMES", &MoreGamesController::onShowMoreGames},
+        {DI_EVENT(MenuEvent, SHOW_MORE_GAMES), &MoreGamesController::onShowMoreGames},
     };
     return handlers;
 }

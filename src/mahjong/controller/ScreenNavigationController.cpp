@@ -132,30 +132,32 @@ bool is(const std::shared_ptr<display::DisplayObject>& view) {
 const di::Handlers<ScreenNavigationController>& ScreenNavigationController::eventHandlers() {
     using S = ScreenNavigationController;
     static const di::Handlers<S> handlers{
-        {"ScreenNavigationEvent.NAVIGATE_TO_HOME", &S::navigateToHome},
-        {"ScreenNavigationEvent.NAVIGATE_TO_INFO", &S::navigateToInfo},
-        {"ScreenNavigationEvent.BACK_TO_INFO", &S::backToInfo},
-        {"ScreenNavigationEvent.NAVIGATE_TO_HELP", &S::navigateToHelp},
-        {"ScreenNavigationEvent.NAVIGATE_TO_GAME", &S::navigateToGame},
-        {"ScreenNavigationEvent.NAVIGATE_TO_DIFFICULTY_SELECTION",
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_HOME), &S::navigateToHome},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_INFO), &S::navigateToInfo},
+        {DI_EVENT(ScreenNavigationEvent, BACK_TO_INFO), &S::backToInfo},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_HELP), &S::navigateToHelp},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_GAME), &S::navigateToGame},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_DIFFICULTY_SELECTION),
          &S::navigateToDifficultySelection},
-        {"ScreenNavigationEvent.BACK_TO_DIFFICULTY_SELECTION", &S::backToDifficultySelection},
-        {"ScreenNavigationEvent.NAVIGATE_TO_LEVEL_SELECTION", &S::navigateToLevelSelection},
-        {"ScreenNavigationEvent.BACK_TO_LEVEL_SELECTION", &S::backToLevelSelection},
-        {"ScreenNavigationEvent.NAVIGATE_TO_POPUP_MENU", &S::navigateToPopupMenu},
-        {"ScreenNavigationEvent.REMOVE_POPUP_MENU", &S::removePopupMenu},
-        {"ScreenNavigationEvent.NAVIGATE_TO_ZOOM_TUTORIAL", &S::navigateToZoomTutorial},
-        {"ScreenNavigationEvent.REMOVE_ZOOM_TUTORIAL", &S::removeZoomTutorial},
-        {"ScreenNavigationEvent.NAVIGATE_TO_POPUP_WIN", &S::navigateToPopupWin},
-        {"ScreenNavigationEvent.REMOVE_POPUP_WIN", &S::removePopupWin},
-        {"ScreenNavigationEvent.NAVIGATE_TO_POPUP_SHUFFLE", &S::navigateToPopupShuffle},
-        {"ScreenNavigationEvent.REMOVE_POPUP_SHUFFLE", &S::removePopupShuffle},
-        {"ScreenNavigationEvent.NAVIGATE_TO_POPUP_AGE", &S::navigateToPopupAge},
-        {"ScreenNavigationEvent.REMOVE_POPUP_AGE", &S::removePopupAge},
-        {"ScreenNavigationEvent.NAVIGATE_TO_POPUP_GENDER", &S::navigateToPopupGender},
-        {"ScreenNavigationEvent.REMOVE_POPUP_GENDER", &S::removePopupGender},
-        {"ScreenNavigationEvent.NAVIGATE_TO_FEEDBACK", &S::navigateToFeedback},
-        {"ScreenNavigationEvent.REMOVE_FEEDBACK_SCREEN", &S::removeFeedbackScreen},
+        {DI_EVENT(ScreenNavigationEvent, BACK_TO_DIFFICULTY_SELECTION),
+         &S::backToDifficultySelection},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_LEVEL_SELECTION),
+         &S::navigateToLevelSelection},
+        {DI_EVENT(ScreenNavigationEvent, BACK_TO_LEVEL_SELECTION), &S::backToLevelSelection},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_POPUP_MENU), &S::navigateToPopupMenu},
+        {DI_EVENT(ScreenNavigationEvent, REMOVE_POPUP_MENU), &S::removePopupMenu},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_ZOOM_TUTORIAL), &S::navigateToZoomTutorial},
+        {DI_EVENT(ScreenNavigationEvent, REMOVE_ZOOM_TUTORIAL), &S::removeZoomTutorial},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_POPUP_WIN), &S::navigateToPopupWin},
+        {DI_EVENT(ScreenNavigationEvent, REMOVE_POPUP_WIN), &S::removePopupWin},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_POPUP_SHUFFLE), &S::navigateToPopupShuffle},
+        {DI_EVENT(ScreenNavigationEvent, REMOVE_POPUP_SHUFFLE), &S::removePopupShuffle},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_POPUP_AGE), &S::navigateToPopupAge},
+        {DI_EVENT(ScreenNavigationEvent, REMOVE_POPUP_AGE), &S::removePopupAge},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_POPUP_GENDER), &S::navigateToPopupGender},
+        {DI_EVENT(ScreenNavigationEvent, REMOVE_POPUP_GENDER), &S::removePopupGender},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_FEEDBACK), &S::navigateToFeedback},
+        {DI_EVENT(ScreenNavigationEvent, REMOVE_FEEDBACK_SCREEN), &S::removeFeedbackScreen},
     };
     return handlers;
 }
@@ -381,7 +383,7 @@ std::string ScreenNavigationController::difficultyAndLevel() const {
 // ---- the screens ----
 
 void ScreenNavigationController::navigateToHome(display::Event& event) {
-    const bool atStart = event.dataAs<bool>() != nullptr && *event.dataAs<bool>();
+    const bool atStart = ScreenNavigationEvent::NavigateToHome::read(event).value_or(false);
     trackScreen("home", "");
     navigateToView(mahjongScreens->homeScreens(),
                    atStart ? TransitionKind{} : TransitionKind{Type::LEFT_TO_RIGHT});

@@ -1,13 +1,15 @@
 #include "mahjong/controller/SoundController.h"
 
+#include "mahjong/event/SoundEvent.h"
+
 const di::Handlers<SoundController>& SoundController::eventHandlers() {
     static const di::Handlers<SoundController> handlers{
-        {"SoundEvent.STAR_SOUND", &SoundController::playStarSound},
-        {"SoundEvent.LOBBY_MUSIC", &SoundController::playLobbyMusic},
-        {"SoundEvent.GAME_MUSIC", &SoundController::playGameMusic},
-        {"SoundEvent.STOP_MUSIC", &SoundController::stopMusic},
-        {"SoundEvent.MUSIC_SWITCHED_OFF", &SoundController::lostContext},
-        {"SoundEvent.MUSIC_SWITCHED_ON", &SoundController::recoverContext},
+        {DI_EVENT(SoundEvent, STAR_SOUND), &SoundController::playStarSound},
+        {DI_EVENT(SoundEvent, LOBBY_MUSIC), &SoundController::playLobbyMusic},
+        {DI_EVENT(SoundEvent, GAME_MUSIC), &SoundController::playGameMusic},
+        {DI_EVENT(SoundEvent, STOP_MUSIC), &SoundController::stopMusic},
+        {DI_EVENT(SoundEvent, MUSIC_SWITCHED_OFF), &SoundController::lostContext},
+        {DI_EVENT(SoundEvent, MUSIC_SWITCHED_ON), &SoundController::recoverContext},
     };
     return handlers;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/display/Event.h"
+
+struct RemovedPieces;
 
 /// Points of a won match and the time bonus on top of them.
 struct GameFinishedData {
@@ -20,78 +21,63 @@ struct FinalScoreData {
     int bonus;
 };
 
+#define GAME_EVENT_TYPES(X)                                    \
+    X(GAME_STARTED, "gameStarted")                             \
+    X(GAME_FINISHED, "gameFinished")                           \
+    X(QUIT_GAME, "quitGame")                                   \
+    X(NO_AVAILABLE_MOVES, "noAvailableMoves")                  \
+    X(AVAILABLE_MOVES, "availableMoves")                       \
+    X(SHUFFLE, "shuffle")                                      \
+    X(PAIR_REMOVED, "pairRemoved")                             \
+    X(CHANGE_HIGHLIGHT_TILES, "changeHighlightTiles")          \
+    X(THEME_CHANGED, "themeChanged")                           \
+    X(GAME_PAUSE, "gamePause")                                 \
+    X(GAME_RESUME, "gameResume")                               \
+    X(SCORE_CHANGE, "scoreChange")                             \
+    X(COMBO_MULTIPLIER_CHANGED, "comboMultiplierChanged")      \
+    X(RESET_COMBO, "resetCombo")                               \
+    X(UNFREEZE_TIME, "unfreezeTime")                           \
+    X(FREEZE_TIME, "freezeTime")                               \
+    X(REVERSE_HIGHLIGHT_TIME_LOST, "reverseHighlightTimeLost") \
+    X(BLOCK_REVERSE_HIGHLIGHT, "blockReverseHighlight")        \
+    X(UNBLOCK_REVERSE_HIGHLIGHT, "unblockReverseHighlight")    \
+    X(TIMER_BAR_CHANGE, "timerBarChange")                      \
+    X(FINAL_SCORE, "finalScore")                               \
+    X(TIME_BAR_FINISH_BONUS, "timeBarFinishBonus")             \
+    X(SUBMIT_SCORE, "submitScore")                             \
+    X(TILES_LOADED, "tilesLoaded")                             \
+    X(QUIT_ZOOM_TUTORIAL, "quitZoomTutorial")
+
 /// State changes of the match and of its clocks.
 class GameEvent : public display::Event {
-  public:
-    // data: true for a resumed match
-    static constexpr const char* GAME_STARTED = "gameStarted";
-    // data: GameFinishedData
-    static constexpr const char* GAME_FINISHED = "gameFinished";
-    static constexpr const char* QUIT_GAME = "quitGame";
-    static constexpr const char* NO_AVAILABLE_MOVES = "noAvailableMoves";
-    static constexpr const char* AVAILABLE_MOVES = "availableMoves";
-    static constexpr const char* SHUFFLE = "shuffle";
-    // data: the RemovedPieces of the pair
-    static constexpr const char* PAIR_REMOVED = "pairRemoved";
-    // data: bool, the new highlight state, or none at match end
-    static constexpr const char* CHANGE_HIGHLIGHT_TILES = "changeHighlightTiles";
-    static constexpr const char* THEME_CHANGED = "themeChanged";
-    // data: may be true; nothing reads it
-    static constexpr const char* GAME_PAUSE = "gamePause";
-    static constexpr const char* GAME_RESUME = "gameResume";
-    // data: int, the match points
-    static constexpr const char* SCORE_CHANGE = "scoreChange";
-    // data: unsigned, the multiplier
-    static constexpr const char* COMBO_MULTIPLIER_CHANGED = "comboMultiplierChanged";
-    static constexpr const char* RESET_COMBO = "resetCombo";
-    // data: true when sent at match end
-    static constexpr const char* UNFREEZE_TIME = "unfreezeTime";
-    static constexpr const char* FREEZE_TIME = "freezeTime";
-    static constexpr const char* REVERSE_HIGHLIGHT_TIME_LOST = "reverseHighlightTimeLost";
-    static constexpr const char* BLOCK_REVERSE_HIGHLIGHT = "blockReverseHighlight";
-    static constexpr const char* UNBLOCK_REVERSE_HIGHLIGHT = "unblockReverseHighlight";
-    static constexpr const char* TIMER_BAR_CHANGE = "timerBarChange";
-    // data: FinalScoreData
-    static constexpr const char* FINAL_SCORE = "finalScore";
-    // data: double, the drain time in seconds
-    static constexpr const char* TIME_BAR_FINISH_BONUS = "timeBarFinishBonus";
-    // data: double, the leaderboard score
-    static constexpr const char* SUBMIT_SCORE = "submitScore";
-    static constexpr const char* TILES_LOADED = "tilesLoaded";
-    static constexpr const char* QUIT_ZOOM_TUTORIAL = "quitZoomTutorial";
+public:
+    DISPLAY_EVENT_CONSTANTS(GAME_EVENT_TYPES)
+
+    // What the events that carry a value carry; the others carry nothing.
+
+    /// true for a resumed match; a new match sends no value.
+    using GameStarted = display::Payload<GameEvent, &GAME_STARTED, bool>;
+    using GameFinished = display::Payload<GameEvent, &GAME_FINISHED, GameFinishedData>;
+    /// The pair taken off the board.
+    using PairRemoved = display::Payload<GameEvent, &PAIR_REMOVED, std::shared_ptr<RemovedPieces>>;
+    /// The new highlight state; sent without a value at match end.
+    using ChangeHighlightTiles = display::Payload<GameEvent, &CHANGE_HIGHLIGHT_TILES, bool>;
+    /// true from the pause button; nothing reads it.
+    using GamePause = display::Payload<GameEvent, &GAME_PAUSE, bool>;
+    /// The match points.
+    using ScoreChange = display::Payload<GameEvent, &SCORE_CHANGE, int>;
+    /// The multiplier.
+    using ComboMultiplierChanged = display::Payload<GameEvent, &COMBO_MULTIPLIER_CHANGED, unsigned>;
+    /// true when sent at match end; sent without a value otherwise.
+    using UnfreezeTime = display::Payload<GameEvent, &UNFREEZE_TIME, bool>;
+    using FinalScore = display::Payload<GameEvent, &FINAL_SCORE, FinalScoreData>;
+    /// The drain time of the bar, in seconds.
+    using TimeBarFinishBonus = display::Payload<GameEvent, &TIME_BAR_FINISH_BONUS, double>;
+    /// The score for the leaderboard.
+    using SubmitScore = display::Payload<GameEvent, &SUBMIT_SCORE, double>;
 
     explicit GameEvent(std::string type, bool bubbles = false, std::any data = {})
         : display::Event(std::move(type), bubbles, std::move(data)) {}
-
-    /// (constant name, type string) of every constant above, in declaration order.
-    static const std::vector<std::pair<std::string_view, std::string_view>>& constants() {
-        static const std::vector<std::pair<std::string_view, std::string_view>> table{
-            {"GAME_STARTED", GAME_STARTED},
-            {"GAME_FINISHED", GAME_FINISHED},
-            {"QUIT_GAME", QUIT_GAME},
-            {"NO_AVAILABLE_MOVES", NO_AVAILABLE_MOVES},
-            {"AVAILABLE_MOVES", AVAILABLE_MOVES},
-            {"SHUFFLE", SHUFFLE},
-            {"PAIR_REMOVED", PAIR_REMOVED},
-            {"CHANGE_HIGHLIGHT_TILES", CHANGE_HIGHLIGHT_TILES},
-            {"THEME_CHANGED", THEME_CHANGED},
-            {"GAME_PAUSE", GAME_PAUSE},
-            {"GAME_RESUME", GAME_RESUME},
-            {"SCORE_CHANGE", SCORE_CHANGE},
-            {"COMBO_MULTIPLIER_CHANGED", COMBO_MULTIPLIER_CHANGED},
-            {"RESET_COMBO", RESET_COMBO},
-            {"UNFREEZE_TIME", UNFREEZE_TIME},
-            {"FREEZE_TIME", FREEZE_TIME},
-            {"REVERSE_HIGHLIGHT_TIME_LOST", REVERSE_HIGHLIGHT_TIME_LOST},
-            {"BLOCK_REVERSE_HIGHLIGHT", BLOCK_REVERSE_HIGHLIGHT},
-            {"UNBLOCK_REVERSE_HIGHLIGHT", UNBLOCK_REVERSE_HIGHLIGHT},
-            {"TIMER_BAR_CHANGE", TIMER_BAR_CHANGE},
-            {"FINAL_SCORE", FINAL_SCORE},
-            {"TIME_BAR_FINISH_BONUS", TIME_BAR_FINISH_BONUS},
-            {"SUBMIT_SCORE", SUBMIT_SCORE},
-            {"TILES_LOADED", TILES_LOADED},
-            {"QUIT_ZOOM_TUTORIAL", QUIT_ZOOM_TUTORIAL},
-        };
-        return table;
-    }
 };
+
+#undef GAME_EVENT_TYPES

@@ -2,6 +2,7 @@
 
 #include "mahjong/controller/AnalyticsController.h"
 #include "mahjong/event/GameEvent.h"
+#include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/view/AdView.h"
 #include "mobile/ads/LeadingInt.h"
@@ -26,26 +27,29 @@ const SmartAdEvent* status(const display::Event& e) {
 }  // namespace
 
 AdMediatorADX::~AdMediatorADX() {
-    if (auto stage = _stage.lock())
-        stage->removeEventListener(display::TouchEvent::TOUCH, _touchListener);
-    if (ruderAriController && _completeListener)
-        ruderAriController->removeEventListener(display::Event::COMPLETE, _completeListener);
+    if (auto stage = stage_.lock())
+        stage->removeEventListener(display::TouchEvent::TOUCH, touchListener_);
+    if (ruderAriController && completeListener_)
+        ruderAriController->removeEventListener(display::Event::COMPLETE, completeListener_);
 }
 
 const di::Handlers<AdMediatorADX>& AdMediatorADX::eventHandlers() {
     static const di::Handlers<AdMediatorADX> handlers{
-        {"GameEvent.GAME_STARTED", &AdMediatorADX::onGameStarted},
-        {"GameEvent.GAME_PAUSE", &AdMediatorADX::onGamePause},
-        {"GameEvent.GAME_RESUME", &AdMediatorADX::onGameResume},
-        {"ScreenNavigationEvent.HANDLE_RECREATED_CONTEXT", &AdMediatorADX::onRecreatedContext},
-        {"GameEvent.GAME_FINISHED", &AdMediatorADX::onGameFinished},
-        {"AdEvent.BANNER_HIDDEN", &AdMediatorADX::onBannerHidden},
-        {"AdEvent.SHOW_ALL", &AdMediatorADX::onShowAll},
-        {"AdEvent.HIDE_ALL", &AdMediatorADX::onHideAll},
-        {"AdEvent.BANNER_VISIBLE", &AdMediatorADX::onBannerVisible},
-        {"GameEvent.QUIT_GAME", &AdMediatorADX::onQuitGame},
-        {"AdEvent.PLAYING_AD_BEHAVIOUR_DISABLED", &AdMediatorADX::onPlayingAdBehaviourDisabled},
-        {"AdEvent.PLAYING_AD_BEHAVIOUR_ENABLED", &AdMediatorADX::onPlayingAdBehaviourEnabled},
+        {DI_EVENT(GameEvent, GAME_STARTED), &AdMediatorADX::onGameStarted},
+        {DI_EVENT(GameEvent, GAME_PAUSE), &AdMediatorADX::onGamePause},
+        {DI_EVENT(GameEvent, GAME_RESUME), &AdMediatorADX::onGameResume},
+        {DI_EVENT(ScreenNavigationEvent, HANDLE_RECREATED_CONTEXT),
+         &AdMediatorADX::onRecreatedContext},
+        {DI_EVENT(GameEvent, GAME_FINISHED), &AdMediatorADX::onGameFinished},
+        {DI_EVENT(AdEvent, BANNER_HIDDEN), &AdMediatorADX::onBannerHidden},
+        {DI_EVENT(AdEvent, SHOW_ALL), &AdMediatorADX::onShowAll},
+        {DI_EVENT(AdEvent, HIDE_ALL), &AdMediatorADX::onHideAll},
+        {DI_EVENT(AdEvent, BANNER_VISIBLE), &AdMediatorADX::onBannerVisible},
+        {DI_EVENT(GameEvent, QUIT_GAME), &AdMediatorADX::onQuitGame},
+        {DI_EVENT(AdEvent, PLAYING_AD_BEHAVIOUR_DISABLED),
+         &AdMediatorADX::onPlayingAdBehaviourDisabled},
+        {DI_EVENT(AdEvent, PLAYING_AD_BEHAVIOUR_ENABLED),
+         &AdMediatorADX::onPlayingAdBehaviourEnabled},
     };
     return handlers;
 }
@@ -73,8 +77,8 @@ void AdMediatorADX::viewAdded(const std::shared_ptr<AdView>& view) {
     if (!ruderAriController || !ruderAriController->isSupported()) return;
     if (ruderAriController->initialized()) {
         configure();
-    } else if (!_completeListener) {
-        _completeListener = ruderAriController->addEventListener(
+    } else if (!completeListener_) {
+        completeListener_ = ruderAriController->addEventListener(
             display::Event::COMPLETE, [this](display::Event&) { configure(); });
     }
     if (runtime::Device::facts().debugger) RuderAri::getInstance().setLogEnabled(true);
@@ -86,11 +90,11 @@ void AdMediatorADX::viewRemoved(const std::shared_ptr<AdView>&) {
 }
 
 void AdMediatorADX::configure() {
-    if (_configured || !ruderAriController) return;
-    _configured = true;
-    if (_completeListener) {
-        ruderAriController->removeEventListener(display::Event::COMPLETE, _completeListener);
-        _completeListener = 0;
+    if (configured_ || !ruderAriController) return;
+    configured_ = true;
+    if (completeListener_) {
+        ruderAriController->removeEventListener(display::Event::COMPLETE, completeListener_);
+        completeListener_ = 0;
     }
     if (const auto& model = ruderAriController->adModel();
         model && model->parameters.bannerAttributeConfig) {
@@ -117,8 +121,8 @@ void AdMediatorADX::configure() {
     if (_view) {
         if (auto* stage = _view->stage()) {
             auto shared = stage->shared_from_this();
-            _stage = shared;
-            _touchListener = shared->addEventListener(
+            stage_ = shared;
+            touchListener_ = shared->addEventListener(
                 display::TouchEvent::TOUCH, [this](display::Event& e) { onStageTouch(e); });
         }
     }
@@ -129,13 +133,13 @@ void AdMediatorADX::configure() {
 void AdMediatorADX::listenToPlacements() {
     auto& c = *ruderAriController;
     if (const auto& banner = c.banner()) {
-        _placementListeners.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
+        placementListeners_.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
             _bannerReceived = true;
             dispatch(AdEvent(_inGame ? AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED
                                      : AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
             dispatch(AdEvent(AdEvent::BANNER_VISIBLE));
         });
-        _placementListeners.add(banner, SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
+        placementListeners_.add(banner, SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
     }
     auto impression = [](display::Event& e) {
         if (const auto* s = status(e))
@@ -146,8 +150,8 @@ void AdMediatorADX::listenToPlacements() {
             AnalyticsController::eventTracker("CLICK", s->identifier.value_or(""), 0, "");
     };
     if (const auto& rect = c.mediumRect()) {
-        _placementListeners.add(rect, SmartAdEvent::RECEIVED_AD, impression);
-        _placementListeners.add(rect, SmartAdEvent::LEAVE_APPLICATION, click);
+        placementListeners_.add(rect, SmartAdEvent::RECEIVED_AD, impression);
+        placementListeners_.add(rect, SmartAdEvent::LEAVE_APPLICATION, click);
     }
     for (const auto* slot : {&c.fullbanner(), &c.matchStartFullbanner(), &c.matchEndFullbanner()}) {
         if (!*slot) continue;
@@ -155,16 +159,16 @@ void AdMediatorADX::listenToPlacements() {
         const bool interstitial = dynamic_cast<SmartInterstitial*>(&ad->handle()) != nullptr;
         // A 300 x 250 ad counts its impression when it has loaded, an interstitial when it
         // is presented.
-        if (!interstitial) _placementListeners.add(ad, SmartAdEvent::RECEIVED_AD, impression);
-        _placementListeners.add(ad, SmartAdEvent::PRESENT_SCREEN,
+        if (!interstitial) placementListeners_.add(ad, SmartAdEvent::RECEIVED_AD, impression);
+        placementListeners_.add(ad, SmartAdEvent::PRESENT_SCREEN,
                                 [this, interstitial, impression](display::Event& e) {
                                     dispatch(GameEvent(GameEvent::GAME_PAUSE));
                                     if (interstitial) impression(e);
                                 });
-        _placementListeners.add(ad, SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) {
+        placementListeners_.add(ad, SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) {
             dispatch(GameEvent(GameEvent::GAME_RESUME));
         });
-        _placementListeners.add(ad, SmartAdEvent::LEAVE_APPLICATION, click);
+        placementListeners_.add(ad, SmartAdEvent::LEAVE_APPLICATION, click);
     }
 }
 

@@ -53,7 +53,7 @@ public:
     bool inGame() const { return _inGame; }
     bool bannerReceived() const { return _bannerReceived; }
     bool hasBannerToShow() const { return _hasBannerToShow; }
-    bool configured() const { return _configured; }
+    bool configured() const { return configured_; }
     const std::shared_ptr<AdView>& view() const { return _view; }
 
     // Bus handlers.
@@ -82,10 +82,10 @@ private:
     bool _inGame = false;
     bool _bannerReceived = false;
     bool _hasBannerToShow = false;
-    bool _configured = false;
-    display::ListenerId _completeListener = 0;
-    std::weak_ptr<display::DisplayObject> _stage;
-    display::ListenerId _touchListener = 0;
+    bool configured_ = false;
+    display::ListenerId completeListener_ = 0;
+    std::weak_ptr<display::DisplayObject> stage_;
+    display::ListenerId touchListener_ = 0;
     // Declared last: its listeners go before any member they use.
-    PlacementListeners _placementListeners;
+    PlacementListeners placementListeners_;
 };

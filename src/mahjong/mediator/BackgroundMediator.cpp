@@ -1,5 +1,7 @@
 #include "mahjong/mediator/BackgroundMediator.h"
 
+#include "mahjong/event/GameEvent.h"
+#include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/view/BackgroundView.h"
 #include "platform/runtime/Random.h"
@@ -7,10 +9,11 @@
 
 const di::Handlers<BackgroundMediator>& BackgroundMediator::eventHandlers() {
     static const di::Handlers<BackgroundMediator> handlers{
-        {"GameEvent.GAME_STARTED", &BackgroundMediator::changeGameBackground},
-        {"GameEvent.THEME_CHANGED", &BackgroundMediator::onThemeChanged},
-        {"ScreenNavigationEvent.BACK_TO_LEVEL_SELECTION", &BackgroundMediator::menuBackground},
-        {"ScreenNavigationEvent.NAVIGATE_TO_HOME", &BackgroundMediator::onNavigateToHome},
+        {DI_EVENT(GameEvent, GAME_STARTED), &BackgroundMediator::changeGameBackground},
+        {DI_EVENT(GameEvent, THEME_CHANGED), &BackgroundMediator::onThemeChanged},
+        {DI_EVENT(ScreenNavigationEvent, BACK_TO_LEVEL_SELECTION),
+         &BackgroundMediator::menuBackground},
+        {DI_EVENT(ScreenNavigationEvent, NAVIGATE_TO_HOME), &BackgroundMediator::onNavigateToHome},
     };
     return handlers;
 }
@@ -34,12 +37,14 @@ void BackgroundMediator::onThemeChanged(display::Event&) {
         THEME_CHANGE_DELAY, [this] { chooseGameBackground(); }, lifetime());
 }
 
-void BackgroundMediator::menuBackground(display::Event& event) {
-    homeBackground(event);
+void BackgroundMediator::menuBackground(display::Event&) {
+    homeBackground();
 }
 
 void BackgroundMediator::onNavigateToHome(display::Event& event) {
-    homeBackground(event);
+    // The start-up path keeps the background it was shown with.
+    if (ScreenNavigationEvent::NavigateToHome::read(event).value_or(false)) return;
+    homeBackground();
 }
 
 void BackgroundMediator::chooseGameBackground() {
@@ -53,8 +58,6 @@ void BackgroundMediator::chooseGameBackground() {
     }
 }
 
-void BackgroundMediator::homeBackground(const display::Event& event) {
-    const bool* startUp = event.dataAs<bool>();
-    if (startUp && *startUp) return;
+void BackgroundMediator::homeBackground() {
     if (view_) view_->changeHomeBackground();
 }

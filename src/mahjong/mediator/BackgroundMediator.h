@@ -38,7 +38,7 @@ private:
     void chooseGameBackground();
     /// The home picture, unless the event's data is true (the start-up home screen, whose
     /// background is the home picture already).
-    void homeBackground(const display::Event& event);
+    void homeBackground();
 
     std::shared_ptr<BackgroundView> view_;
 };

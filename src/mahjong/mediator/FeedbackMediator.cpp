@@ -29,7 +29,7 @@ std::string number(double value) {
 
 const di::Handlers<FeedbackMediator>& FeedbackMediator::eventHandlers() {
     static const di::Handlers<FeedbackMediator> handlers{
-        {"ScreenNavigationEvent.REMOVE_FEEDBACK_SCREEN", &FeedbackMediator::onRemove},
+        {DI_EVENT(ScreenNavigationEvent, REMOVE_FEEDBACK_SCREEN), &FeedbackMediator::onRemove},
     };
     return handlers;
 }

@@ -42,15 +42,15 @@ display::Point stagePoint(const display::Touch& touch) {
 
 const di::Handlers<GameMediator>& GameMediator::eventHandlers() {
     static const di::Handlers<GameMediator> handlers{
-        {"GameEvent.GAME_STARTED", &GameMediator::matchStarted},
-        {"GameEvent.PAIR_REMOVED", &GameMediator::onPairRemoved},
-        {"GameEvent.NO_AVAILABLE_MOVES", &GameMediator::noAvailableMoves},
-        {"GameEvent.SHUFFLE", &GameMediator::shuffleRedraw},
-        {"GameEvent.CHANGE_HIGHLIGHT_TILES", &GameMediator::toggleHighlightTiles},
-        {"GameEvent.SCORE_CHANGE", &GameMediator::onScoreChange},
-        {"GameEvent.COMBO_MULTIPLIER_CHANGED", &GameMediator::onComboMultiplierChange},
-        {"PlayerInfoEvent.TILE_TYPE_CHANGED", &GameMediator::onTileChanged},
-        {"GameEvent.GAME_FINISHED", &GameMediator::matchFinished},
+        {DI_EVENT(GameEvent, GAME_STARTED), &GameMediator::matchStarted},
+        {DI_EVENT(GameEvent, PAIR_REMOVED), &GameMediator::onPairRemoved},
+        {DI_EVENT(GameEvent, NO_AVAILABLE_MOVES), &GameMediator::noAvailableMoves},
+        {DI_EVENT(GameEvent, SHUFFLE), &GameMediator::shuffleRedraw},
+        {DI_EVENT(GameEvent, CHANGE_HIGHLIGHT_TILES), &GameMediator::toggleHighlightTiles},
+        {DI_EVENT(GameEvent, SCORE_CHANGE), &GameMediator::onScoreChange},
+        {DI_EVENT(GameEvent, COMBO_MULTIPLIER_CHANGED), &GameMediator::onComboMultiplierChange},
+        {DI_EVENT(PlayerInfoEvent, TILE_TYPE_CHANGED), &GameMediator::onTileChanged},
+        {DI_EVENT(GameEvent, GAME_FINISHED), &GameMediator::matchFinished},
     };
     return handlers;
 }
@@ -118,7 +118,7 @@ void GameMediator::viewRemoved(const std::shared_ptr<GameView>&) {
 
 void GameMediator::matchStarted(display::Event& event) {
     if (!mahjong || !mahjong->state()) return;
-    const bool resumed = event.dataAs<bool>() && *event.dataAs<bool>();
+    const bool resumed = GameEvent::GameStarted::read(event).value_or(false);
     const int difficulty = matchConfig ? matchConfig->difficulty : 0;
     const int level = matchConfig ? matchConfig->level : 0;
 
@@ -134,7 +134,7 @@ void GameMediator::matchStarted(display::Event& event) {
     const auto state = mahjong->state();
     if (resumed) {
         _view->continueLevel(mahjong->piecesLayerMap(), mahjong->pieces());
-        dispatch(GameEvent(GameEvent::SCORE_CHANGE, false, state->points));
+        dispatch(GameEvent::ScoreChange::make(state->points));
         // Saved without a free pair: the shuffle's redraw rebuilds the board right here. The
         // new deal's free pair is found before it is saved, or the next start would shuffle
         // the saved board once more.
@@ -144,7 +144,7 @@ void GameMediator::matchStarted(display::Event& event) {
         }
     } else {
         _view->configLevel(mahjong->piecesLayerMap(), mahjong->pieces());
-        dispatch(GameEvent(GameEvent::SCORE_CHANGE, false, 0));
+        dispatch(GameEvent::ScoreChange::make(0));
     }
     fitNewBoard();
     if (firstTileSelected) setSelected(firstTileSelected, false);
@@ -179,10 +179,10 @@ void GameMediator::refitOrReanchor() {
 }
 
 void GameMediator::onPairRemoved(display::Event& event) {
-    const auto* record = event.dataAs<RemovedPiecesPtr>();
-    if (!_view || !mahjong || !record || !*record) return;
-    auto first = _view->tileAt((*record)->piece1->id);
-    auto second = _view->tileAt((*record)->piece2->id);
+    const RemovedPiecesPtr record = GameEvent::PairRemoved::read(event).value_or(nullptr);
+    if (!_view || !mahjong || !record) return;
+    auto first = _view->tileAt(record->piece1->id);
+    auto second = _view->tileAt(record->piece2->id);
     for (const auto& tile : {first, second}) {
         if (tile) {
             eventMap.removeMap(tile, display::TouchEvent::TOUCH, this,
@@ -248,23 +248,17 @@ void GameMediator::updateHighlightedPieces() {
 
 void GameMediator::onScoreChange(display::Event& event) {
     if (!_view) return;
-    int points = 0;
-    if (const auto* p = event.dataAs<int>()) points = *p;
-    _view->score()->setText(std::to_string(points));
+    _view->score()->setText(std::to_string(GameEvent::ScoreChange::read(event).value_or(0)));
 }
 
 void GameMediator::onComboMultiplierChange(display::Event& event) {
     if (!_view) return;
-    int value = 1;
-    if (const auto* u = event.dataAs<unsigned>())
-        value = static_cast<int>(*u);
-    else if (const auto* i = event.dataAs<int>())
-        value = *i;
-    _view->changeComboText(value);
+    _view->changeComboText(
+        static_cast<int>(GameEvent::ComboMultiplierChanged::read(event).value_or(1)));
 }
 
 void GameMediator::onTileChanged(display::Event& event) {
-    const auto* change = event.dataAs<TileTypeChangedData>();
+    const auto change = PlayerInfoEvent::TileTypeChanged::read(event);
     if (!_view || !change) return;
     if (GameAssets::assetManager) {
         GameAssets::assetManager->removeTextureAtlas(tileAtlasName(change->oldTileId), true);
@@ -277,7 +271,7 @@ void GameMediator::onTileChanged(display::Event& event) {
 }
 
 void GameMediator::matchFinished(display::Event& event) {
-    const auto* result = event.dataAs<GameFinishedData>();
+    const auto result = GameEvent::GameFinished::read(event);
     const int difficulty = matchConfig ? matchConfig->difficulty : 0;
     const int level = matchConfig ? matchConfig->level : 0;
     if (playerInfo) {
@@ -305,7 +299,7 @@ void GameMediator::matchFinished(display::Event& event) {
 }
 
 void GameMediator::sendoScoreToLeaderBord(double score) {
-    dispatch(GameEvent(GameEvent::SUBMIT_SCORE, false, score));
+    dispatch(GameEvent::SubmitScore::make(score));
 }
 
 bool GameMediator::mediumRectMode() const {
@@ -321,7 +315,7 @@ void GameMediator::preloadMediumRect(bool force) {
 
 void GameMediator::onPauseBtnTouch(display::Event&) {
     if (soundController) soundController->play(SoundController::BUTTON);
-    dispatch(GameEvent(GameEvent::GAME_PAUSE, false, true));
+    dispatch(GameEvent::GamePause::make(true));
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_POPUP_MENU));
 }
 

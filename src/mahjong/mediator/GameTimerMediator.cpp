@@ -1,6 +1,7 @@
 #include "mahjong/mediator/GameTimerMediator.h"
 
 #include "mahjong/controller/MahjongGame.h"
+#include "mahjong/event/GameEvent.h"
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/MatchConfig.h"
@@ -8,13 +9,14 @@
 
 const di::Handlers<GameTimerMediator>& GameTimerMediator::eventHandlers() {
     static const di::Handlers<GameTimerMediator> handlers{
-        {"GameEvent.GAME_STARTED", &GameTimerMediator::onGameStarted},
-        {"GameEvent.FREEZE_TIME", &GameTimerMediator::onFreezeTime},
-        {"GameEvent.UNFREEZE_TIME", &GameTimerMediator::onUnfreezeTime},
-        {"GameEvent.TIMER_BAR_CHANGE", &GameTimerMediator::onTimerBarChange},
-        {"GameEvent.TIME_BAR_FINISH_BONUS", &GameTimerMediator::onTimeBarFinishBonus},
-        {"GameEvent.CHANGE_HIGHLIGHT_TILES", &GameTimerMediator::onChangeHighlightTiles},
-        {"GameEvent.REVERSE_HIGHLIGHT_TIME_LOST", &GameTimerMediator::onReverseHighlightTimeLost},
+        {DI_EVENT(GameEvent, GAME_STARTED), &GameTimerMediator::onGameStarted},
+        {DI_EVENT(GameEvent, FREEZE_TIME), &GameTimerMediator::onFreezeTime},
+        {DI_EVENT(GameEvent, UNFREEZE_TIME), &GameTimerMediator::onUnfreezeTime},
+        {DI_EVENT(GameEvent, TIMER_BAR_CHANGE), &GameTimerMediator::onTimerBarChange},
+        {DI_EVENT(GameEvent, TIME_BAR_FINISH_BONUS), &GameTimerMediator::onTimeBarFinishBonus},
+        {DI_EVENT(GameEvent, CHANGE_HIGHLIGHT_TILES), &GameTimerMediator::onChangeHighlightTiles},
+        {DI_EVENT(GameEvent, REVERSE_HIGHLIGHT_TIME_LOST),
+         &GameTimerMediator::onReverseHighlightTimeLost},
     };
     return handlers;
 }
@@ -61,12 +63,7 @@ void GameTimerMediator::onTimerBarChange(display::Event&) {
 
 void GameTimerMediator::onTimeBarFinishBonus(display::Event& event) {
     if (!_view) return;
-    double seconds = 0;
-    if (const auto* d = event.dataAs<double>())
-        seconds = *d;
-    else if (const auto* i = event.dataAs<int>())
-        seconds = *i;
-    _view->emptyTimeBar(seconds);
+    _view->emptyTimeBar(GameEvent::TimeBarFinishBonus::read(event).value_or(0));
 }
 
 void GameTimerMediator::onChangeHighlightTiles(display::Event&) {

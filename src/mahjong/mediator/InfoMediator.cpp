@@ -9,7 +9,7 @@
 
 const di::Handlers<InfoMediator>& InfoMediator::eventHandlers() {
     static const di::Handlers<InfoMediator> handlers{
-        {"ScreenNavigationEvent.REMOVE_FEEDBACK_SCREEN", &InfoMediator::onRemoveFeedback},
+        {DI_EVENT(ScreenNavigationEvent, REMOVE_FEEDBACK_SCREEN), &InfoMediator::onRemoveFeedback},
     };
     return handlers;
 }

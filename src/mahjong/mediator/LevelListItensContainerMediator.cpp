@@ -136,7 +136,7 @@ void LevelListItensContainerMediator::onTouchScreen(display::Event& e) {
 }
 
 void LevelListItensContainerMediator::onLevelSelect(display::Event& event) {
-    const int* level = event.dataAs<int>();
+    const auto level = LevelListItensContainerView::LevelSelected::read(event);
     if (!level) return;
     playButtonSound();
     if (matchConfig) matchConfig->level = *level;

@@ -17,8 +17,8 @@
 
 const di::Handlers<MenuMediator>& MenuMediator::eventHandlers() {
     static const di::Handlers<MenuMediator> handlers{
-        {"GameEvent.BLOCK_REVERSE_HIGHLIGHT", &MenuMediator::onBlockReversingHighligh},
-        {"GameEvent.UNBLOCK_REVERSE_HIGHLIGHT", &MenuMediator::onUnblockReversingHighligh},
+        {DI_EVENT(GameEvent, BLOCK_REVERSE_HIGHLIGHT), &MenuMediator::onBlockReversingHighligh},
+        {DI_EVENT(GameEvent, UNBLOCK_REVERSE_HIGHLIGHT), &MenuMediator::onUnblockReversingHighligh},
     };
     return handlers;
 }
@@ -172,8 +172,7 @@ void MenuMediator::onLevelSelect(display::Event&) {
     confirm("alert.do_you_really_want_to_leave_the_game", [this] {
         dispatch(SoundEvent(SoundEvent::STOP_MUSIC));
         AnalyticsController::eventTracker("abandon game - level select", difficultyAndLevel());
-        dispatch(
-            ScreenNavigationEvent(ScreenNavigationEvent::BACK_TO_LEVEL_SELECTION, false, false));
+        dispatch(ScreenNavigationEvent::BackToLevelSelection::make(false));
         dispatch(GameEvent(GameEvent::QUIT_GAME));
     });
 }

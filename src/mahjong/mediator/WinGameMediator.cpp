@@ -22,7 +22,7 @@
 
 const di::Handlers<WinGameMediator>& WinGameMediator::eventHandlers() {
     static const di::Handlers<WinGameMediator> handlers{
-        {"GameEvent.FINAL_SCORE", &WinGameMediator::onFinishedGame},
+        {DI_EVENT(GameEvent, FINAL_SCORE), &WinGameMediator::onFinishedGame},
     };
     return handlers;
 }
@@ -68,7 +68,7 @@ void WinGameMediator::viewRemoved(const std::shared_ptr<WinGameView>&) {
 }
 
 void WinGameMediator::onFinishedGame(display::Event& event) {
-    const FinalScoreData* score = event.dataAs<FinalScoreData>();
+    const auto score = GameEvent::FinalScore::read(event);
     if (!score) return;
     if (playerInfo && matchConfig &&
         playerInfo->getLevelStars(matchConfig->difficulty, matchConfig->level) < score->stars) {
@@ -98,9 +98,9 @@ void WinGameMediator::layOutAndPlaceAds(int stars, int points, int finalScore) {
     if (mediumRectMode()) {
         if (smartAdController) {
             if (DeviceInfo::isIpad()) {
-                smartAdController->setMediumRectPosition(-30, 0, "middleRight");
+                smartAdController->setMediumRectPosition(-30, 0, BannerPosition::MIDDLE_RIGHT);
             } else {
-                smartAdController->setMediumRectPosition(-4, -15, "bottomRight");
+                smartAdController->setMediumRectPosition(-4, -15, BannerPosition::BOTTOM_RIGHT);
             }
         }
         if (!willShowQuestionPopup_) {
@@ -126,7 +126,7 @@ void WinGameMediator::animate(int stars, int points, int finalScore) {
                 if (alive.lock()) dispatch(SoundEvent(SoundEvent::STAR_SOUND));
             });
     }
-    dispatch(GameEvent(GameEvent::TIME_BAR_FINISH_BONUS, false, STARS_SECONDS));
+    dispatch(GameEvent::TimeBarFinishBonus::make(STARS_SECONDS));
 }
 
 void WinGameMediator::onNext(display::Event&) {
@@ -185,7 +185,7 @@ void WinGameMediator::onLevelSelect(display::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     dispatch(SoundEvent(SoundEvent::STOP_MUSIC));
-    dispatch(ScreenNavigationEvent(ScreenNavigationEvent::BACK_TO_LEVEL_SELECTION, false, false));
+    dispatch(ScreenNavigationEvent::BackToLevelSelection::make(false));
     hideMediumRect();
     if (matchFullscreensEnabled() && smartAdController) {
         smartAdController->showStartMatchFullbannerSP();

@@ -9,8 +9,8 @@
 
 const di::Handlers<ZoomTutorialMediator>& ZoomTutorialMediator::eventHandlers() {
     static const di::Handlers<ZoomTutorialMediator> handlers{
-        {"GameEvent.QUIT_ZOOM_TUTORIAL", &ZoomTutorialMediator::onQuitZoomTutorial},
-        {"GameEvent.GAME_RESUME", &ZoomTutorialMediator::onGameResume},
+        {DI_EVENT(GameEvent, QUIT_ZOOM_TUTORIAL), &ZoomTutorialMediator::onQuitZoomTutorial},
+        {DI_EVENT(GameEvent, GAME_RESUME), &ZoomTutorialMediator::onGameResume},
     };
     return handlers;
 }

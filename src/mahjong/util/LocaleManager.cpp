@@ -9,6 +9,8 @@
 #include "platform/runtime/Console.h"
 
 namespace {
+
+constexpr std::string_view kLogTag = "LocaleManager";
 // The number inside a placeholder: "0", "1", ... written without leading zeros.
 std::optional<std::size_t> placeholderIndex(std::string_view digits) {
     if (digits.empty() || digits.size() > 5) return std::nullopt;
@@ -50,10 +52,6 @@ struct LocaleManager::State {
 LocaleManager::State& LocaleManager::state() {
     static State s;
     return s;
-}
-
-void LocaleManager::log(const std::string& line) {
-    runtime::Console::log("[LocaleManager] " + line);
 }
 
 void LocaleManager::initLocaleManager() {
@@ -108,23 +106,26 @@ void LocaleManager::loadFirst() {
     s.loading = true;
     const Entry& entry = s.queue.front();
     if (hasBundle(entry.locale, entry.bundle)) {
-        log("loadBundle: Bundle " + entry.locale + "/" + entry.bundle + " is already available.");
+        runtime::Console::log(kLogTag, "loadBundle: Bundle " + entry.locale + "/" + entry.bundle +
+                                           " is already available.");
         finishFirst(true);
         return;
     }
     if (!isPlainName(entry.locale) || !isPlainName(entry.bundle)) {
-        log("loadBundle: " + entry.locale + "/" + entry.bundle + " is not a valid bundle name.");
+        runtime::Console::log(kLogTag, "loadBundle: " + entry.locale + "/" + entry.bundle +
+                                           " is not a valid bundle name.");
         finishFirst(false);
         return;
     }
     const std::string file = fileOf(entry);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(s.packageDir / file, ec)) {
-        log("File " + file + " does not exist.");
+        runtime::Console::log(kLogTag, "File " + file + " does not exist.");
         finishFirst(false);
         return;
     }
-    log("Loading resource bundle " + entry.locale + "/" + entry.bundle + ".");
+    runtime::Console::log(kLogTag,
+                          "Loading resource bundle " + entry.locale + "/" + entry.bundle + ".");
     s.pendingFinish = runtime::Timeline::instance().runtimeClock().delayedCallMs(0, [] {
         state().pendingFinish = 0;
         readFirst();
@@ -139,18 +140,19 @@ void LocaleManager::readFirst() {
     const std::filesystem::path path = s.packageDir / fileOf(entry);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        log("Error opening " + fileOf(entry) + ": the file cannot be opened.");
+        runtime::Console::log(kLogTag,
+                              "Error opening " + fileOf(entry) + ": the file cannot be opened.");
         completeFirst(false);
         return;
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        log("Error reading " + fileOf(entry) + ": the read failed.");
+        runtime::Console::log(kLogTag, "Error reading " + fileOf(entry) + ": the read failed.");
         completeFirst(false);
         return;
     }
     if (auto error = LocaleBundleParser::utf8Error(bytes)) {
-        log("Error parsing " + fileOf(entry) + ": " + *error + ".");
+        runtime::Console::log(kLogTag, "Error parsing " + fileOf(entry) + ": " + *error + ".");
         completeFirst(false);
         return;
     }
@@ -212,7 +214,8 @@ std::string LocaleManager::getStringFromBundle(const std::string& bundleName,
         if (text == bundle->second.end()) continue;
         return substitute(text->second, parameters);
     }
-    log("getString(" + bundleName + ", " + resourceName + "): No matching resource found.");
+    runtime::Console::log(kLogTag, "getString(" + bundleName + ", " + resourceName +
+                                       "): No matching resource found.");
     return {};
 }
 

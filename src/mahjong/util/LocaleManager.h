@@ -66,5 +66,4 @@ private:
     static bool hasBundle(const std::string& locale, const std::string& bundle);
     static std::string fileOf(const Entry& entry);
     static std::string substitute(const std::string& text, const Parameters& parameters);
-    static void log(const std::string& line);
 };

@@ -23,7 +23,7 @@ IReviewBoxCallback* ReviewBoxHelper::observerOf(
 }
 
 void ReviewBoxHelper::log(const std::string& message) {
-    runtime::Console::log("[ReviewBoxHelper]  " + message);
+    runtime::Console::log("ReviewBoxHelper", " " + message);
 }
 
 void ReviewBoxHelper::init(const ReviewBoxConfig& config, IReviewBoxCallback* callback) {

@@ -14,6 +14,8 @@ struct SharedObjectStore::Data {
 
 namespace {
 
+constexpr std::string_view kLogTag = "SharedObjectStore";
+
 constexpr const char* kFileSuffix = ".store";
 /// A store may keep a campaign picture as raw pixels: more room than the game's own records.
 constexpr std::size_t kMaxStoreFileBytes = std::size_t{16} << 20;
@@ -23,8 +25,6 @@ std::unordered_map<std::string, std::weak_ptr<void>>& openStores() {
     static std::unordered_map<std::string, std::weak_ptr<void>> stores;
     return stores;
 }
-
-void log(const std::string& line) { runtime::Console::log("[SharedObjectStore] " + line); }
 
 }  // namespace
 
@@ -43,8 +43,9 @@ SharedObjectStore::SharedObjectStore(const std::string& storeName)
     if (file.status == runtime::ReadStatus::Missing) return;
     if (file.status == runtime::ReadStatus::Unreadable) {
         data_->fileUnreadable = true;
-        log("store '" + name_ + "' exists but cannot be read (" + file.error +
-            "); it is kept in memory this run and its file is left untouched");
+        runtime::Console::log(
+            kLogTag, "store '" + name_ + "' exists but cannot be read (" + file.error +
+                         "); it is kept in memory this run and its file is left untouched");
         return;
     }
     if (file.ok() && file.bytes.empty()) return;
@@ -54,7 +55,8 @@ SharedObjectStore::SharedObjectStore(const std::string& storeName)
         const auto& object = *root.asObject();
         for (const auto& [k, v] : object.dynamicMembers) data_->values.insert_or_assign(k, v);
     } catch (const codec::CodecError& e) {
-        log("store '" + name_ + "' cannot be decoded and is read as empty: " + e.what());
+        runtime::Console::log(
+            kLogTag, "store '" + name_ + "' cannot be decoded and is read as empty: " + e.what());
         data_->values.clear();
     }
 }
@@ -87,6 +89,6 @@ void SharedObjectStore::flush() {
 }
 
 void SharedObjectStore::logUndecodable(const std::string& key, const std::string& why) const {
-    log("record '" + key + "' of store '" + name_ + "' cannot be decoded and is read as absent: " +
-        why);
+    runtime::Console::log(kLogTag, "record '" + key + "' of store '" + name_ +
+                                       "' cannot be decoded and is read as absent: " + why);
 }

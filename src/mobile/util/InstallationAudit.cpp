@@ -33,7 +33,8 @@ std::string identifier(Get get) {
         if (!ids.isSupported()) return "";
         return get(ids).value_or("");
     } catch (const std::exception& e) {
-        runtime::Console::log(std::string("[InstallationAudit] no device identifier: ") + e.what());
+        runtime::Console::log("InstallationAudit",
+                              std::string("no device identifier: ") + e.what());
         return "";
     }
 }
@@ -130,24 +131,24 @@ void InstallationAudit::send() {
     net::HttpClient::instance().send(request, [this, alive](const net::HttpReply& reply) {
         if (alive.lock()) onReply(reply);
     });
-    runtime::Console::log("[InstallationAudit] tryToSendInstallationData: " + request.body);
+    runtime::Console::log("InstallationAudit", "tryToSendInstallationData: " + request.body);
 }
 
 void InstallationAudit::onReply(const net::HttpReply& reply) {
     requestInFlight_ = false;
     if (!reply.ok) {
-        runtime::Console::log("[InstallationAudit] onError: " + std::to_string(reply.errorId) +
-                              " " + reply.errorText);
+        runtime::Console::log("InstallationAudit",
+                              "onError: " + std::to_string(reply.errorId) + " " + reply.errorText);
         ++record_.attemptNumber;
         write();
         return;
     }
-    runtime::Console::log("[InstallationAudit] onComplete: " +
-                          runtime::Console::excerpt(reply.body));
+    runtime::Console::log("InstallationAudit",
+                          "onComplete: " + runtime::Console::excerpt(reply.body));
     const auto document = codec::parseOutsideJson(reply.body);
     if (!document || !document->is_object()) {
         ++record_.attemptNumber;
-        runtime::Console::log("[InstallationAudit] exception: the reply is not a JSON object");
+        runtime::Console::log("InstallationAudit", "exception: the reply is not a JSON object");
     } else if (auto success = document->find("success");
                success != document->end() && truthy(*success)) {
         record_.installDataSent = true;

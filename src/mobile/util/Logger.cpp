@@ -23,8 +23,8 @@ void Logger::write(bool flagged, const std::string& tag, const std::string& msg)
             ctx->call("logPrint", {flagged, std::string(kNativeTagPrefix) + tag, msg});
         } catch (const std::exception& e) {
             // A broken native log must never cost the console line.
-            runtime::Console::log(std::string("[Logger] the native log failed: ") + e.what());
+            runtime::Console::log("Logger", std::string("the native log failed: ") + e.what());
         }
     }
-    runtime::Console::log("[" + tag + "] " + msg);
+    runtime::Console::log(tag, msg);
 }

@@ -20,14 +20,13 @@ void PushWoosh::init() {
         runtime::Console::log("\n TOKEN: (received)");
     });
     push->addEventListener(PushNotifications::REGISTRATION_FAILED, [](display::Event& e) {
-        const auto* message = e.dataAs<std::string>();
+        const std::string message = PushNotifications::RegistrationFailed::read(e).value_or("");
         runtime::Console::log("error registering for push notifications" +
-                              std::string("\n TOKEN: ") + (message ? *message : std::string()) +
-                              " ");
+                              std::string("\n TOKEN: ") + message + " ");
     });
     push->addEventListener(PushNotifications::NOTIFICATION_RECEIVED, [](display::Event& e) {
         nlohmann::json params = nlohmann::json::object();
-        if (const auto* p = e.dataAs<PushNotifications::Parameters>()) {
+        if (const auto p = PushNotifications::NotificationReceived::read(e)) {
             for (const auto& [key, value] : *p) params[key] = value;
         }
         runtime::Console::log(

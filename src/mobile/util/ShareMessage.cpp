@@ -66,7 +66,7 @@ void ShareMessage::genericShare(const std::string& subject, const std::string& m
 void ShareMessage::onStatus(display::Event& event) {
     auto* status = dynamic_cast<extensions::StatusEvent*>(&event);
     if (!status) return;
-    runtime::Console::log("[ANE-ShareMessage] " + status->code + " \n\t" + status->level);
+    runtime::Console::log("ANE-ShareMessage", status->code + " \n\t" + status->level);
     if (status->code == "canceled") runtime::Console::log("[#SHARE]: Canceled");
     if (status->code == "sent") runtime::Console::log("[#SHARE]: Sent");
 }

@@ -18,3 +18,10 @@ template <class T>
 using Handlers = std::vector<Handler<T>>;
 
 }  // namespace di
+
+/// The handler name "Class.CONSTANT" of an event constant, written as the constant itself so that
+/// a misspelt class or constant fails to compile:
+///
+///     {DI_EVENT(GameEvent, GAME_PAUSE), &GameCombo::onGamePause}
+#define DI_EVENT(EventClass, CONSTANT) \
+    (static_cast<void>(EventClass::CONSTANT), #EventClass "." #CONSTANT)

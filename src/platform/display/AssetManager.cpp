@@ -75,7 +75,7 @@ std::string AssetManager::assetName(const std::filesystem::path& file) {
 }
 
 void AssetManager::log(const std::string& line) const {
-    if (verbose_) runtime::Console::log("[AssetManager] " + line);
+    if (verbose_) runtime::Console::log("AssetManager", line);
 }
 
 void AssetManager::enqueue(const std::filesystem::path& folderOrFile) {
@@ -162,21 +162,21 @@ void AssetManager::loadFile(Load& load, const std::filesystem::path& file) {
             textures_[name] = texture;
             log("added texture " + name);
         } else {
-            runtime::Console::log("[AssetManager] cannot read the picture " + file.string());
+            runtime::Console::log("AssetManager", "cannot read the picture " + file.string());
         }
     } else if (ext == ".wav" || ext == ".ogg" || ext == ".mp3") {
         if (!soundLoader_) {
-            runtime::Console::log("[AssetManager] no sound loader: skipping " + file.string());
+            runtime::Console::log("AssetManager", "no sound loader: skipping " + file.string());
         } else if (auto s = soundLoader_(file.string())) {
             sounds_[name] = std::move(s);
             log("added sound " + name);
         } else {
-            runtime::Console::log("[AssetManager] cannot read the sound " + file.string());
+            runtime::Console::log("AssetManager", "cannot read the sound " + file.string());
         }
     } else if (ext == ".xml" || ext == ".fnt") {
         std::optional<std::string> xml = readText(file);
         if (!xml) {
-            runtime::Console::log("[AssetManager] cannot read " + file.string());
+            runtime::Console::log("AssetManager", "cannot read " + file.string());
             return;
         }
         const std::string root = rootName(*xml);
@@ -204,8 +204,8 @@ void AssetManager::processAtlas(const Descriptor& d) {
     const std::string imageName = assetName(TextureAtlas::imagePathOf(d.xml));
     auto texture = findTexture(imageName);
     if (!texture) {
-        runtime::Console::log("[AssetManager] cannot make the atlas " + d.name + ": no picture " +
-                              imageName);
+        runtime::Console::log("AssetManager",
+                              "cannot make the atlas " + d.name + ": no picture " + imageName);
         return;
     }
     auto atlas = std::make_shared<TextureAtlas>(texture, d.xml);
@@ -219,13 +219,13 @@ void AssetManager::processFont(const Descriptor& d) {
     const std::string textureName = assetName(BitmapFont::pageFileOf(d.xml));
     auto texture = findTexture(textureName);
     if (!texture) {
-        runtime::Console::log("[AssetManager] cannot make the font " + d.name + ": no picture " +
-                              textureName);
+        runtime::Console::log("AssetManager",
+                              "cannot make the font " + d.name + ": no picture " + textureName);
         return;
     }
     auto font = std::make_shared<BitmapFont>(texture, d.xml);
     if (!font->valid()) {
-        runtime::Console::log("[AssetManager] the font descriptor " + d.name + " is not valid");
+        runtime::Console::log("AssetManager", "the font descriptor " + d.name + " is not valid");
         return;
     }
     TextField::registerBitmapFont(font, textureName);
@@ -244,7 +244,7 @@ std::shared_ptr<Texture> AssetManager::getTexture(const std::string& name) const
     auto texture = findTexture(name);
     // A misspelt name would otherwise be a picture that silently draws nothing.
     if (!texture && missesLogged_.insert(name).second)
-        runtime::Console::log("[AssetManager] no texture named \"" + name + "\"");
+        runtime::Console::log("AssetManager", "no texture named \"" + name + "\"");
     return texture;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace display {
 
@@ -70,4 +74,50 @@ private:
     bool immediateStopped_ = false;
 };
 
+/// The one typed definition of the value that events of one type carry, shared by the sender
+/// and every receiver. Declared next to the type constant it belongs to:
+///
+///     using ScoreChange = display::Payload<GameEvent, &GameEvent::SCORE_CHANGE, int>;
+///     dispatcher->dispatchEvent(GameEvent::ScoreChange::make(points));   // the sender
+///     const std::optional<int> points = GameEvent::ScoreChange::read(event);  // a receiver
+///
+/// read() gives nothing, never a throw, for an event of another type, one without data and one
+/// whose data is of another type.
+template <class E, const char* const* Type, class T>
+struct Payload {
+    using Value = T;
+
+    static const char* type() { return *Type; }
+
+    /// A new event of the type, with `value` as its data (bubbles false, as on the bus).
+    static E make(T value) { return E(*Type, false, std::any(std::move(value))); }
+
+    static std::optional<T> read(const Event& event) {
+        if (event.type() != *Type) return std::nullopt;
+        if (const T* value = event.dataAs<T>()) return *value;
+        return std::nullopt;
+    }
+};
+
+/// (constant name, type string) of an event class's constants, as the component container
+/// resolves handler names through it.
+using EventConstantTable = std::vector<std::pair<std::string_view, std::string_view>>;
+
 }  // namespace display
+
+// An event class's type constants written once, as a list macro that applies X to
+// (CONSTANT, "type") for each constant. Inside the class,
+//
+//     DISPLAY_EVENT_CONSTANTS(GAME_EVENT_TYPES)
+//
+// declares `static constexpr const char* CONSTANT = "type";` for each, and constants(), the
+// table of them in list order; DISPLAY_EVENT_CONSTANTS_ONLY declares the constants and no table.
+#define DISPLAY_EVENT_CONSTANT_DECL(NAME, TYPE) static constexpr const char* NAME = TYPE;
+#define DISPLAY_EVENT_CONSTANT_ENTRY(NAME, TYPE) {#NAME, TYPE},
+#define DISPLAY_EVENT_CONSTANTS_ONLY(LIST) LIST(DISPLAY_EVENT_CONSTANT_DECL)
+#define DISPLAY_EVENT_CONSTANTS(LIST)                                                         \
+    LIST(DISPLAY_EVENT_CONSTANT_DECL)                                                         \
+    static const ::display::EventConstantTable& constants() {                                 \
+        static const ::display::EventConstantTable table{LIST(DISPLAY_EVENT_CONSTANT_ENTRY)}; \
+        return table;                                                                         \
+    }

@@ -55,9 +55,13 @@ bool Painter::Frame::operator==(const Frame& o) const {
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (!commands[i].sameAs(o.commands[i])) return false;
     }
-    return std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) ==
-               0 &&
-           std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0;
+    // memcmp must not see the null data() of an empty vector, even with a length of zero.
+    const bool sameVertices =
+        vertices.empty() ||
+        std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
+    const bool sameIndices = indices.empty() || std::memcmp(indices.data(), o.indices.data(),
+                                                            indices.size() * sizeof(int)) == 0;
+    return sameVertices && sameIndices;
 }
 
 void Painter::beginFrame(std::uint32_t clearRgb) {

@@ -37,7 +37,7 @@ TTF_Font* openFont(const std::string& path, int sizePx, bool bold) {
     TTF_Font* font = TTF_OpenFont(path.c_str(), sizePx);
     if (!font && !f.reported[path]) {
         f.reported[path] = true;
-        runtime::Console::log("[SystemFont] cannot open " + path + ": " + TTF_GetError());
+        runtime::Console::log("SystemFont", "cannot open " + path + ": " + TTF_GetError());
     }
     if (font && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     f.open[key] = font;
@@ -59,8 +59,9 @@ std::string SystemFont::pathFor(const std::string& name) {
     return it == fonts().paths.end() ? fonts().defaultPath : it->second;
 }
 
-SDL_Surface* SystemFont::render(const std::string& name, int sizePx, bool bold,
-                                const std::string& text, int wrapPx, const std::string& hAlign) {
+runtime::UniqueSurface SystemFont::render(const std::string& name, int sizePx, bool bold,
+                                          const std::string& text, int wrapPx,
+                                          const std::string& hAlign) {
     if (text.empty() || sizePx <= 0) return nullptr;
     TTF_Font* font = openFont(pathFor(name), sizePx, bold);
     if (!font) return nullptr;
@@ -68,8 +69,8 @@ SDL_Surface* SystemFont::render(const std::string& name, int sizePx, bool bold,
                                   : hAlign == "right" ? TTF_WRAPPED_ALIGN_RIGHT
                                                       : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                          static_cast<Uint32>(std::max(0, wrapPx)));
+    return runtime::UniqueSurface(TTF_RenderUTF8_Blended_Wrapped(
+        font, text.c_str(), white, static_cast<Uint32>(std::max(0, wrapPx))));
 }
 
 }  // namespace display

@@ -2,7 +2,7 @@
 
 #include <string>
 
-struct SDL_Surface;
+#include "platform/runtime/SdlHandles.h"
 
 namespace display {
 
@@ -19,9 +19,10 @@ public:
 
     /// White text on transparent pixels, wrapped at `wrapPx` (0: no wrapping) with its lines
     /// aligned ("left", "center", "right"); null when the font cannot be opened or the text
-    /// is empty. The caller frees the surface.
-    static SDL_Surface* render(const std::string& name, int sizePx, bool bold,
-                               const std::string& text, int wrapPx, const std::string& hAlign);
+    /// is empty.
+    static runtime::UniqueSurface render(const std::string& name, int sizePx, bool bold,
+                                         const std::string& text, int wrapPx,
+                                         const std::string& hAlign);
 };
 
 }  // namespace display

@@ -95,9 +95,9 @@ void TextField::layoutSystem() {
     double size = fontSize_ > 0 ? fontSize_ : 12;
     const int wrapPx = static_cast<int>(std::floor(boxWidth_ * kTextScale));
     for (;;) {
-        runtime::UniqueSurface s(
+        runtime::UniqueSurface s =
             SystemFont::render(fontName_, static_cast<int>(std::lround(size * kTextScale)), bold_,
-                               text_, wrapPx, hAlign_));
+                               text_, wrapPx, hAlign_);
         if (!s) return;
         const double w = s->w / kTextScale;
         const double h = s->h / kTextScale;
@@ -107,7 +107,7 @@ void TextField::layoutSystem() {
             continue;
         }
         rendered_ =
-            std::make_shared<Texture>(std::make_shared<TextureSource>(s.release()), kTextScale);
+            std::make_shared<Texture>(std::make_shared<TextureSource>(std::move(s)), kTextScale);
         const double x = hAlign_ == "center"  ? (boxWidth_ - w) / 2
                          : hAlign_ == "right" ? boxWidth_ - w
                                               : 0.0;

@@ -23,10 +23,10 @@ std::shared_ptr<Texture> Texture::solid(int widthPx, int heightPx, unsigned rgba
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, double scale) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    runtime::UniqueSurface surface(IMG_Load(path.c_str()));
     if (!surface) return nullptr;
-    auto source = std::make_shared<TextureSource>(surface);
-    source->setReloader([path] { return IMG_Load(path.c_str()); });
+    auto source = std::make_shared<TextureSource>(std::move(surface));
+    source->setReloader([path] { return runtime::UniqueSurface(IMG_Load(path.c_str())); });
     return std::make_shared<Texture>(source, scale);
 }
 

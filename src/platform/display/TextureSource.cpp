@@ -13,7 +13,7 @@ std::uint64_t lastSerial = 0;
 
 }  // namespace
 
-TextureSource::TextureSource(SDL_Surface* surface) : surface_(surface) {
+TextureSource::TextureSource(runtime::UniqueSurface surface) : surface_(std::move(surface)) {
     if (surface_ && surface_->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -29,7 +29,7 @@ TextureSource::~TextureSource() {
 
 SDL_Surface* TextureSource::surface() const {
     if (!surface_ && reload_) {
-        runtime::UniqueSurface made(reload_());
+        runtime::UniqueSurface made = reload_();
         if (made && made->format->format != SDL_PIXELFORMAT_RGBA32) {
             made.reset(SDL_ConvertSurfaceFormat(made.get(), SDL_PIXELFORMAT_RGBA32, 0));
         }
@@ -39,14 +39,14 @@ SDL_Surface* TextureSource::surface() const {
 }
 
 std::shared_ptr<TextureSource> TextureSource::solid(int widthPx, int heightPx, unsigned rgba) {
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32);
+    runtime::UniqueSurface s(
+        SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32));
     if (s) {
-        SDL_FillRect(s, nullptr,
+        SDL_FillRect(s.get(), nullptr,
                      SDL_MapRGBA(s->format, (rgba >> 24) & 0xFF, (rgba >> 16) & 0xFF,
                                  (rgba >> 8) & 0xFF, rgba & 0xFF));
     }
-    return std::make_shared<TextureSource>(s);
+    return std::make_shared<TextureSource>(std::move(s));
 }
 
 unsigned TextureSource::pixel(int x, int y) const {

@@ -24,8 +24,8 @@ struct RenderContext {
 /// Colour-filtered variants are made from the pixels once per filter matrix and kept.
 class TextureSource {
 public:
-    /// Takes ownership of `surface`, converted to RGBA32 when it is in another format.
-    explicit TextureSource(SDL_Surface* surface);
+    /// Keeps `surface`, converted to RGBA32 when it is in another format.
+    explicit TextureSource(runtime::UniqueSurface surface);
     ~TextureSource();
     TextureSource(const TextureSource&) = delete;
     TextureSource& operator=(const TextureSource&) = delete;
@@ -41,7 +41,9 @@ public:
     /// How to make the pixels again (a picture file reads its file). A source that has one
     /// lets its pixels go once a GPU renderer holds them and makes them again only when asked
     /// for a filtered copy, a pixel, or an upload to another renderer.
-    void setReloader(std::function<SDL_Surface*()> reload) { reload_ = std::move(reload); }
+    void setReloader(std::function<runtime::UniqueSurface()> reload) {
+        reload_ = std::move(reload);
+    }
     /// Whether the CPU copy of the pixels is held now.
     bool holdsPixels() const { return surface_ != nullptr; }
     /// The RGBA of one pixel (0 outside).
@@ -75,7 +77,7 @@ private:
     void forgetTextures();
 
     mutable runtime::UniqueSurface surface_;
-    std::function<SDL_Surface*()> reload_;
+    std::function<runtime::UniqueSurface()> reload_;
     int width_ = 0;
     int height_ = 0;
     std::weak_ptr<RenderContext> context_;

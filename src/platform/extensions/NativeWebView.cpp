@@ -10,7 +10,7 @@ void NativeWebView::loadString(const std::string& html) {
     openedInBrowser_ = true;
     const std::string address = frameSource(html);
     if (address.empty()) {
-        runtime::Console::log("[WebView] the page frames no address: nothing to open");
+        runtime::Console::log("WebView", "the page frames no address: nothing to open");
         return;
     }
     runtime::Browser::open(address);

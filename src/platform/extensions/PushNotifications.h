@@ -1,10 +1,8 @@
 #pragma once
 
 // The push-notification service of the platform. The desktop has none: instance() is null
-// there, and tests install a recording one. The service reports on itself with
-// TOKEN_RECEIVED (data: the token, a std::string), REGISTRATION_FAILED (data: the error
-// message) and NOTIFICATION_RECEIVED (data: the notification's parameters, a
-// std::map<std::string, std::string>).
+// there, and tests install a recording one. The service reports on itself with the three
+// events below.
 
 #include <map>
 #include <memory>
@@ -24,6 +22,14 @@ public:
     static constexpr const char* REGISTRATION_FAILED = "pushRegistrationFailed";
     static constexpr const char* NOTIFICATION_RECEIVED = "pushNotificationReceived";
     using Parameters = std::map<std::string, std::string>;
+
+    /// The device's token.
+    using TokenReceived = display::Payload<display::Event, &TOKEN_RECEIVED, std::string>;
+    /// The error message.
+    using RegistrationFailed = display::Payload<display::Event, &REGISTRATION_FAILED, std::string>;
+    /// The notification's parameters.
+    using NotificationReceived =
+        display::Payload<display::Event, &NOTIFICATION_RECEIVED, Parameters>;
 
     virtual ~PushNotifications() = default;
 

@@ -49,18 +49,18 @@ bool Browser::isWebAddress(const std::string& url) {
 
 Browser::Outcome Browser::open(const std::string& url) {
     if (!isWebAddress(url)) {
-        Console::log("[Browser] a \"" + schemeOf(url) +
-                     ":\" link is not opened: only http and https links open here");
+        Console::log("Browser", "a \"" + schemeOf(url) +
+                                    ":\" link is not opened: only http and https links open here");
         return Outcome::Refused;
     }
     Launcher current = launcher();
     if (!current) {
-        Console::log("[Browser] no browser in this run: the link is not opened");
+        Console::log("Browser", "no browser in this run: the link is not opened");
         return Outcome::NoBrowser;
     }
     std::string error;
     if (!current(url, error)) {
-        Console::log("[Browser] the browser did not open: " + error);
+        Console::log("Browser", "the browser did not open: " + error);
         return Outcome::Failed;
     }
     return Outcome::Opened;

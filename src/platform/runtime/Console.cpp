@@ -23,6 +23,13 @@ void Console::log(std::string_view line) {
     std::fflush(stdout);
 }
 
+void Console::log(std::string_view tag, std::string_view text) {
+    std::string line;
+    line.reserve(tag.size() + text.size() + 3);
+    line.append("[").append(tag).append("] ").append(text);
+    log(line);
+}
+
 void Console::setSink(Sink s) {
     sink() = std::move(s);
 }

@@ -16,7 +16,11 @@ class Console {
 public:
     using Sink = std::function<void(std::string_view line)>;
 
+    /// Writes `line` as it stands: for lines whose marker is part of the text itself.
     static void log(std::string_view line);
+    /// Writes "[" + tag + "] " + text: the one place where a component's tag is put before
+    /// its line, so every tagged line of the program has the same shape.
+    static void log(std::string_view tag, std::string_view text);
 
     /// How much of an outside text (a reply body) a log line shows.
     static constexpr std::size_t kExcerptBytes = 200;

@@ -116,7 +116,7 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        Console::log(std::string("[Host] SDL cannot start: ") + SDL_GetError());
+        Console::log("Host", std::string("SDL cannot start: ") + SDL_GetError());
         return 1;
     }
     SdlSession session;
@@ -124,14 +124,14 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
                                          options.windowWidth, options.windowHeight,
                                          SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
-        Console::log(std::string("[Host] cannot open the window: ") + SDL_GetError());
+        Console::log("Host", std::string("cannot open the window: ") + SDL_GetError());
         return 1;
     }
     Uint32 flags = options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     UniqueRenderer renderer(SDL_CreateRenderer(window.get(), -1, flags));
     if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) {
-        Console::log(std::string("[Host] cannot create a renderer: ") + SDL_GetError());
+        Console::log("Host", std::string("cannot create a renderer: ") + SDL_GetError());
         return 1;
     }
     recordDeviceFacts(window.get(), renderer.get());
@@ -225,7 +225,7 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
         if (!running && !options.screenshotPath.empty()) {
             if (!changed && hooks.resend) enter([&] { hooks.resend(); });
             if (!saveScreenshot(renderer.get(), options.screenshotPath)) {
-                Console::log(std::string("[Host] cannot save the screenshot: ") + SDL_GetError());
+                Console::log("Host", std::string("cannot save the screenshot: ") + SDL_GetError());
             }
         }
         if (changed) {
@@ -270,7 +270,7 @@ int runDesktopHost(const HostOptions& options, const HostHooks& hooks) {
     if (hooks.stop) enter([&] { hooks.stop(); });
     if (endingError) std::rethrow_exception(endingError);
     if (options.headless && exitCode == 0 && ErrorPolicy::uncaughtCount() > uncaughtBefore) {
-        Console::log("[Host] ending with exit code 1 after an uncaught error");
+        Console::log("Host", "ending with exit code 1 after an uncaught error");
         exitCode = 1;
     }
     return exitCode;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/display/Texture.h"
+#include "platform/runtime/SdlHandles.h"
 #include "platform/runtime/Timeline.h"
 
 namespace runtime {
@@ -221,26 +222,28 @@ std::optional<BitmapData> ImageDecoder::decode(std::span<const std::uint8_t> byt
     // of bounds on a malformed frame of a few dozen bytes, and a downloaded picture must not be
     // able to crash the program. PNG and JPEG go to libpng and libjpeg.
     if (header->format == PictureFormat::Gif) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return std::nullopt;
-    // Only the decoder of the format the signature named: nothing else gets to guess.
-    SDL_Surface* loaded =
-        header->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
-    SDL_RWclose(rw);
+    UniqueSurface loaded;
+    {
+        UniqueRWops rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+        if (!rw) return std::nullopt;
+        // Only the decoder of the format the signature named: nothing else gets to guess.
+        loaded.reset(header->format == PictureFormat::Png ? IMG_LoadPNG_RW(rw.get())
+                                                          : IMG_LoadJPG_RW(rw.get()));
+    }
     if (!loaded) return std::nullopt;
     if (loaded->w <= 0 || loaded->h <= 0 || static_cast<std::uint32_t>(loaded->w) > limit ||
         static_cast<std::uint32_t>(loaded->h) > limit) {
-        SDL_FreeSurface(loaded);
         return std::nullopt;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    UniqueSurface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    loaded.reset();
     if (!argb) return std::nullopt;
     BitmapData out;
     out.width = argb->w;
     out.height = argb->h;
+    // The pixels are held by argb, so a failed allocation here frees them on the way out.
     out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
-    SDL_LockSurface(argb);
+    SDL_LockSurface(argb.get());
     for (int y = 0; y < out.height; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
@@ -248,8 +251,7 @@ std::optional<BitmapData> ImageDecoder::decode(std::span<const std::uint8_t> byt
         std::copy(row, row + out.width,
                   out.argb.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
     }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    SDL_UnlockSurface(argb.get());
     return out;
 }
 
@@ -286,19 +288,19 @@ std::shared_ptr<display::Texture> BitmapData::toTexture() const {
     if (width <= 0 || height <= 0 || argb.size() != static_cast<std::size_t>(width) * height) {
         return nullptr;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    UniqueSurface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
-    SDL_LockSurface(surface);
+    SDL_LockSurface(surface.get());
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
                                                      static_cast<std::size_t>(y) * surface->pitch);
         std::copy(argb.begin() + static_cast<std::ptrdiff_t>(y) * width,
                   argb.begin() + static_cast<std::ptrdiff_t>(y + 1) * width, row);
     }
-    SDL_UnlockSurface(surface);
-    return std::make_shared<display::Texture>(std::make_shared<display::TextureSource>(surface),
-                                              1.0);
+    SDL_UnlockSurface(surface.get());
+    return std::make_shared<display::Texture>(
+        std::make_shared<display::TextureSource>(std::move(surface)), 1.0);
 }
 
 }  // namespace runtime

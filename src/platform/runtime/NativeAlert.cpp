@@ -44,12 +44,12 @@ void NativeAlert::setAfterModal(std::function<void()> fn) {
 
 void NativeAlert::show(Request request) {
     if (!isSupported()) {
-        Console::log("[NativeAlert] native dialogs are not supported here");
+        Console::log("NativeAlert", "native dialogs are not supported here");
         return;
     }
     if (state().open) {
-        Console::log("[NativeAlert] a dialog is open already: \"" + request.title +
-                     "\" is not shown");
+        Console::log("NativeAlert",
+                     "a dialog is open already: \"" + request.title + "\" is not shown");
         return;
     }
     state().open = true;
@@ -108,7 +108,7 @@ NativeAlert::Presenter NativeAlert::sdlMessageBox(SDL_Window* parent, ShowMessag
         data.buttons = buttons.data();
         int pressed = -1;
         if (show(data, pressed) != 0) {
-            Console::log(std::string("[NativeAlert] cannot show the dialog: ") + SDL_GetError());
+            Console::log("NativeAlert", std::string("cannot show the dialog: ") + SDL_GetError());
             pressed = -1;
         }
         discardQueuedKeys();

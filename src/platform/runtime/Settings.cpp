@@ -27,15 +27,14 @@ void Settings::loadFile(const std::filesystem::path& file) {
     ReadResult read = Storage::loadPath(file);
     if (read.status == ReadStatus::Missing) return;
     if (!read.ok()) {
-        Console::log("[Settings] cannot read " + file.string() + ": " + read.error +
-                     "; no settings");
+        Console::log("Settings",
+                     "cannot read " + file.string() + ": " + read.error + "; no settings");
         return;
     }
     const auto json = codec::parseOutsideJson(
         std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()));
     if (!json || !json->is_object()) {
-        Console::log("[Settings] " + file.filename().string() +
-                     " is not a JSON object; no settings");
+        Console::log("Settings", file.filename().string() + " is not a JSON object; no settings");
         return;
     }
     for (const auto& [key, value] : json->items()) {
@@ -69,8 +68,8 @@ std::string Settings::host(const std::string& key) const {
             return value;
         }
     }
-    Console::log("[Settings] " + key +
-                 " is not a base address with http:// or https://; the service stays off");
+    Console::log("Settings",
+                 key + " is not a base address with http:// or https://; the service stays off");
     return {};
 }
 

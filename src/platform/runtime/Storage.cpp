@@ -22,7 +22,7 @@ constexpr const char* kOrganisation = "nuvaro";
 constexpr const char* kApplication = "mahjong";
 
 void logFailure(const std::string& what, const std::filesystem::path& path) {
-    Console::log("[Storage] " + what + " " + path.string() + ": " + std::strerror(errno));
+    Console::log("Storage", what + " " + path.string() + ": " + std::strerror(errno));
 }
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -172,7 +172,7 @@ ReadResult Storage::load(std::string_view name, std::size_t maxBytes) {
     auto path = pathOf(name);
     ReadResult result = loadPath(path, maxBytes);
     if (result.status == ReadStatus::Unreadable || result.status == ReadStatus::TooLarge) {
-        Console::log("[Storage] cannot read " + path.string() + ": " + result.error);
+        Console::log("Storage", "cannot read " + path.string() + ": " + result.error);
     }
     return result;
 }
@@ -231,7 +231,7 @@ std::optional<std::string> Storage::moveAside(std::string_view name) {
         if (std::filesystem::exists(target, ec)) continue;
         std::filesystem::rename(path, target, ec);
         if (ec) {
-            Console::log("[Storage] cannot move aside " + path.string() + ": " + ec.message());
+            Console::log("Storage", "cannot move aside " + path.string() + ": " + ec.message());
             return std::nullopt;
         }
         return aside;

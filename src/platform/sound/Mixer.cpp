@@ -12,16 +12,14 @@ namespace sound {
 
 namespace {
 
+constexpr std::string_view kLogTag = "Sound";
+
 constexpr int kEffectsGroup = 1;
 constexpr int kChunkSamples = 1024;
 
 bool gOpen = false;
 std::uint64_t gNextSerial = 1;
 std::array<std::uint64_t, Mixer::CHANNELS> gOwners{};
-
-void log(const std::string& line) {
-    runtime::Console::log("[Sound] " + line);
-}
 
 /// What the ALSA library prints on its own when it finds no card (several lines a start).
 extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -59,11 +57,11 @@ bool Mixer::open() {
     silenceAlsa();
     SDL_ClearError();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log(std::string("no audio: ") + SDL_GetError());
+        runtime::Console::log(kLogTag, std::string("no audio: ") + SDL_GetError());
         return false;
     }
     if (Mix_OpenAudio(OUTPUT_RATE, MIX_DEFAULT_FORMAT, 2, kChunkSamples) != 0) {
-        log(std::string("no audio device: ") + Mix_GetError());
+        runtime::Console::log(kLogTag, std::string("no audio device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

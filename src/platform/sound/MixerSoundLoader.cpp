@@ -12,7 +12,7 @@ namespace sound {
 namespace {
 
 void logFailure(const std::string& path, const char* error) {
-    runtime::Console::log("[Sound] cannot read " + path + ": " + error);
+    runtime::Console::log("Sound", "cannot read " + path + ": " + error);
 }
 
 double lengthMs(std::uint32_t bytes, int rate, Uint16 format, int channels) {

@@ -86,9 +86,9 @@ namespace {
 struct AdAndPromoListener {
     std::vector<std::string> heard;
     static di::Handlers<AdAndPromoListener> eventHandlers() {
-        return {{"AdEvent.HIDE_ALL", &AdAndPromoListener::on},
-                {"AdEvent.BANNER_VISIBLE", &AdAndPromoListener::on},
-                {"CrosspromotionEvent.CLOSED", &AdAndPromoListener::on}};
+        return {{DI_EVENT(AdEvent, HIDE_ALL), &AdAndPromoListener::on},
+                {DI_EVENT(AdEvent, BANNER_VISIBLE), &AdAndPromoListener::on},
+                {DI_EVENT(CrosspromotionEvent, CLOSED), &AdAndPromoListener::on}};
     }
     void on(display::Event& event) { heard.push_back(event.type()); }
 };
@@ -280,7 +280,7 @@ TEST_F(WiringTest, TheGameServiceControllersHearTheRankingButtonAndTheWins) {
     ASSERT_NE(google, nullptr);
     EXPECT_EQ(google->playerInfo.get(), static_cast<PlayerInfo*>(stores.playerInfo.get()));
     container->dispatcher()->dispatchEventWith(MenuEvent::OPEN_GAME_CENTER);
-    container->dispatcher()->dispatchEventWith(GameEvent::SUBMIT_SCORE, false, std::any(900.0));
+    container->dispatcher()->dispatchEvent(GameEvent::SubmitScore::make(900.0));
     testsupport::Services::install<extensions::GameServices>(nullptr);
     testsupport::PlatformState::setSettings({});
     EXPECT_EQ(service->scores, (std::vector<std::pair<std::string, int>>{{"board-easy", 900}}));
@@ -293,7 +293,7 @@ TEST_F(WiringTest, TheBackKeyOnTheStartUpHomeScreenAsksToLeave) {
     testsupport::PlatformState::resetAppExit();
     auto container = boot();
     // The start-up root sends on itself.
-    root.dispatchEvent(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME, false, true));
+    root.dispatchEvent(ScreenNavigationEvent::NavigateToHome::make(true));
     ASSERT_EQ(layer->numChildren(), 1);
     EXPECT_NE(std::dynamic_pointer_cast<HomeView>(layer->getChildAt(0)), nullptr);
 
@@ -330,7 +330,7 @@ TEST_F(WiringTest, BackWithTheCampaignUpClosesItAndAsksToLeave) {
     std::vector<std::string> heard;
     container->dispatcher()->addEventListener(
         CrosspromotionEvent::CLOSED, [&](display::Event& e) { heard.push_back(e.type()); });
-    root.dispatchEvent(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME, false, true));
+    root.dispatchEvent(ScreenNavigationEvent::NavigateToHome::make(true));
     // The home mediator asks for the campaign as its view is added (its own tests show it).
     auto promo = container->getBean<Crosspromotion>();
     promo->showPromotion();

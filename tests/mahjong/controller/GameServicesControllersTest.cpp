@@ -87,21 +87,24 @@ TEST_F(GameServicesTest, AWinSubmitsTheScoreCutToAnIntegerToItsDifficultysBoard)
     auto c = ready();
     service->signedIn = true;
     player->setSelectedDifficulty(2);
-    GameEvent win(GameEvent::SUBMIT_SCORE, false, std::any(12345.7));
+    GameEvent win = GameEvent::SubmitScore::make(12345.7);
     c->onSubmitScore(win);
     ASSERT_EQ(service->scores.size(), 1u);
     EXPECT_EQ(service->scores[0], (std::pair<std::string, int>{"board-medium", 12345}));
     EXPECT_TRUE(console.contains("[GPG] Submitting score of 12345 to leaderboard id board-medium"));
 }
 
+// The score travels as a double and is cut to a 32-bit integer; data of any other type (an
+// int included) is no score at all.
 TEST_F(GameServicesTest, ScoresOfEveryKindOfData) {
     struct Case {
         std::any data;
         int score;
     };
     for (const Case& c :
-         {Case{std::any(7), 7}, Case{std::any(-3.9), -3}, Case{std::any(), 0},
-          Case{std::any(std::string("12")), 0}, Case{std::any(4294967296.0 + 5), 5}}) {
+         {Case{std::any(7.0), 7}, Case{std::any(-3.9), -3}, Case{std::any(), 0},
+          Case{std::any(7), 0}, Case{std::any(7.0f), 0}, Case{std::any(std::string("12")), 0},
+          Case{std::any(4294967296.0 + 5), 5}}) {
         GameEvent e(GameEvent::SUBMIT_SCORE, false, c.data);
         EXPECT_EQ(GoogleGamesController::scoreOf(e), c.score);
     }

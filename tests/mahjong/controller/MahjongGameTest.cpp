@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -160,10 +161,14 @@ struct Components {
         }
         return nullptr;
     }
-    int lastScore() const {
-        const Received* e = last(GameEvent::SCORE_CHANGE);
-        return e ? std::any_cast<int>(e->data) : -1;
+    /// The value of the last event of P's type, read through P; none without such an event.
+    template <class P>
+    std::optional<typename P::Value> lastValue() const {
+        const Received* e = last(P::type());
+        if (!e) return std::nullopt;
+        return P::read(display::Event(e->type, false, e->data));
     }
+    int lastScore() const { return lastValue<GameEvent::ScoreChange>().value_or(-1); }
 
     /// The next pair in deal order: the deal took its pairs off the full board one after the
     /// other, so taking them in the same order always finds both pieces free.
@@ -346,7 +351,7 @@ TEST_F(MahjongGameTest, StartMatchAnnouncesAtOnceAndContinueMatchAfterAQuarterSe
     EXPECT_EQ(reopened->count(GameEvent::GAME_STARTED), 0);
     step(1);
     ASSERT_EQ(reopened->count(GameEvent::GAME_STARTED), 1);
-    EXPECT_TRUE(std::any_cast<bool>(reopened->last(GameEvent::GAME_STARTED)->data));
+    EXPECT_EQ(reopened->lastValue<GameEvent::GameStarted>(), std::optional<bool>(true));
 }
 
 TEST_F(MahjongGameTest, AContinueReplacedBeforeItsStartIsDropped) {
@@ -403,7 +408,8 @@ TEST_F(MahjongGameTest, AWholeMatchPlayedInDealOrder) {
         previous = c->game->points();
     });
     c->bus->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](display::Event& e) {
-        if (auto v = e.dataAs<unsigned>(); v && *v > 1) doublings.push_back(*v);
+        const unsigned v = GameEvent::ComboMultiplierChanged::read(e).value_or(0);
+        if (v > 1) doublings.push_back(v);
     });
     int pair = 0;
     int freezeAtPair = -1;
@@ -440,11 +446,11 @@ TEST_F(MahjongGameTest, AWholeMatchPlayedInDealOrder) {
     EXPECT_EQ(c->count(GameEvent::GAME_FINISHED), 0);
     step(200);
     ASSERT_EQ(c->count(GameEvent::GAME_FINISHED), 1);
-    const auto result = std::any_cast<GameFinishedData>(c->last(GameEvent::GAME_FINISHED)->data);
+    const auto result = c->lastValue<GameEvent::GameFinished>().value();
     EXPECT_EQ(result.points, 980);
     EXPECT_EQ(result.bonus, bonus);
     ASSERT_EQ(c->count(GameEvent::FINAL_SCORE), 1);
-    const auto score = std::any_cast<FinalScoreData>(c->last(GameEvent::FINAL_SCORE)->data);
+    const auto score = c->lastValue<GameEvent::FinalScore>().value();
     EXPECT_EQ(score.stars, barAtEnd > 0.66 ? 3 : barAtEnd > 0.33 ? 2 : 1);
     EXPECT_EQ(score.points, 980);
     EXPECT_EQ(c->timer->timeLeft(), 1);
@@ -615,7 +621,7 @@ TEST_F(MahjongGameTest, TheBonusIsHalfTheBarTimesThePointsTruncated) {
         c->timer->setTimeLeft(bar);
         step(900);
         ASSERT_EQ(c->count(GameEvent::GAME_FINISHED), 1);
-        const auto result = std::any_cast<GameFinishedData>(c->last(GameEvent::GAME_FINISHED)->data);
+        const auto result = c->lastValue<GameEvent::GameFinished>().value();
         EXPECT_EQ(result.bonus, bonus);
         EXPECT_EQ(c->player->getLevelScore(3, level), points + bonus);
     }
@@ -667,7 +673,7 @@ TEST_F(MahjongGameTest, AChainBreaksAfterFiveSecondsWithoutAPair) {
     c->events.clear();
     step(5000);
     ASSERT_EQ(c->count(GameEvent::COMBO_MULTIPLIER_CHANGED), 1);
-    EXPECT_EQ(std::any_cast<unsigned>(c->last(GameEvent::COMBO_MULTIPLIER_CHANGED)->data), 1u);
+    EXPECT_EQ(c->lastValue<GameEvent::ComboMultiplierChanged>(), std::optional<unsigned>(1u));
     EXPECT_EQ(c->combo->countToStartCombo(), 0);
     step(5000);
     EXPECT_EQ(c->count(GameEvent::COMBO_MULTIPLIER_CHANGED), 2);
@@ -741,12 +747,9 @@ TEST_F(MahjongGameTest, AFreezeLastsFiveSecondsAndAPauseHoldsItUntilAWholeDelayA
 TEST_F(MahjongGameTest, TheEndOfAMatchUnfreezesTheBarForGood) {
     auto c = started();
     c->events.clear();
-    c->bus->dispatchEvent(GameEvent(GameEvent::GAME_FINISHED, false,
-                                    std::any(GameFinishedData{100, 5})));
-    const Received* unfreeze = c->last(GameEvent::UNFREEZE_TIME);
-    ASSERT_NE(unfreeze, nullptr);
-    ASSERT_NE(std::any_cast<bool>(&unfreeze->data), nullptr);
-    EXPECT_TRUE(std::any_cast<bool>(unfreeze->data));
+    c->bus->dispatchEvent(GameEvent::GameFinished::make({100, 5}));
+    ASSERT_NE(c->last(GameEvent::UNFREEZE_TIME), nullptr);
+    EXPECT_EQ(c->lastValue<GameEvent::UnfreezeTime>(), std::optional<bool>(true));
 }
 
 TEST_F(MahjongGameTest, UnfreezingStartsTheBarAgain) {
@@ -840,9 +843,9 @@ TEST_F(MahjongGameTest, TimeBarLimitsAndStars) {
         SCOPED_TRACE(bar);
         auto m = started();
         m->timer->setTimeLeft(bar);
-        GameEvent finished(GameEvent::GAME_FINISHED, false, std::any(GameFinishedData{100, 5}));
+        GameEvent finished = GameEvent::GameFinished::make({100, 5});
         m->bus->dispatchEvent(finished);
-        const auto score = std::any_cast<FinalScoreData>(m->last(GameEvent::FINAL_SCORE)->data);
+        const auto score = m->lastValue<GameEvent::FinalScore>().value();
         EXPECT_EQ(score.stars, expected);
         EXPECT_EQ(score.points, 100);
         EXPECT_EQ(score.bonus, 5);

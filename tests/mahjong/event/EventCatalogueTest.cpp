@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -117,20 +118,18 @@ TEST(EventCatalogue, ResolvesKnownNamesAndRejectsOthers) {
 
 TEST(EventCatalogue, EventCarriesItsRecordToAListenerOfTheTypeString) {
     display::EventDispatcher bus;
-    const GameFinishedData* seen = nullptr;
+    std::optional<GameFinishedData> seen;
     bool bubbles = true;
     bus.addEventListener("gameFinished", [&](display::Event& e) {
-        seen = e.dataAs<GameFinishedData>();
+        seen = GameEvent::GameFinished::read(e);
         bubbles = e.bubbles();
         EXPECT_EQ(e.dataAs<FinalScoreData>(), nullptr);
-        if (seen) {
-            EXPECT_EQ(seen->points, 1200);
-            EXPECT_EQ(seen->bonus, 300);
-        }
     });
-    GameEvent event(GameEvent::GAME_FINISHED, false, GameFinishedData{1200, 300});
+    GameEvent event = GameEvent::GameFinished::make({1200, 300});
     bus.dispatchEvent(event);
-    EXPECT_NE(seen, nullptr);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->points, 1200);
+    EXPECT_EQ(seen->bonus, 300);
     EXPECT_FALSE(bubbles);
     EXPECT_FALSE(PlayerInfoEvent(PlayerInfoEvent::LEVEL_INFO_UPDATE).hasData());
 }

@@ -153,7 +153,7 @@ TEST_F(GameAdsFlowTest, TheEndPopupsMediumRectangleKeepsTheAdLayerHidden) {
     ASSERT_TRUE(layer->visible());
 
     const std::size_t destroyed = ext().count("destroyMediumRect");
-    send(GameEvent(GameEvent::GAME_FINISHED, false, GameFinishedData{500, 300}));
+    send(GameEvent::GameFinished::make({500, 300}));
     // From the threshold on, the game screen switches the in-game fullscreen on and destroys
     // the rectangle's ad; the controller keeps the handle, and the popup still shows it.
     EXPECT_EQ(ext().count("destroyMediumRect"), destroyed + 1);

@@ -487,9 +487,31 @@ TEST_F(GameMediatorTest, ThePauseButtonStopsTheClocksAndAsksForTheMenu) {
 
 TEST_F(GameMediatorTest, TheScoreShowsNegativePointsWithAMinusSign) {
     resume(kBoard);
-    GameEvent event(GameEvent::SCORE_CHANGE, false, -20);
-    container->dispatcher()->dispatchEvent(event);
+    container->dispatcher()->dispatchEvent(GameEvent::ScoreChange::make(-20));
     EXPECT_EQ(view->score()->text(), "-20");
+}
+
+// A value of another type than its event's own is read as no value: the screen falls back as
+// for none, and nothing throws.
+TEST_F(GameMediatorTest, PayloadsOfAWrongTypeAreReadAsAbsent) {
+    resume(kBoard);
+    auto& bus = *container->dispatcher();
+    bus.dispatchEvent(GameEvent::ComboMultiplierChanged::make(4u));
+    ASSERT_TRUE(view->combo()->visible());
+    bus.dispatchEvent(GameEvent(GameEvent::COMBO_MULTIPLIER_CHANGED, false, 4));  // an int
+    EXPECT_FALSE(view->combo()->visible());
+
+    bus.dispatchEvent(GameEvent::ScoreChange::make(120));
+    ASSERT_EQ(view->score()->text(), "120");
+    bus.dispatchEvent(GameEvent(GameEvent::SCORE_CHANGE, false, 120.0));  // a double
+    EXPECT_EQ(view->score()->text(), "0");
+
+    const auto tiles = view->tiles();
+    EXPECT_NO_THROW(
+        bus.dispatchEvent(GameEvent(GameEvent::PAIR_REMOVED, false, std::string("a pair"))));
+    EXPECT_NO_THROW(
+        bus.dispatchEvent(PlayerInfoEvent(PlayerInfoEvent::TILE_TYPE_CHANGED, false, 3)));
+    EXPECT_EQ(view->tiles(), tiles);
 }
 
 TEST_F(GameMediatorTest, NoMovesBlocksTheBoardUntilTheShuffleRedrawsIt) {
@@ -528,10 +550,11 @@ TEST_F(GameMediatorTest, TheMatchEndAsksForThePopupAndSendsTheLeaderboardScore) 
         mahjong->setHighlight(c.highlight);
         double submitted = -1;
         auto id = container->dispatcher()->addEventListener(
-            GameEvent::SUBMIT_SCORE, [&](display::Event& e) { submitted = *e.dataAs<double>(); });
+            GameEvent::SUBMIT_SCORE,
+            [&](display::Event& e) { submitted = GameEvent::SubmitScore::read(e).value_or(-1); });
         record({ScreenNavigationEvent::NAVIGATE_TO_POPUP_WIN, GameEvent::SUBMIT_SCORE,
                 GameEvent::CHANGE_HIGHLIGHT_TILES});
-        GameEvent event(GameEvent::GAME_FINISHED, false, GameFinishedData{c.points, 0});
+        GameEvent event = GameEvent::GameFinished::make({c.points, 0});
         container->dispatcher()->dispatchEvent(event);
         container->dispatcher()->removeEventListener(GameEvent::SUBMIT_SCORE, id);
         EXPECT_DOUBLE_EQ(submitted, c.expected);
@@ -588,9 +611,7 @@ TEST_F(GameMediatorTest, ATileSetChangeSwapsTheAtlasAndRedrawsTheTiles) {
     const auto oldTexture = tile(R)->texture();
     // Only the new set's atlas holds the faces from now on.
     for (int face = 1; face <= 42; ++face) assets.removeTexture(Tile::textureNameFor(face - 1));
-    PlayerInfoEvent change(PlayerInfoEvent::TILE_TYPE_CHANGED, false,
-                           std::any(TileTypeChangedData{0, 2}));
-    container->dispatcher()->dispatchEvent(change);
+    container->dispatcher()->dispatchEvent(PlayerInfoEvent::TileTypeChanged::make({0, 2}));
     EXPECT_EQ(assets.getTextureAtlas("Mahjong_iPhone_Tiles"), nullptr);
     for (int i = 0; i < 100 && !assets.getTextureAtlas("Mahjong_iPhone_Tiles3"); ++i) runFor(0.1);
     ASSERT_NE(assets.getTextureAtlas("Mahjong_iPhone_Tiles3"), nullptr);
@@ -610,7 +631,7 @@ TEST_F(GameMediatorTest, TheMatchEndSwitchesTheInGameFullscreenOnFromTheThreshol
         adMediator->levelsToEnableFullscreen = c.threshold;
         ads->switched.clear();
         resume(kBoard);
-        GameEvent event(GameEvent::GAME_FINISHED, false, GameFinishedData{100, 0});
+        GameEvent event = GameEvent::GameFinished::make({100, 0});
         container->dispatcher()->dispatchEvent(event);
         EXPECT_EQ(ads->switched, c.switched);
         container->viewRemoved(view);
@@ -693,12 +714,10 @@ TEST_F(GameMediatorTest, AStartIsReportedAsAScreenWithItsDifficultyAndLevel) {
 TEST_F(GameMediatorTest, TheComboMultiplierReachesTheViewThroughTheBus) {
     resume(kBoard);
     EXPECT_FALSE(view->combo()->visible());
-    container->dispatcher()->dispatchEvent(
-        GameEvent(GameEvent::COMBO_MULTIPLIER_CHANGED, false, 4u));
+    container->dispatcher()->dispatchEvent(GameEvent::ComboMultiplierChanged::make(4u));
     EXPECT_TRUE(view->combo()->visible());
     EXPECT_EQ(view->combo()->text(), " 4");
-    container->dispatcher()->dispatchEvent(
-        GameEvent(GameEvent::COMBO_MULTIPLIER_CHANGED, false, 1u));
+    container->dispatcher()->dispatchEvent(GameEvent::ComboMultiplierChanged::make(1u));
     EXPECT_FALSE(view->combo()->visible());
 }
 
@@ -706,7 +725,7 @@ TEST_F(GameMediatorTest, ThePauseButtonsPauseSaysItCameFromThePlayer) {
     resume(kBoard);
     std::vector<bool> data;
     container->dispatcher()->addEventListener(GameEvent::GAME_PAUSE, [&](display::Event& e) {
-        data.push_back(e.dataAs<bool>() && *e.dataAs<bool>());
+        data.push_back(GameEvent::GamePause::read(e).value_or(false));
     });
     tapButton(view->pauseBtn());
     EXPECT_EQ(data, std::vector<bool>{true});

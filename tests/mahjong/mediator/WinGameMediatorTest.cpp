@@ -33,9 +33,9 @@ public:
         return loaded;
     }
     void hideMediumRect() override { log_.push_back("ads:hideMediumRect"); }
-    void setMediumRectPosition(int x, int y, const std::string& position) override {
+    void setMediumRectPosition(int x, int y, std::optional<BannerPosition> position) override {
         log_.push_back("ads:position " + std::to_string(x) + " " + std::to_string(y) + " " +
-                       position);
+                       (position ? std::string(toString(*position)) : std::string()));
     }
     void showStartMatchFullbannerSP() override { log_.push_back("ads:matchStart"); }
     void showEndMatchFullbannerSP() override { log_.push_back("ads:matchEnd"); }
@@ -78,7 +78,7 @@ protected:
     /// The match is won: the popup comes up and the time bar reports the final score.
     std::shared_ptr<WinGameView> win(int stars, int points = 600, int bonus = 400) {
         send(Nav(Nav::NAVIGATE_TO_POPUP_WIN));
-        send(GameEvent(GameEvent::FINAL_SCORE, false, FinalScoreData{stars, points, bonus}));
+        send(GameEvent::FinalScore::make({stars, points, bonus}));
         return mediator->view();
     }
 
@@ -109,8 +109,9 @@ TEST_F(WinGameMediatorTest, TheStarsPopWithTheirSoundsAfterTheWait) {
         container->dispatcher()->addEventListener(
             GameEvent::TIME_BAR_FINISH_BONUS, [&](display::Event& e) {
                 bonusAt.push_back(runtime::Timeline::instance().nowMs() - start);
-                ASSERT_NE(e.dataAs<double>(), nullptr);
-                EXPECT_DOUBLE_EQ(*e.dataAs<double>(), 2);
+                const auto seconds = GameEvent::TimeBarFinishBonus::read(e);
+                ASSERT_TRUE(seconds.has_value());
+                EXPECT_DOUBLE_EQ(*seconds, 2);
             });
         auto view = win(c.stars);
         ASSERT_NE(view, nullptr);
@@ -144,7 +145,7 @@ TEST_F(WinGameMediatorTest, OnlyMoreStarsReplaceTheStoredOnes) {
     for (const Case& c : {Case{3, 2, 3}, Case{1, 2, 2}, Case{0, 1, 1}, Case{2, 3, 3}}) {
         startMatch(1, ++level);
         if (c.stored > 0) playerInfo->setLevelStars(1, level, c.stored);
-        send(GameEvent(GameEvent::FINAL_SCORE, false, FinalScoreData{c.won, 100, 50}));
+        send(GameEvent::FinalScore::make({c.won, 100, 50}));
         EXPECT_EQ(playerInfo->getLevelStars(1, level), c.kept) << c.stored << " " << c.won;
         runFor(2);
     }

@@ -21,8 +21,8 @@ using testsupport::AdsFixture;
 class AdTimingTest : public AdsFixture {
 protected:
     SmartAdController& make(std::shared_ptr<SmartAdModel> model) {
-        controller =
-            std::make_unique<SmartAdController>("APP", std::move(model), "banner", "bottomCenter");
+        controller = std::make_unique<SmartAdController>("APP", std::move(model), AdSize::BANNER,
+                                                         BannerPosition::BOTTOM_CENTER);
         runtime::Timeline::instance().advance(1);
         return *controller;
     }
@@ -270,12 +270,13 @@ TEST_F(AdTimingTest, MediumRectShowsAfterItsDelayOnTheFrameClock) {
 TEST_F(AdTimingTest, MediumRectPositionSetBeforeTheConfigurationIsKept) {
     auto m = std::make_shared<SmartAdModel>();
     m->mediumRectTags = {"m"};
-    controller = std::make_unique<SmartAdController>("APP", m, "banner", "bottomCenter");
+    controller = std::make_unique<SmartAdController>("APP", m, AdSize::BANNER,
+                                                     BannerPosition::BOTTOM_CENTER);
     controller->setMediumRectPosition(-4, -15, BannerPosition::BOTTOM_RIGHT);
     runtime::Timeline::instance().advance(1);
     ASSERT_TRUE(controller->mediumRect());
     EXPECT_EQ(arg<std::string>(ext().callsOf("setPositionForMediumRect").at(0), 1), "bottomRight");
-    controller->setMediumRectPosition(3, 4, "");
+    controller->setMediumRectPosition(3, 4, std::nullopt);
     EXPECT_EQ(ext().count("setPositionForMediumRect"), 1u);
     EXPECT_EQ(arg<int>(ext().callsOf("setOffsetForMediumRect").back(), 2), 4);
 }

@@ -150,4 +150,56 @@ TEST_F(RuderArIerviceTest, ACacheThatHoldsNoModelCountsAsNone) {
     EXPECT_EQ(RuderArIervice::readCache(), nullptr);
 }
 
+TEST_F(RuderArIerviceTest, TheCacheKeepsTheFullscreenSizesAsTheirTexts) {
+    SmartAdModel model;
+    model.fullBannerSize = FullbannerSize::SIZE_300x250;
+    model.matchStartInterstitialSizeSP = FullbannerSize::INTERSTITIAL;
+    model.matchEndInterstitialSizeSP = FullbannerSize::SIZE_300x250_STRETCHED;
+    RuderArIervice::writeCache(model);
+    auto cached = RuderArIervice::readCache();
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->fullBannerSize, FullbannerSize::SIZE_300x250);
+    EXPECT_EQ(cached->matchStartInterstitialSizeSP, FullbannerSize::INTERSTITIAL);
+    EXPECT_EQ(cached->matchEndInterstitialSizeSP, FullbannerSize::SIZE_300x250_STRETCHED);
+    EXPECT_EQ(cached->matchStartInterstitialSizeMP, std::nullopt);
+
+    // What is stored is the text itself, as earlier runs wrote it.
+    const amf::Value stored = amf::toValue(model);
+    ASSERT_EQ(stored.type(), amf::Value::Type::Object);
+    const amf::Value* size = stored.asObject()->get("fullBannerSize");
+    ASSERT_TRUE(size && size->isString());
+    EXPECT_EQ(size->asString(), "SIZE_300_x_250");
+}
+
+TEST_F(RuderArIerviceTest, ACachedSizeOfAnUnknownTextReadsAsNoneAndTheRestHolds) {
+    SmartAdModel model;
+    model.version = 7;
+    model.fullBannerSize = FullbannerSize::SIZE_300x250;
+    model.matchEndInterstitialSizeSP = FullbannerSize::INTERSTITIAL;
+    amf::ClassRegistry::instance().registerClass<SmartAdModel>();
+    amf::Value value = amf::toValue(model);
+    SharedObjectStore store(RuderArIervice::STORE_NAME);
+    const auto cacheWith = [&](const amf::Value& size) {
+        value.asObject()->set("fullBannerSize", size);
+        auto bytes = std::make_shared<amf::ByteArray>();
+        bytes->bytes = amf::encode(value);
+        store.writeObject(RuderArIervice::STORE_KEY, amf::Value(bytes));
+        return RuderArIervice::readCache();
+    };
+
+    // A text no size has: that placement is not made, as when the text reached the factory.
+    for (const char* text : {"SIZE_999", "", "interstitial"}) {
+        auto cached = cacheWith(amf::Value(std::string(text)));
+        ASSERT_TRUE(cached) << '"' << text << '"';
+        EXPECT_EQ(cached->fullBannerSize, std::nullopt) << '"' << text << '"';
+        EXPECT_EQ(cached->version, 7);
+        EXPECT_EQ(cached->matchEndInterstitialSizeSP, FullbannerSize::INTERSTITIAL);
+    }
+    auto known = cacheWith(amf::Value(std::string("SIZE_300_x_250_STRETCHED")));
+    ASSERT_TRUE(known);
+    EXPECT_EQ(known->fullBannerSize, FullbannerSize::SIZE_300x250_STRETCHED);
+    // A value that is no text at all spoils the record, as for every text member.
+    EXPECT_EQ(cacheWith(amf::Value(3.0)), nullptr);
+}
+
 }  // namespace

@@ -23,8 +23,8 @@ protected:
     /// A controller whose configuration is `model` (delivered as the fallback, since no server
     /// is set), applied after the first step of the timeline.
     SmartAdController& make(std::shared_ptr<SmartAdModel> model, bool apply = true) {
-        controller =
-            std::make_unique<SmartAdController>("APP", std::move(model), "banner", "bottomCenter");
+        controller = std::make_unique<SmartAdController>("APP", std::move(model), AdSize::BANNER,
+                                                         BannerPosition::BOTTOM_CENTER);
         controller->addEventListener(display::Event::COMPLETE,
                                      [this](display::Event&) { ++completes; });
         if (apply) runtime::Timeline::instance().advance(1);
@@ -132,14 +132,14 @@ TEST_F(SmartAdControllerTest, MatchPlacementKindsBySize) {
     m->matchEndInterstitialTagsSP = {"e"};
     m->matchEndInterstitialSizeSP = FullbannerSize::INTERSTITIAL;
     m->matchStartInterstitialTagsMP = {"x"};
-    m->matchStartInterstitialSizeMP = std::string("ODD");
+    m->matchStartInterstitialSizeMP = std::nullopt;  // no size the extension has an ad of
     make(m);
     const auto full = ext().callsOf("createFullscreenAd");
     ASSERT_EQ(full.size(), 1u);
     EXPECT_FALSE(arg<bool>(full[0], 3)) << "not stretched";
     EXPECT_EQ(arg<int>(full[0], 2), 2147483647);
     EXPECT_EQ(ext().callsOf("createInterstitial").size(), 1u);
-    EXPECT_FALSE(controller->matchStartFullbannerMP()) << "an unknown size gives no placement";
+    EXPECT_FALSE(controller->matchStartFullbannerMP()) << "no size gives no placement";
     EXPECT_EQ(completes, 1);
 }
 
@@ -168,7 +168,8 @@ TEST_F(SmartAdControllerTest, ShowRuleDrawsAgainstTheProbability) {
 
 TEST_F(SmartAdControllerTest, FullbannerEnabledSwitchesTheInGamePlacement) {
     auto m = fullscreenModel("TOTAL_ITERATIONS", 5, false);
-    controller = std::make_unique<SmartAdController>("APP", m, "banner", "bottomCenter");
+    controller = std::make_unique<SmartAdController>("APP", m, AdSize::BANNER,
+                                                     BannerPosition::BOTTOM_CENTER);
     controller->setFullbannerEnabled(false);
     runtime::Timeline::instance().advance(1);
     EXPECT_FALSE(controller->fullbanner());
@@ -186,8 +187,9 @@ TEST_F(SmartAdControllerTest, FullbannerEnabledSwitchesTheInGamePlacement) {
 
 TEST_F(SmartAdControllerTest, FullBannerEnabledIsLoggedOnlyWhenAPlacementWasMade) {
     auto m = fullscreenModel("TOTAL_ITERATIONS", 5, false);
-    m->fullBannerSize = std::string("ODD");  // a size the extension has no ad of
-    controller = std::make_unique<SmartAdController>("APP", m, "banner", "bottomCenter");
+    m->fullBannerSize = std::nullopt;  // no size the extension has an ad of
+    controller = std::make_unique<SmartAdController>("APP", m, AdSize::BANNER,
+                                                     BannerPosition::BOTTOM_CENTER);
     controller->setFullbannerEnabled(false);
     runtime::Timeline::instance().advance(1);
     controller->setFullbannerEnabled(true);
@@ -221,7 +223,7 @@ TEST_F(SmartAdControllerTest, BannerPositionIsReappliedOnEveryAd) {
     newCalls();
     status("banner", "onReceivedAd", 0);
     EXPECT_EQ(newCalls(), (std::vector<std::string>{"setPosition", "setOffset"}));
-    c.setPosition(0, 0, "");
+    c.setPosition(0, 0, std::nullopt);
     EXPECT_EQ(newCalls(), std::vector<std::string>{"setOffset"});
     status("banner", "onReceivedAd", 0);
     EXPECT_EQ(newCalls(), std::vector<std::string>{"setOffset"});
@@ -273,7 +275,8 @@ TEST_F(SmartAdControllerTest, CrossPromotionHidesTheBannerAndHoldsTheFullscreen)
 TEST_F(SmartAdControllerTest, CrossPromotionEventsReachTheControllerThroughTheBus) {
     auto m = fullscreenModel("TOTAL_ITERATIONS", 3, false);
     m->bannerTagsInGameSP = {"b"};
-    auto shared = std::make_shared<SmartAdController>("APP", m, "banner", "bottomCenter");
+    auto shared = std::make_shared<SmartAdController>("APP", m, AdSize::BANNER,
+                                                      BannerPosition::BOTTOM_CENTER);
     runtime::Timeline::instance().advance(1);
     display::EventDispatcher root;
     di::BeanList beans;
@@ -314,7 +317,7 @@ TEST_F(SmartAdControllerTest, BannerUtilsPicksTheLargestNarrowerSize) {
     testsupport::PlatformState::resetStageSize();
     display::StageSize::set(568.9, 320);
     EXPECT_EQ(BannerUtils::getIabLeaderboardWidth(), 647);
-    EXPECT_EQ(BannerUtils::resolveBannerSize(), "iabBanner");
+    EXPECT_EQ(toString(BannerUtils::resolveBannerSize()), "iabBanner");
     const auto size = BannerUtils::getCurrentBannerSize();
     EXPECT_EQ(size.width, 416);
     EXPECT_EQ(size.height, 53);
@@ -323,7 +326,7 @@ TEST_F(SmartAdControllerTest, BannerUtilsPicksTheLargestNarrowerSize) {
     setDevice("Android Linux", 1280, 800, 160);
     testsupport::PlatformState::resetStageSize();
     display::StageSize::set(512, 320);
-    EXPECT_EQ(BannerUtils::resolveBannerSize(), "iabLeaderboard");
+    EXPECT_EQ(toString(BannerUtils::resolveBannerSize()), "iabLeaderboard");
     const auto big = BannerUtils::getCurrentBannerSize();
     EXPECT_EQ(big.width, 291);
     EXPECT_EQ(big.height, 36);
@@ -341,7 +344,8 @@ TEST_F(SmartAdControllerTest, BannerUtilsCountsAnUnknownDensityAs160Dpi) {
         setDevice("Android Linux", 1280, 800, dpi);
         testsupport::PlatformState::resetStageSize();
         display::StageSize::set(512, 320);
-        sizes.push_back({BannerUtils::resolveBannerSize(), BannerUtils::getCurrentBannerSize()});
+        sizes.push_back({std::string(toString(BannerUtils::resolveBannerSize())),
+                         BannerUtils::getCurrentBannerSize()});
     }
     EXPECT_EQ(sizes[1].name, "iabLeaderboard");
     EXPECT_EQ(sizes[1].rect.width, sizes[0].rect.width);

@@ -124,7 +124,7 @@ TEST_F(SmartAdModelParserTest, InGameFullscreenTypeSizeAndValue) {
             SmartAdModelParser::toSmartAdModel(doc(single("SINGLE_PLAYER_FULL_INGAME", c.tag)));
         ASSERT_TRUE(m) << c.tag;
         EXPECT_EQ(m->fullBannerType, c.type) << c.tag;
-        EXPECT_EQ(m->fullBannerSize, std::optional<std::string>(c.size)) << c.tag;
+        EXPECT_EQ(sizeText(m->fullBannerSize), c.size) << c.tag;
         EXPECT_EQ(m->fullBannerValue, c.value) << c.tag;
     }
 }
@@ -146,8 +146,7 @@ TEST_F(SmartAdModelParserTest, MatchPlacementsAndMediumRectProbabilities) {
         ASSERT_TRUE(m) << c.probability;
         EXPECT_EQ(m->matchStartInterstitialProbabilitySP, c.percent) << c.probability;
         EXPECT_EQ(m->matchStartInterstitialBlockingProbabilitySP, 12);
-        EXPECT_EQ(m->matchStartInterstitialSizeSP,
-                  std::optional<std::string>("SIZE_300_x_250_STRETCHED"));
+        EXPECT_EQ(m->matchStartInterstitialSizeSP, FullbannerSize::SIZE_300x250_STRETCHED);
         EXPECT_EQ(m->matchStartInterstitialTagsSP, std::vector<std::string>{"s"});
         EXPECT_EQ(m->matchEndInterstitialProbabilitySP, 100) << "others keep their defaults";
     }

@@ -55,29 +55,27 @@ TEST_F(PushWooshTest, AFailingCallIsLoggedAndTheRestSkipped) {
 
 TEST_F(PushWooshTest, NotificationsAreOnlyLoggedAndTheTokenNeverIs) {
     PushWoosh::init();
-    push->dispatchEventWith(PushNotifications::TOKEN_RECEIVED, false,
-                            std::string("secret-device-token"));
+    push->dispatchEvent(PushNotifications::TokenReceived::make("secret-device-token"));
     ASSERT_EQ(console.lines.size(), 1u);
     EXPECT_EQ(console.lines[0].rfind("\n TOKEN: ", 0), 0u);
     EXPECT_EQ(console.lines[0].find("secret-device-token"), std::string::npos);
 
     console.lines.clear();
-    push->dispatchEventWith(PushNotifications::REGISTRATION_FAILED, false,
-                            std::string("permission refused"));
+    push->dispatchEvent(PushNotifications::RegistrationFailed::make("permission refused"));
     EXPECT_EQ(console.lines,
               (std::vector<std::string>{
                   "error registering for push notifications\n TOKEN: permission refused "}));
 
     console.lines.clear();
-    push->dispatchEventWith(PushNotifications::NOTIFICATION_RECEIVED, false,
-                            PushNotifications::Parameters{{"title", "Hi"}, {"u", "1"}});
+    push->dispatchEvent(
+        PushNotifications::NotificationReceived::make({{"title", "Hi"}, {"u", "1"}}));
     EXPECT_EQ(console.lines, std::vector<std::string>{"\n TOKEN: {\"title\":\"Hi\",\"u\":\"1\"}"});
 }
 
 TEST_F(PushWooshTest, ASecondInitDoesNotDoubleTheLogLines) {
     PushWoosh::init();
     PushWoosh::init();
-    push->dispatchEventWith(PushNotifications::TOKEN_RECEIVED, false, std::string("t"));
+    push->dispatchEvent(PushNotifications::TokenReceived::make("t"));
     EXPECT_EQ(console.lines.size(), 1u);
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Console.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -25,6 +27,21 @@ TEST(ConsoleTest, AnExcerptIsAShortOneLinePrefixOfTheText) {
     };
     for (const auto& c : cases) EXPECT_EQ(Console::excerpt(c.text, c.max), c.excerpt) << c.name;
     EXPECT_LE(Console::excerpt(std::string(1 << 20, 'x')).size(), Console::kExcerptBytes + 32);
+}
+
+TEST(ConsoleTest, ATaggedLineIsTheTagInBracketsABlankAndTheText) {
+    using runtime::Console;
+    std::vector<std::string> lines;
+    testsupport::PlatformState::setConsoleSink(
+        [&](std::string_view line) { lines.emplace_back(line); });
+    Console::log("IAUD", "Sending");
+    Console::log("ReviewBoxHelper", " initialize ok");  // a text's own leading blank is kept
+    Console::log("GPG", "");
+    Console::log("#CROSSPROMOTION : as it stands");
+    testsupport::PlatformState::setConsoleSink({});
+    const std::vector<std::string> expected{"[IAUD] Sending", "[ReviewBoxHelper]  initialize ok",
+                                            "[GPG] ", "#CROSSPROMOTION : as it stands"};
+    EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

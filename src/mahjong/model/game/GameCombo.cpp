@@ -34,19 +34,18 @@ int wholeMs(double ms) {
 
 }  // namespace
 
-template <class T>
-void GameCombo::send(const char* type, T data) {
-    if (dispatcher) dispatcher->dispatchEvent(GameEvent(type, false, std::any(std::move(data))));
+void GameCombo::send(display::Event&& event) {
+    if (dispatcher) dispatcher->dispatchEvent(event);
 }
 
 const di::Handlers<GameCombo>& GameCombo::eventHandlers() {
     static const di::Handlers<GameCombo> handlers{
-        {"GameEvent.GAME_STARTED", &GameCombo::onGameStarted},
-        {"GameEvent.PAIR_REMOVED", &GameCombo::onPairRemoved},
-        {"GameEvent.RESET_COMBO", &GameCombo::onResetCombo},
-        {"GameEvent.GAME_PAUSE", &GameCombo::onGamePause},
-        {"GameEvent.GAME_RESUME", &GameCombo::onGameResume},
-        {"GameEvent.GAME_FINISHED", &GameCombo::onGameFinished},
+        {DI_EVENT(GameEvent, GAME_STARTED), &GameCombo::onGameStarted},
+        {DI_EVENT(GameEvent, PAIR_REMOVED), &GameCombo::onPairRemoved},
+        {DI_EVENT(GameEvent, RESET_COMBO), &GameCombo::onResetCombo},
+        {DI_EVENT(GameEvent, GAME_PAUSE), &GameCombo::onGamePause},
+        {DI_EVENT(GameEvent, GAME_RESUME), &GameCombo::onGameResume},
+        {DI_EVENT(GameEvent, GAME_FINISHED), &GameCombo::onGameFinished},
     };
     return handlers;
 }
@@ -72,14 +71,13 @@ void GameCombo::setCurrentComboMultiplier(unsigned value) {
         count_ = 0;
         restartComboTimer();
     }
-    send(GameEvent::COMBO_MULTIPLIER_CHANGED, value);
+    send(GameEvent::ComboMultiplierChanged::make(value));
 }
 
 void GameCombo::onGameStarted(display::Event& event) {
     ensureTimers();
     comboTimer_->stop();
-    const bool* resumed = event.dataAs<bool>();
-    if (resumed != nullptr && *resumed) {
+    if (GameEvent::GameStarted::read(event).value_or(false)) {
         dropFreezeOfReplacedMatch();
         const SavedGameStoredData& saved = savedGame->info();
         setCurrentComboMultiplier(savedMultiplier(saved.comboMultiplier));
@@ -115,7 +113,7 @@ void GameCombo::onGameStarted(display::Event& event) {
 void GameCombo::onPairRemoved(display::Event&) {
     if (state_) {
         state_->points += static_cast<int>(10 * multiplier_);
-        send(GameEvent::SCORE_CHANGE, state_->points);
+        send(GameEvent::ScoreChange::make(state_->points));
     }
     if (!frozen_) {
         restartComboTimer();
@@ -151,7 +149,7 @@ void GameCombo::onGameResume(display::Event&) {
 }
 
 void GameCombo::onGameFinished(display::Event&) {
-    send(GameEvent::UNFREEZE_TIME, true);
+    send(GameEvent::UnfreezeTime::make(true));
 }
 
 void GameCombo::ensureTimers() {

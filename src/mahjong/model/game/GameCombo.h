@@ -66,8 +66,7 @@ private:
     double freezeMs() const { return freezeDuration_ * 1000.0; }
     double elapsedFreezeMs() const;
     void send(const char* type);
-    template <class T>
-    void send(const char* type, T data);
+    void send(display::Event&& event);
 
     unsigned multiplier_ = 1;
     int count_ = 0;

@@ -17,13 +17,13 @@ double savedFraction(double value) {
 
 const di::Handlers<GameTimerModel>& GameTimerModel::eventHandlers() {
     static const di::Handlers<GameTimerModel> handlers{
-        {"GameEvent.GAME_STARTED", &GameTimerModel::onGameStarted},
-        {"GameEvent.PAIR_REMOVED", &GameTimerModel::onPairRemoved},
-        {"GameEvent.FREEZE_TIME", &GameTimerModel::onFreezeTime},
-        {"GameEvent.UNFREEZE_TIME", &GameTimerModel::onUnfreezeTime},
-        {"GameEvent.GAME_PAUSE", &GameTimerModel::onGamePause},
-        {"GameEvent.GAME_RESUME", &GameTimerModel::onGameResume},
-        {"GameEvent.GAME_FINISHED", &GameTimerModel::onGameFinished},
+        {DI_EVENT(GameEvent, GAME_STARTED), &GameTimerModel::onGameStarted},
+        {DI_EVENT(GameEvent, PAIR_REMOVED), &GameTimerModel::onPairRemoved},
+        {DI_EVENT(GameEvent, FREEZE_TIME), &GameTimerModel::onFreezeTime},
+        {DI_EVENT(GameEvent, UNFREEZE_TIME), &GameTimerModel::onUnfreezeTime},
+        {DI_EVENT(GameEvent, GAME_PAUSE), &GameTimerModel::onGamePause},
+        {DI_EVENT(GameEvent, GAME_RESUME), &GameTimerModel::onGameResume},
+        {DI_EVENT(GameEvent, GAME_FINISHED), &GameTimerModel::onGameFinished},
     };
     return handlers;
 }
@@ -49,8 +49,7 @@ void GameTimerModel::setTimeLeft(double value) {
 }
 
 void GameTimerModel::onGameStarted(display::Event& event) {
-    const bool* resumed = event.dataAs<bool>();
-    if (resumed != nullptr && *resumed && savedGame) {
+    if (GameEvent::GameStarted::read(event).value_or(false) && savedGame) {
         setTimeLeft(savedFraction(savedGame->info().timeLeft));
     } else {
         timeLeft_ = 1;
@@ -93,10 +92,11 @@ void GameTimerModel::onGameFinished(display::Event& event) {
     timeLeft_ = 1;
     frozen_ = false;
     finished_ = true;
-    const auto* result = event.dataAs<GameFinishedData>();
-    FinalScoreData score{stars_, result ? result->points : 0, result ? result->bonus : 0};
+    const GameFinishedData result =
+        GameEvent::GameFinished::read(event).value_or(GameFinishedData{});
     if (dispatcher) {
-        dispatcher->dispatchEvent(GameEvent(GameEvent::FINAL_SCORE, false, std::any(score)));
+        dispatcher->dispatchEvent(
+            GameEvent::FinalScore::make({stars_, result.points, result.bonus}));
     }
 }
 

@@ -199,9 +199,9 @@ MahjongBoard::DealTable MahjongBoard::makeBoardPlayable(
                     break;
                 }
                 if (!inGame) {
-                    runtime::Console::log("[MahjongBoard] no solvable deal after " +
-                                          std::to_string(attempt) +
-                                          " attempts; the rest is dealt at random");
+                    runtime::Console::log("MahjongBoard",
+                                          "no solvable deal after " + std::to_string(attempt) +
+                                              " attempts; the rest is dealt at random");
                 }
                 // Deal all the rest at random, ignoring freedom.
                 while (remaining > 0) {

@@ -101,7 +101,7 @@ std::shared_ptr<controls::ListItemRenderer> LevelListItensContainerView::makeRen
         renderer->addEventListener(display::Event::TRIGGERED, [this, weak](display::Event& e) {
             auto cell = weak.lock();
             if (!cell || e.target() != cell.get()) return;
-            dispatchEventWith(LEVEL_SELECTED, false, cell->item()->level());
+            dispatchEvent(LevelSelected::make(cell->item()->level()));
         });
     rendererListeners_.push_back({renderer, id});
     return renderer;

@@ -17,8 +17,10 @@
 /// bottom-left corner. Made anew for every visit and disposed when it leaves.
 class LevelListItensContainerView : public BaseView {
 public:
-    /// Sent on the view (not bubbling) when a level tile is tapped; data: the level number.
+    /// Sent on the view (not bubbling) when a level tile is tapped.
     static constexpr const char* LEVEL_SELECTED = "level_selected";
+    /// The level number of the tapped tile.
+    using LevelSelected = display::Payload<display::Event, &LEVEL_SELECTED, int>;
 
     static constexpr double LIST_Y = 58;
     static constexpr double LIST_HEIGHT = 250;

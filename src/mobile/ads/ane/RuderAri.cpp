@@ -110,43 +110,43 @@ RuderAri::RuderAri() {
         throw std::logic_error(
             "This is a singleton, use getInstance(), do not call the constructor directly.");
     }
-    _context = ads::AdsExtension::instance().createContext(EXTENSION_ID);
-    if (_context) {
-        _context->setStatusHandler(
+    context_ = ads::AdsExtension::instance().createContext(EXTENSION_ID);
+    if (context_) {
+        context_->setStatusHandler(
             [this](const std::string& code, const std::string& level) { onStatus(code, level); });
-        _application = &application();
-        _activateListener = _application->addEventListener(
+        application_ = &application();
+        activateListener_ = application_->addEventListener(
             display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
-        _deactivateListener = _application->addEventListener(
+        deactivateListener_ = application_->addEventListener(
             display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
-        Logger::setExtensionContext(_context);
+        Logger::setExtensionContext(context_);
         Logger::df(TAG, "version " + VERSION);
     } else {
         Logger::df(TAG, "Error - Extension Context is null");
     }
     constructed() = this;
-    if (cpuArchitecture != "x86" && _context) {
+    if (cpuArchitecture != "x86" && context_) {
         setLogEnabled(runtime::Device::facts().debugger);
     }
 }
 
 RuderAri::~RuderAri() {
-    if (_application) {
-        _application->removeEventListener(display::Event::ACTIVATE, _activateListener);
-        _application->removeEventListener(display::Event::DEACTIVATE, _deactivateListener);
+    if (application_) {
+        application_->removeEventListener(display::Event::ACTIVATE, activateListener_);
+        application_->removeEventListener(display::Event::DEACTIVATE, deactivateListener_);
     }
-    if (_context) _context->setStatusHandler(nullptr);
+    if (context_) context_->setStatusHandler(nullptr);
     if (constructed() == this) constructed() = nullptr;
 }
 
 bool RuderAri::isSupported() const {
     if (cpuArchitecture == "x86") return false;
-    return _context != nullptr;
+    return context_ != nullptr;
 }
 
 std::any RuderAri::call(const std::string& function, std::vector<std::any> args) {
-    if (!_context) return {};
-    return _context->call(function, args);
+    if (!context_) return {};
+    return context_->call(function, args);
 }
 
 int RuderAri::createCall(const std::string& function, std::vector<std::any> args) {
@@ -159,13 +159,13 @@ int RuderAri::createCall(const std::string& function, std::vector<std::any> args
     return 0;
 }
 
-std::shared_ptr<SmartBanner> RuderAri::createBanner(const AdUnits& adUnits,
-                                                    const std::string& bannerSize,
+std::shared_ptr<SmartBanner> RuderAri::createBanner(const AdUnits& adUnits, AdSize bannerSize,
                                                     int refreshInterval,
                                                     const std::string& identifier) {
     if (!isSupported()) return nullptr;
-    const int id = createCall("createBanner", {adUnits, bannerSize, refreshInterval, identifier});
-    auto banner = std::make_shared<SmartBanner>(id, _context);
+    const int id = createCall(
+        "createBanner", {adUnits, std::string(toString(bannerSize)), refreshInterval, identifier});
+    auto banner = std::make_shared<SmartBanner>(id, context_);
     _banners.push_back(banner);
     call("setBannerEnabled", {id, true});
     return banner;
@@ -176,7 +176,7 @@ std::shared_ptr<SmartInterstitial> RuderAri::createEventBasedInterstitial(
     if (!isSupported()) return nullptr;
     const int id = createCall("createInterstitial",
                               {adUnits, std::string("eventCount"), numEventsToTrigger, identifier});
-    auto ad = std::make_shared<SmartInterstitial>(id, _context);
+    auto ad = std::make_shared<SmartInterstitial>(id, context_);
     _interstitials.push_back(ad);
     return ad;
 }
@@ -186,7 +186,7 @@ std::shared_ptr<SmartInterstitial> RuderAri::createTimeBasedInterstitial(
     if (!isSupported()) return nullptr;
     const int id = createCall("createInterstitial", {adUnits, std::string("timeInterval"),
                                                      exhibitionIntervalMs, identifier});
-    auto ad = std::make_shared<SmartInterstitial>(id, _context);
+    auto ad = std::make_shared<SmartInterstitial>(id, context_);
     _interstitials.push_back(ad);
     return ad;
 }
@@ -196,7 +196,7 @@ std::shared_ptr<SmartFullscreenAd> RuderAri::createEventBasedFullscreenAd(
     if (!isSupported()) return nullptr;
     const int id = createCall("createFullscreenAd", {adUnits, std::string("eventCount"),
                                                      numEventsToTrigger, stretched, identifier});
-    auto ad = std::make_shared<SmartFullscreenAd>(id, _context);
+    auto ad = std::make_shared<SmartFullscreenAd>(id, context_);
     _fullscreenAds.push_back(ad);
     return ad;
 }
@@ -207,7 +207,7 @@ std::shared_ptr<SmartFullscreenAd> RuderAri::createTimeBasedFullscreenAd(
     if (!isSupported()) return nullptr;
     const int id = createCall("createFullscreenAd", {adUnits, std::string("timeInterval"),
                                                      exhibitionIntervalMs, stretched, identifier});
-    auto ad = std::make_shared<SmartFullscreenAd>(id, _context);
+    auto ad = std::make_shared<SmartFullscreenAd>(id, context_);
     _fullscreenAds.push_back(ad);
     return ad;
 }
@@ -216,7 +216,7 @@ std::shared_ptr<MediumRectAd> RuderAri::createMediumRect(const AdUnits& adUnits,
                                                          const std::string& identifier) {
     if (!isSupported()) return nullptr;
     const int id = createCall("createMediumRect", {adUnits, identifier});
-    auto ad = std::make_shared<MediumRectAd>(id, _context);
+    auto ad = std::make_shared<MediumRectAd>(id, context_);
     _mediumRectAds.push_back(ad);
     return ad;
 }

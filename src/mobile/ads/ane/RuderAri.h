@@ -6,35 +6,14 @@
 #include <vector>
 
 #include "mobile/ads/AdsExtension.h"
+#include "mobile/ads/ane/AdSize.h"
+#include "mobile/ads/ane/BannerPosition.h"
 #include "mobile/ads/events/SmartAdEvent.h"
 #include "platform/display/EventDispatcher.h"
 
 namespace testsupport {
 struct AppState;
 }
-
-/// Anchors of a banner or medium rectangle on the screen.
-struct BannerPosition {
-    static constexpr const char* TOP_LEFT = "topLeft";
-    static constexpr const char* TOP_CENTER = "topCenter";
-    static constexpr const char* TOP_RIGHT = "topRight";
-    static constexpr const char* MIDDLE_LEFT = "middleLeft";
-    static constexpr const char* MIDDLE_CENTER = "middleCenter";
-    static constexpr const char* MIDDLE_RIGHT = "middleRight";
-    static constexpr const char* BOTTOM_LEFT = "bottomLeft";
-    static constexpr const char* BOTTOM_CENTER = "bottomCenter";
-    static constexpr const char* BOTTOM_RIGHT = "bottomRight";
-};
-
-/// Banner sizes the extension knows.
-struct AdSize {
-    static constexpr const char* BANNER = "banner";                   // 320 x 50 dp
-    static constexpr const char* IAB_BANNER = "iabBanner";            // 468 x 60 dp
-    static constexpr const char* IAB_LEADERBOARD = "iabLeaderboard";  // 728 x 90 dp
-    static constexpr const char* IAB_MRECT = "iabMrect";              // 300 x 250 dp
-    static constexpr const char* SMART_BANNER_PORTRAIT = "smartBannerPortrait";
-    static constexpr const char* SMART_BANNER_LANDSCAPE = "smartBannerLandscape";
-};
 
 using AdUnits = std::vector<std::string>;
 
@@ -79,7 +58,9 @@ public:
     void destroy() override { send("destroyBanner"); }
     void refresh() { send("refreshBanner"); }
     void setAdUnits(const AdUnits& adUnits) override { send("setAdUnitsForBanner", {adUnits}); }
-    void setPosition(const std::string& position) { send("setPosition", {position}); }
+    void setPosition(BannerPosition position) {
+        send("setPosition", {std::string(toString(position))});
+    }
     void setOffset(int horizontalOffset, int verticalOffset) {
         send("setOffset", {horizontalOffset, verticalOffset});
     }
@@ -104,7 +85,9 @@ public:
     void destroy() override { send("destroyMediumRect"); }
     void refresh() { send("refreshMediumRect"); }
     void setAdUnits(const AdUnits& adUnits) override { send("setAdUnitsForMediumRect", {adUnits}); }
-    void setPosition(const std::string& position) { send("setPositionForMediumRect", {position}); }
+    void setPosition(BannerPosition position) {
+        send("setPositionForMediumRect", {std::string(toString(position))});
+    }
     void setOffset(int horizontalOffset, int verticalOffset) {
         send("setOffsetForMediumRect", {horizontalOffset, verticalOffset});
     }
@@ -186,7 +169,7 @@ public:
 
     bool isSupported() const;
 
-    std::shared_ptr<SmartBanner> createBanner(const AdUnits& adUnits, const std::string& bannerSize,
+    std::shared_ptr<SmartBanner> createBanner(const AdUnits& adUnits, AdSize bannerSize,
                                               int refreshInterval,
                                               const std::string& identifier = "");
     std::shared_ptr<SmartInterstitial> createEventBasedInterstitial(
@@ -237,12 +220,12 @@ private:
     void onActivate();
     void onDeactivate();
 
-    std::shared_ptr<ads::AdsExtensionContext> _context;
+    std::shared_ptr<ads::AdsExtensionContext> context_;
     std::vector<std::shared_ptr<SmartBanner>> _banners;
     std::vector<std::shared_ptr<SmartInterstitial>> _interstitials;
     std::vector<std::shared_ptr<SmartFullscreenAd>> _fullscreenAds;
     std::vector<std::shared_ptr<MediumRectAd>> _mediumRectAds;
-    display::EventDispatcher* _application = nullptr;
-    display::ListenerId _activateListener = 0;
-    display::ListenerId _deactivateListener = 0;
+    display::EventDispatcher* application_ = nullptr;
+    display::ListenerId activateListener_ = 0;
+    display::ListenerId deactivateListener_ = 0;
 };

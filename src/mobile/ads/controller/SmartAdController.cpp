@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "mobile/ads/LeadingInt.h"
+#include "mobile/crosspromotion/CrosspromotionEvent.h"
 #include "mobile/util/Logger.h"
 #include "platform/codec/AmfReader.h"
 #include "platform/codec/AmfWriter.h"
@@ -55,34 +56,38 @@ std::string statusTail(const display::Event& e) {
 
 std::shared_ptr<IFullscreenAd> SmartAdFactory::createTimeFullBanner(const AdUnits& tags,
                                                                     int timeInMiliseconds,
-                                                                    const std::string& size,
+                                                                    FullbannerSize size,
                                                                     const std::string& identifier) {
     auto& ads = RuderAri::getInstance();
-    if (size == FullbannerSize::INTERSTITIAL)
-        return ads.createTimeBasedInterstitial(tags, timeInMiliseconds, identifier);
-    if (size == FullbannerSize::SIZE_300x250)
-        return ads.createTimeBasedFullscreenAd(tags, timeInMiliseconds, false, identifier);
-    if (size == FullbannerSize::SIZE_300x250_STRETCHED)
-        return ads.createTimeBasedFullscreenAd(tags, timeInMiliseconds, true, identifier);
+    switch (size) {
+        case FullbannerSize::INTERSTITIAL:
+            return ads.createTimeBasedInterstitial(tags, timeInMiliseconds, identifier);
+        case FullbannerSize::SIZE_300x250:
+            return ads.createTimeBasedFullscreenAd(tags, timeInMiliseconds, false, identifier);
+        case FullbannerSize::SIZE_300x250_STRETCHED:
+            return ads.createTimeBasedFullscreenAd(tags, timeInMiliseconds, true, identifier);
+    }
     return nullptr;
 }
 
 std::shared_ptr<IFullscreenAd> SmartAdFactory::createEventFullBanner(
-    const AdUnits& tags, int numEventsToTrigger, const std::string& size,
+    const AdUnits& tags, int numEventsToTrigger, FullbannerSize size,
     const std::string& identifier) {
     auto& ads = RuderAri::getInstance();
-    if (size == FullbannerSize::INTERSTITIAL)
-        return ads.createEventBasedInterstitial(tags, numEventsToTrigger, identifier);
-    if (size == FullbannerSize::SIZE_300x250)
-        return ads.createEventBasedFullscreenAd(tags, numEventsToTrigger, false, identifier);
-    if (size == FullbannerSize::SIZE_300x250_STRETCHED)
-        return ads.createEventBasedFullscreenAd(tags, numEventsToTrigger, true, identifier);
+    switch (size) {
+        case FullbannerSize::INTERSTITIAL:
+            return ads.createEventBasedInterstitial(tags, numEventsToTrigger, identifier);
+        case FullbannerSize::SIZE_300x250:
+            return ads.createEventBasedFullscreenAd(tags, numEventsToTrigger, false, identifier);
+        case FullbannerSize::SIZE_300x250_STRETCHED:
+            return ads.createEventBasedFullscreenAd(tags, numEventsToTrigger, true, identifier);
+    }
     return nullptr;
 }
 
 std::shared_ptr<IFullscreenAd> SmartAdFactory::createFullBanner(const AdUnits& tags,
                                                                 bool eventBased, int value,
-                                                                const std::string& size,
+                                                                FullbannerSize size,
                                                                 const std::string& identifier) {
     return eventBased ? createEventFullBanner(tags, value, size, identifier)
                       : createTimeFullBanner(tags, value, size, identifier);
@@ -137,7 +142,7 @@ int BannerUtils::getIabLeaderboardHeight() {
     return static_cast<int>(stageUnits(2, false));
 }
 
-std::string BannerUtils::resolveBannerSize() {
+AdSize BannerUtils::resolveBannerSize() {
     const int w = static_cast<int>(display::StageSize::width());
     if (getIabLeaderboardWidth() < w) return AdSize::IAB_LEADERBOARD;
     if (getIabBannerWidth() < w) return AdSize::IAB_BANNER;
@@ -145,11 +150,17 @@ std::string BannerUtils::resolveBannerSize() {
 }
 
 display::Rectangle BannerUtils::getCurrentBannerSize() {
-    const std::string size = resolveBannerSize();
-    if (size == AdSize::IAB_LEADERBOARD)
-        return {0, 0, double(getIabLeaderboardWidth()), double(getIabLeaderboardHeight())};
-    if (size == AdSize::IAB_BANNER)
-        return {0, 0, double(getIabBannerWidth()), double(getIabBannerHeight())};
+    switch (resolveBannerSize()) {
+        case AdSize::IAB_LEADERBOARD:
+            return {0, 0, double(getIabLeaderboardWidth()), double(getIabLeaderboardHeight())};
+        case AdSize::IAB_BANNER:
+            return {0, 0, double(getIabBannerWidth()), double(getIabBannerHeight())};
+        case AdSize::BANNER:
+        case AdSize::IAB_MRECT:  // the other sizes are never chosen: measured as the banner
+        case AdSize::SMART_BANNER_PORTRAIT:
+        case AdSize::SMART_BANNER_LANDSCAPE:
+            break;
+    }
     return {0, 0, double(getBannerWidth()), double(getBannerHeight())};
 }
 
@@ -161,18 +172,16 @@ void BannerUtils::reset() {
 
 SmartAdController::SmartAdController(const std::string& applicationName,
                                      std::shared_ptr<SmartAdModel> fallbackBanners,
-                                     std::string bannerSize, std::string bannerPosition,
-                                     std::string mRectPosition) {
+                                     AdSize bannerSize, BannerPosition bannerPosition,
+                                     BannerPosition mRectPosition)
+    : _bannerSize(bannerSize), _bannerPosition(bannerPosition), _mRectPosition(mRectPosition) {
     auto& ads = RuderAri::getInstance();
     _isSupported = ads.isSupported();
     const std::string version = MAHJONG_APP_VERSION;
     if (forceLogEnabled) ads.setLogEnabled(true);
     Logger::df(TAG, std::string("build: ") + VERSION);
     Logger::df(TAG, "app version: " + version);
-    _bannerSize = std::move(bannerSize);
-    _bannerPosition = std::move(bannerPosition);
     _fallbackBanners = std::move(fallbackBanners);
-    _mRectPosition = std::move(mRectPosition);
 
     readInfo();
     if (!_info) {
@@ -184,13 +193,13 @@ SmartAdController::SmartAdController(const std::string& applicationName,
     if (_isSupported) {
         // The countdown pauses while the app is away and behind every presented fullscreen
         // ad. Without the extension there is no countdown to pause.
-        _application = &RuderAri::application();
-        _deactivateListener = _application->addEventListener(
+        application_ = &RuderAri::application();
+        deactivateListener_ = application_->addEventListener(
             display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
-        _activateListener = _application->addEventListener(
+        activateListener_ = application_->addEventListener(
             display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
         _adService = std::make_unique<RuderArIervice>(applicationName, version);
-        _serviceListener = _adService->addEventListener(
+        serviceListener_ = _adService->addEventListener(
             RuderArIerviceEvent::TAG_RECEIVED, [this](display::Event& e) {
                 auto* received = dynamic_cast<RuderArIerviceEvent*>(&e);
                 onTagReceived(received ? received->smartAdModel : nullptr);
@@ -200,23 +209,23 @@ SmartAdController::SmartAdController(const std::string& applicationName,
 }
 
 SmartAdController::~SmartAdController() {
-    *_alive = false;
-    if (_application) {
-        _application->removeEventListener(display::Event::DEACTIVATE, _deactivateListener);
-        _application->removeEventListener(display::Event::ACTIVATE, _activateListener);
+    *alive_ = false;
+    if (application_) {
+        application_->removeEventListener(display::Event::DEACTIVATE, deactivateListener_);
+        application_->removeEventListener(display::Event::ACTIVATE, activateListener_);
     }
 }
 
 const di::Handlers<SmartAdController>& SmartAdController::eventHandlers() {
     static const di::Handlers<SmartAdController> handlers{
-        {"CrosspromotionEvent.SHOWED", &SmartAdController::onCrossPromotionShowed},
-        {"CrosspromotionEvent.CLOSED", &SmartAdController::onCrossPromotionClosed},
+        {DI_EVENT(CrosspromotionEvent, SHOWED), &SmartAdController::onCrossPromotionShowed},
+        {DI_EVENT(CrosspromotionEvent, CLOSED), &SmartAdController::onCrossPromotionClosed},
     };
     return handlers;
 }
 
 void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& received) {
-    if (_destroyed) return;
+    if (destroyed_) return;
     auto model = received ? received : _fallbackBanners;
     if (!model) {
         Logger::df(TAG, "DEFAULT CONFIGURATION NOT FOUND!");
@@ -260,7 +269,7 @@ void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& recei
     }
 
     if (!m.fullBannerTags.empty() && m.fullBannerActive) {
-        const std::string size = m.fullBannerSize.value_or("null");
+        const std::string size = sizeText(m.fullBannerSize);
         if (m.fullBannerType == FullbannerType::TIME_IN_SECONDS) {
             Logger::d(TAG,
                       "FULL INGAME SP - type: " + m.fullBannerType + ", size: " + size +
@@ -285,7 +294,7 @@ void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& recei
         std::shared_ptr<IFullscreenAd>& slot;
         const AdUnits& tags;
         bool active;
-        const std::optional<std::string>& size;
+        const std::optional<FullbannerSize>& size;
         int probability;
         const char* identifier;
         const char* name;
@@ -309,7 +318,7 @@ void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& recei
             createMatchPlacement(match.slot, match.tags, match.size, match.identifier);
             Logger::d(TAG, std::string(match.name) + " - probability" +
                                std::to_string(match.probability) +
-                               ", size: " + match.size.value_or("null"));
+                               ", size: " + sizeText(match.size));
             logUnits(match.tags);
         } else {
             logDisabled(match.name, match.active, match.tags);
@@ -336,18 +345,18 @@ void SmartAdController::createBanner() {
             RuderAri::getInstance().createBanner(_adModel->bannerTagsInGameSP, _bannerSize,
                                                  _adModel->bannerTimeInGameSP * 1000, BANNER_ID);
         if (!banner) return;
-        banner->setPosition(_bannerPosition);
-        _placementListeners.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+        if (_bannerPosition) banner->setPosition(*_bannerPosition);
+        placementListeners_.add(banner, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
             Logger::d(TAG, "Ad received - BANNER INGAME SP " + statusTail(e));
             setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
         });
-        _placementListeners.add(banner, SmartAdEvent::NO_FILL, [](display::Event& e) {
+        placementListeners_.add(banner, SmartAdEvent::NO_FILL, [](display::Event& e) {
             Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
         });
-        _placementListeners.add(banner, SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
+        placementListeners_.add(banner, SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
             Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
         });
-        _placementListeners.add(banner, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+        placementListeners_.add(banner, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
             Logger::d(TAG,
                       "BANNER INGAME SP - Leaving application - banner touched " + statusTail(e));
         });
@@ -359,22 +368,24 @@ void SmartAdController::createBanner() {
 
 void SmartAdController::listenToFullscreen(const std::shared_ptr<IFullscreenAd>& ad,
                                            const std::string& label) {
-    _placementListeners.add(ad, SmartAdEvent::PRESENT_SCREEN, [label](display::Event&) {
+    placementListeners_.add(ad, SmartAdEvent::PRESENT_SCREEN, [label](display::Event&) {
         Logger::d(TAG, "onPresentScreen: " + label);
     });
-    _placementListeners.add(ad, SmartAdEvent::NO_FILL,
+    placementListeners_.add(ad, SmartAdEvent::NO_FILL,
                             [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); });
-    _placementListeners.add(ad, SmartAdEvent::FAILED_TO_RECEIVE_AD, [label](display::Event&) {
+    placementListeners_.add(ad, SmartAdEvent::FAILED_TO_RECEIVE_AD, [label](display::Event&) {
         Logger::d(TAG, "onFailedToReceiveAd: " + label);
     });
-    _placementListeners.add(ad, SmartAdEvent::RECEIVED_AD,
+    placementListeners_.add(ad, SmartAdEvent::RECEIVED_AD,
                             [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
 }
 
 void SmartAdController::createFullbanner() {
     if (!_isSupported || _fullbanner || !_adModel) return;
     const SmartAdModel& m = *_adModel;
-    const std::string size = m.fullBannerSize.value_or("");
+    // A model without a size makes no placement; the configuration goes on.
+    if (!m.fullBannerSize) return;
+    const FullbannerSize size = *m.fullBannerSize;
     std::shared_ptr<IFullscreenAd> ad;
     bool fatFinger = false;
     if (m.fullBannerType == FullbannerType::TIME_IN_SECONDS) {
@@ -390,7 +401,7 @@ void SmartAdController::createFullbanner() {
         ad = SmartAdFactory::createEventFullBanner(m.fullBannerTags, m.fullBannerValue, size,
                                                    FULL_INGAME_ID);
     }
-    if (!ad) return;  // an unknown size: no placement, the configuration goes on
+    if (!ad) return;  // an unknown type: no placement, the configuration goes on
     listenToFullscreen(ad, std::string(FULL_INGAME_ID) + " (type: " + m.fullBannerType + ")");
     _fullbanner = ad;
     if (fatFinger) armFullscreenTimer();
@@ -398,11 +409,10 @@ void SmartAdController::createFullbanner() {
 
 void SmartAdController::createMatchPlacement(std::shared_ptr<IFullscreenAd>& slot,
                                              const AdUnits& tags,
-                                             const std::optional<std::string>& size,
+                                             const std::optional<FullbannerSize>& size,
                                              const char* identifier) {
-    if (!_isSupported || slot) return;
-    auto ad =
-        SmartAdFactory::createEventFullBanner(tags, NEVER_BY_EVENTS, size.value_or(""), identifier);
+    if (!_isSupported || slot || !size) return;
+    auto ad = SmartAdFactory::createEventFullBanner(tags, NEVER_BY_EVENTS, *size, identifier);
     if (!ad) return;
     listenToFullscreen(ad, identifier);
     slot = ad;
@@ -414,22 +424,22 @@ void SmartAdController::createMediumRect() {
         auto rect =
             RuderAri::getInstance().createMediumRect(_adModel->mediumRectTags, MEDIUM_RECT_ID);
         if (!rect) return;
-        rect->setPosition(_mRectPosition);
-        _placementListeners.add(rect, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+        if (_mRectPosition) rect->setPosition(*_mRectPosition);
+        placementListeners_.add(rect, SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
             Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
             _mediumRectAvailable = true;
             _mediumRectIsLoading = false;
         });
-        _placementListeners.add(
+        placementListeners_.add(
             rect, SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](display::Event& e) {
                 Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
                 _mediumRectIsLoading = false;
             });
-        _placementListeners.add(rect, SmartAdEvent::NO_FILL, [this](display::Event& e) {
+        placementListeners_.add(rect, SmartAdEvent::NO_FILL, [this](display::Event& e) {
             Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
             _mediumRectIsLoading = false;
         });
-        _placementListeners.add(rect, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+        placementListeners_.add(rect, SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
             Logger::d(TAG, "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
         });
         _mediumRect = rect;
@@ -488,7 +498,7 @@ void SmartAdController::registerEventAndTryToShow() {
 
 void SmartAdController::setFullbannerEnabled(bool value) {
     _fullbannerEnabled = value;
-    if (!_adModel || _destroyed) return;
+    if (!_adModel || destroyed_) return;
     if (_fullbanner && !value) {
         dropFullscreenTimer();
         _fullbanner->destroy();
@@ -502,13 +512,13 @@ void SmartAdController::setFullbannerEnabled(bool value) {
 }
 
 void SmartAdController::setPosition(int horizontalOffset, int verticalOffset,
-                                    const std::string& bannerPosition) {
+                                    std::optional<BannerPosition> bannerPosition) {
     if (!_isSupported) return;
     _horizontalOffset = horizontalOffset;
     _verticalOffset = verticalOffset;
     _bannerPosition = bannerPosition;
     if (_banner) {
-        if (!bannerPosition.empty()) _banner->setPosition(bannerPosition);
+        if (bannerPosition) _banner->setPosition(*bannerPosition);
         _banner->setOffset(horizontalOffset, verticalOffset);
     }
 }
@@ -548,8 +558,8 @@ void SmartAdController::destroy() {
     if (_mediumRect) _mediumRect->destroy();
     _mediumRect.reset();
     if (_adService)
-        _adService->removeEventListener(RuderArIerviceEvent::TAG_RECEIVED, _serviceListener);
-    _destroyed = true;
+        _adService->removeEventListener(RuderArIerviceEvent::TAG_RECEIVED, serviceListener_);
+    destroyed_ = true;
 }
 
 // ---- The fat-finger countdown -------------------------------------------------------------------
@@ -560,9 +570,9 @@ double SmartAdController::interval() const {
 }
 
 void SmartAdController::armFullscreenTimer() {
-    _placementListeners.add(_fullbanner, SmartAdEvent::PRESENT_SCREEN,
+    placementListeners_.add(_fullbanner, SmartAdEvent::PRESENT_SCREEN,
                             [this](display::Event&) { onFullscreenPresent(); });
-    _placementListeners.add(_fullbanner, SmartAdEvent::DISMISS_SCREEN,
+    placementListeners_.add(_fullbanner, SmartAdEvent::DISMISS_SCREEN,
                             [this](display::Event&) { onFullscreenDismiss(); });
     const double I = interval();
     double d = I;
@@ -686,7 +696,7 @@ bool SmartAdController::showMediumRect(double delay) {
         _mediumRectAvailable = false;
     };
     if (delay > 0) {
-        display::juggler().delayedCall(delay, show, _alive);
+        display::juggler().delayedCall(delay, show, alive_);
     } else {
         show();
     }
@@ -699,13 +709,13 @@ void SmartAdController::hideMediumRect() {
 }
 
 void SmartAdController::setMediumRectPosition(int horizontalOffset, int verticalOffset,
-                                              const std::string& bannerPosition) {
+                                              std::optional<BannerPosition> bannerPosition) {
     if (!_isSupported) return;
     _mRectHorizontalOffset = horizontalOffset;
     _mRectVerticalOffset = verticalOffset;
     _mRectPosition = bannerPosition;
     if (_mediumRect) {
-        if (!bannerPosition.empty()) _mediumRect->setPosition(bannerPosition);
+        if (bannerPosition) _mediumRect->setPosition(*bannerPosition);
         _mediumRect->setOffset(horizontalOffset, verticalOffset);
     }
 }
@@ -715,12 +725,12 @@ void SmartAdController::setMediumRectPosition(int horizontalOffset, int vertical
 void SmartAdController::readInfo() {
     // A file that could not be read is left alone for the rest of the run; the answers live in
     // memory meanwhile.
-    if (_infoFileUnreadable) return;
+    if (infoFileUnreadable_) return;
     auto& storage = runtime::Storage::instance();
     runtime::ReadResult file = storage.load(FILE_NAME);
     if (file.status == runtime::ReadStatus::Missing) return;
     if (file.status == runtime::ReadStatus::Unreadable) {
-        _infoFileUnreadable = true;
+        infoFileUnreadable_ = true;
         Logger::d(TAG, "adconf.bin cannot be read (" + file.error +
                            "); the answers are kept in memory and the file is left untouched");
         return;
@@ -743,7 +753,7 @@ void SmartAdController::readInfo() {
 }
 
 void SmartAdController::writeInfo() {
-    if (!_info || _infoFileUnreadable) return;
+    if (!_info || infoFileUnreadable_) return;
     const auto bytes = codec::deflateRaw(amf::encode(amf::Value(_info)));
     runtime::Storage::instance().writeAtomic(FILE_NAME, bytes);
 }

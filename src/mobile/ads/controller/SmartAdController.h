@@ -16,19 +16,19 @@
 #include "platform/display/Rectangle.h"
 #include "platform/runtime/Timer.h"
 
-/// Makes a fullscreen placement of the kind a size text names; none for an unknown size.
+/// Makes a fullscreen placement of the kind the size names.
 class SmartAdFactory {
 public:
     static std::shared_ptr<IFullscreenAd> createTimeFullBanner(const AdUnits& tags,
                                                                int timeInMiliseconds,
-                                                               const std::string& size,
+                                                               FullbannerSize size,
                                                                const std::string& identifier);
     static std::shared_ptr<IFullscreenAd> createEventFullBanner(const AdUnits& tags,
                                                                 int numEventsToTrigger,
-                                                                const std::string& size,
+                                                                FullbannerSize size,
                                                                 const std::string& identifier);
     static std::shared_ptr<IFullscreenAd> createFullBanner(const AdUnits& tags, bool eventBased,
-                                                           int value, const std::string& size,
+                                                           int value, FullbannerSize size,
                                                            const std::string& identifier = "");
 };
 
@@ -47,7 +47,7 @@ public:
     static int getIabLeaderboardWidth();
     static int getIabLeaderboardHeight();
     /// The largest size strictly narrower than the stage.
-    static std::string resolveBannerSize();
+    static AdSize resolveBannerSize();
     static display::Rectangle getCurrentBannerSize();
 
 private:
@@ -76,9 +76,9 @@ public:
     static inline bool forceLogEnabled = false;
 
     SmartAdController(const std::string& applicationName,
-                      std::shared_ptr<SmartAdModel> fallbackBanners, std::string bannerSize,
-                      std::string bannerPosition,
-                      std::string mRectPosition = BannerPosition::MIDDLE_CENTER);
+                      std::shared_ptr<SmartAdModel> fallbackBanners, AdSize bannerSize,
+                      BannerPosition bannerPosition,
+                      BannerPosition mRectPosition = BannerPosition::MIDDLE_CENTER);
     ~SmartAdController() override;
     SmartAdController(const SmartAdController&) = delete;
     SmartAdController& operator=(const SmartAdController&) = delete;
@@ -94,8 +94,9 @@ public:
     void showFullbanner();
     bool fullbannerEnabled() const { return _fullbannerEnabled; }
     virtual void setFullbannerEnabled(bool value);
+    /// Without a position the banner keeps its anchor; only the offsets are applied.
     void setPosition(int horizontalOffset, int verticalOffset,
-                     const std::string& bannerPosition = "");
+                     std::optional<BannerPosition> bannerPosition = std::nullopt);
     virtual void setVisibility(bool visibility);
     void pause();
     void resume();
@@ -109,7 +110,7 @@ public:
     virtual bool showMediumRect(double delay = 0);
     virtual void hideMediumRect();
     virtual void setMediumRectPosition(int horizontalOffset, int verticalOffset,
-                                       const std::string& bannerPosition = "");
+                                       std::optional<BannerPosition> bannerPosition = std::nullopt);
     bool mediumRectAvailable() const { return _mediumRectAvailable; }
 
     // The player's targeting answers, kept in "adconf.bin".
@@ -155,7 +156,7 @@ private:
     void createBanner();
     void createFullbanner();
     void createMatchPlacement(std::shared_ptr<IFullscreenAd>& slot, const AdUnits& tags,
-                              const std::optional<std::string>& size, const char* identifier);
+                              const std::optional<FullbannerSize>& size, const char* identifier);
     void createMediumRect();
     void listenToFullscreen(const std::shared_ptr<IFullscreenAd>& ad, const std::string& label);
     void showMatch(const std::shared_ptr<IFullscreenAd>& slot, const char* name, int probability);
@@ -185,12 +186,12 @@ private:
     std::shared_ptr<MediumRectAd> _mediumRect;
     bool _isSupported = false;
     std::unique_ptr<RuderArIervice> _adService;
-    display::ListenerId _serviceListener = 0;
-    std::string _bannerSize;
-    std::string _bannerPosition;
+    display::ListenerId serviceListener_ = 0;
+    AdSize _bannerSize;
+    std::optional<BannerPosition> _bannerPosition;
     int _horizontalOffset = 0;
     int _verticalOffset = 0;
-    std::string _mRectPosition;
+    std::optional<BannerPosition> _mRectPosition;
     int _mRectHorizontalOffset = 0;
     int _mRectVerticalOffset = 0;
     std::shared_ptr<SmartAdModel> _fallbackBanners;
@@ -204,17 +205,17 @@ private:
     double _timeRemainingForExhibition = 0;
     bool _fullbannerEnabled = true;
     bool _initialized = false;
-    bool _destroyed = false;
+    bool destroyed_ = false;
     bool _mediumRectAvailable = false;
     bool _mediumRectIsLoading = false;
-    display::ListenerId _activateListener = 0;
-    display::ListenerId _deactivateListener = 0;
-    display::EventDispatcher* _application = nullptr;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    display::ListenerId activateListener_ = 0;
+    display::ListenerId deactivateListener_ = 0;
+    display::EventDispatcher* application_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Declared last: its listeners go before any member they use.
-    PlacementListeners _placementListeners;
+    PlacementListeners placementListeners_;
 
     static inline amf::ObjectPtr _info;
     /// "adconf.bin" exists but could not be read: it is neither read again nor written.
-    static inline bool _infoFileUnreadable = false;
+    static inline bool infoFileUnreadable_ = false;
 };

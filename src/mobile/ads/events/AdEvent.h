@@ -2,40 +2,34 @@
 
 #include <any>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "platform/display/Event.h"
 
-/// Visibility and behaviour changes of the ad layer.
+#define AD_EVENT_TYPES(X)                                          \
+    X(HIDE_ALL, "hideAll")                                         \
+    X(SHOW_ALL, "showAll")                                         \
+    X(PLAYING_AD_BEHAVIOUR_ENABLED, "playingAdBehaviourEnabled")   \
+    X(PLAYING_AD_BEHAVIOUR_DISABLED, "playingAdBehaviourDisabled") \
+    X(BANNER_VISIBLE, "bannerVisible")                             \
+    X(BANNER_HIDDEN, "bannerHidden")
+
+#define AD_EVENT_OFF_BUS_TYPES(X)                  \
+    X(INTERSTITIAL_VISIBLE, "interstitialVisible") \
+    X(INTERSTITIAL_HIDDEN, "interstitialHidden")   \
+    X(HIDE_TEMPORARILY, "hideTemp")                \
+    X(FAT_FINGER, "fat_finger")
+
+/// Visibility and behaviour changes of the ad layer. None carries a value.
 class AdEvent : public display::Event {
-  public:
-    static constexpr const char* HIDE_ALL = "hideAll";
-    static constexpr const char* SHOW_ALL = "showAll";
-    static constexpr const char* PLAYING_AD_BEHAVIOUR_ENABLED = "playingAdBehaviourEnabled";
-    static constexpr const char* PLAYING_AD_BEHAVIOUR_DISABLED = "playingAdBehaviourDisabled";
-    static constexpr const char* BANNER_VISIBLE = "bannerVisible";
-    static constexpr const char* BANNER_HIDDEN = "bannerHidden";
-    // Announced, but nothing sends or handles these.
-    static constexpr const char* INTERSTITIAL_VISIBLE = "interstitialVisible";
-    static constexpr const char* INTERSTITIAL_HIDDEN = "interstitialHidden";
-    static constexpr const char* HIDE_TEMPORARILY = "hideTemp";
-    static constexpr const char* FAT_FINGER = "fat_finger";
+public:
+    DISPLAY_EVENT_CONSTANTS(AD_EVENT_TYPES)
+    // Announced, but nothing sends or handles these; the bus table leaves them out.
+    DISPLAY_EVENT_CONSTANTS_ONLY(AD_EVENT_OFF_BUS_TYPES)
 
     explicit AdEvent(std::string type, bool bubbles = false, std::any data = {})
         : display::Event(std::move(type), bubbles, std::move(data)) {}
-
-    /// (constant name, type string) of every constant the bus carries, in declaration order.
-    static const std::vector<std::pair<std::string_view, std::string_view>>& constants() {
-        static const std::vector<std::pair<std::string_view, std::string_view>> table{
-            {"HIDE_ALL", HIDE_ALL},
-            {"SHOW_ALL", SHOW_ALL},
-            {"PLAYING_AD_BEHAVIOUR_ENABLED", PLAYING_AD_BEHAVIOUR_ENABLED},
-            {"PLAYING_AD_BEHAVIOUR_DISABLED", PLAYING_AD_BEHAVIOUR_DISABLED},
-            {"BANNER_VISIBLE", BANNER_VISIBLE},
-            {"BANNER_HIDDEN", BANNER_HIDDEN},
-        };
-        return table;
-    }
 };
+
+#undef AD_EVENT_TYPES
+#undef AD_EVENT_OFF_BUS_TYPES

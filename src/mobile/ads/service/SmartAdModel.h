@@ -7,6 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "mobile/ads/service/FullbannerSize.h"
+#include "platform/codec/AmfTyped.h"
+
+namespace amf {
+
+/// A fullscreen ad size is stored as its text, none as null. A stored text that names no size
+/// reads as none: that placement is not made, and the rest of the model still holds.
+template <>
+struct Codec<std::optional<FullbannerSize>> {
+    static Value encode(const std::optional<FullbannerSize>& v, EncodeContext&, ListKind) {
+        return v ? Value(std::string(toString(*v))) : Value(Null{});
+    }
+    static void decode(const Value& in, std::optional<FullbannerSize>& out, DecodeContext& ctx,
+                       ListKind kind) {
+        std::optional<std::string> text;
+        Codec<std::optional<std::string>>::decode(in, text, ctx, kind);
+        out = text ? parseFullbannerSize(*text) : std::nullopt;
+    }
+};
+
+}  // namespace amf
+
 /// One named attribute of the remote ad configuration.
 struct BannerAttributeConfig {
     std::string value;
@@ -30,20 +52,6 @@ struct Parameter {
     void amfFields(V& v) {
         v("countryISO2", countryISO2);
         v("bannerAttributeConfig", bannerAttributeConfig);
-    }
-};
-
-/// Kinds of fullscreen ad.
-struct FullbannerSize {
-    static constexpr const char* INTERSTITIAL = "INTERSTITIAL";
-    static constexpr const char* SIZE_300x250 = "SIZE_300_x_250";
-    static constexpr const char* SIZE_300x250_STRETCHED = "SIZE_300_x_250_STRETCHED";
-    /// The value when it is one of the three exactly, else the stretched 300 x 250.
-    static std::string validate(const std::optional<std::string>& value) {
-        if (value &&
-            (*value == INTERSTITIAL || *value == SIZE_300x250 || *value == SIZE_300x250_STRETCHED))
-            return *value;
-        return SIZE_300x250_STRETCHED;
     }
 };
 
@@ -99,32 +107,32 @@ struct SmartAdModel {
     std::vector<std::string> fullBannerTags;
     std::string fullBannerType;
     int fullBannerValue = -1;
-    std::optional<std::string> fullBannerSize;
+    std::optional<FullbannerSize> fullBannerSize;
     bool fullBannerActive = true;
 
     std::vector<std::string> matchStartInterstitialTagsSP;
-    std::optional<std::string> matchStartInterstitialSizeSP;
+    std::optional<FullbannerSize> matchStartInterstitialSizeSP;
     int matchStartInterstitialProbabilitySP = 100;
     int matchStartInterstitialBlockingProbabilitySP = 0;
     int matchStartInterstitialBlockingTimeSP = 0;
     bool matchStartInterstitialActiveSP = true;
 
     std::vector<std::string> matchEndInterstitialTagsSP;
-    std::optional<std::string> matchEndInterstitialSizeSP;
+    std::optional<FullbannerSize> matchEndInterstitialSizeSP;
     int matchEndInterstitialProbabilitySP = 100;
     int matchEndInterstitialBlockingProbabilitySP = 0;
     int matchEndInterstitialBlockingTimeSP = 0;
     bool matchEndInterstitialActiveSP = true;
 
     std::vector<std::string> matchStartInterstitialTagsMP;
-    std::optional<std::string> matchStartInterstitialSizeMP;
+    std::optional<FullbannerSize> matchStartInterstitialSizeMP;
     int matchStartInterstitialProbabilityMP = 100;
     int matchStartInterstitialBlockingProbabilityMP = 0;
     int matchStartInterstitialBlockingTimeMP = 0;
     bool matchStartInterstitialActiveMP = true;
 
     std::vector<std::string> matchEndInterstitialTagsMP;
-    std::optional<std::string> matchEndInterstitialSizeMP;
+    std::optional<FullbannerSize> matchEndInterstitialSizeMP;
     int matchEndInterstitialProbabilityMP = 100;
     int matchEndInterstitialBlockingProbabilityMP = 0;
     int matchEndInterstitialBlockingTimeMP = 0;

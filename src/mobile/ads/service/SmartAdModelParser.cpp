@@ -131,7 +131,7 @@ void appendUnits(const json& tag, std::vector<std::string>& units) {
 
 struct MatchFields {
     std::vector<std::string>& tags;
-    std::optional<std::string>& size;
+    std::optional<FullbannerSize>& size;
     int& probability;
     int& blockingProbability;
     int& blockingTime;
@@ -146,7 +146,7 @@ void readMatch(const json& banner, MatchFields f, const char* label) {
     if (!tag) return;
     Logger::d(TAG, label);
     f.probability = probabilityRule(*tag, "displayProbability");
-    f.size = FullbannerSize::validate(optionalText(*tag, "bannerSize"));
+    f.size = validateFullbannerSize(optionalText(*tag, "bannerSize"));
     f.blockingProbability = integerRule(*tag, "blockingProbability");
     f.blockingTime = integerRule(*tag, "blockingTime");
     appendUnits(*tag, f.tags);
@@ -195,7 +195,7 @@ void readFullIngame(const json& banner, SmartAdModel& m) {
     Logger::d(TAG, "SP_FULL_INGAME");
     m.setFullBannerType(optionalText(*tag, "criteriaType"));
     m.setFullBannerValue(integerRule(*tag, "criteriaValue"));
-    m.fullBannerSize = FullbannerSize::validate(optionalText(*tag, "bannerSize"));
+    m.fullBannerSize = validateFullbannerSize(optionalText(*tag, "bannerSize"));
     appendUnits(*tag, m.fullBannerTags);
 }
 
@@ -309,8 +309,8 @@ std::string SmartAdModel::toString() const {
            ", qa=" + b(intranetEnvironmentIsQA) + ", bannerInGameSP=" + b(bannerActiveInGameSP) +
            "/" + std::to_string(bannerTimeInGameSP) + "s" + list(bannerTagsInGameSP) +
            ", fullIngame=" + b(fullBannerActive) + "/" + fullBannerType + "/" +
-           std::to_string(fullBannerValue) + "/" + fullBannerSize.value_or("null") +
-           list(fullBannerTags) + ", matchStartSP=" + b(matchStartInterstitialActiveSP) + "/" +
+           std::to_string(fullBannerValue) + "/" + sizeText(fullBannerSize) + list(fullBannerTags) +
+           ", matchStartSP=" + b(matchStartInterstitialActiveSP) + "/" +
            std::to_string(matchStartInterstitialProbabilitySP) + "%" +
            list(matchStartInterstitialTagsSP) + ", matchEndSP=" + b(matchEndInterstitialActiveSP) +
            "/" + std::to_string(matchEndInterstitialProbabilitySP) + "%" +

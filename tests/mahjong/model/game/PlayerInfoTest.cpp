@@ -53,7 +53,7 @@ protected:
               SoundEvent::MUSIC_SWITCHED_OFF}) {
             bus->addEventListener(type, [this](display::Event& e) {
                 events.push_back(e.type());
-                if (auto* d = e.dataAs<TileTypeChangedData>()) tileChanges.push_back(*d);
+                if (auto d = PlayerInfoEvent::TileTypeChanged::read(e)) tileChanges.push_back(*d);
             });
         }
     }

@@ -118,9 +118,10 @@ TEST_F(LevelScreensViewTest, ATileTapBecomesLevelSelectedWithItsNumber) {
     std::vector<int> selected;
     int bubbledToStage = 0;
     view->addEventListener(LevelListItensContainerView::LEVEL_SELECTED, [&](display::Event& e) {
-        ASSERT_NE(e.dataAs<int>(), nullptr);
+        const auto level = LevelListItensContainerView::LevelSelected::read(e);
+        ASSERT_TRUE(level.has_value());
         EXPECT_FALSE(e.bubbles());
-        selected.push_back(*e.dataAs<int>());
+        selected.push_back(*level);
     });
     stage->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++bubbledToStage; });
     for (const auto& r : view->list->activeRenderers()) {

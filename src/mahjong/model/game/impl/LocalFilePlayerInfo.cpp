@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr std::string_view kLogTag = "LocalFilePlayerInfo";
+
 constexpr int kMaxSkinId = 5;
 constexpr int kMaxTileId = 2;
 constexpr int kMaxStars = 3;
@@ -30,10 +32,6 @@ constexpr int kFirstRunOpenLevels = 2;
 constexpr int kOldSeasonLevels = 60;
 /// Far above any real record (a few kilobytes); bounds what a corrupt file can make us inflate.
 constexpr std::size_t kMaxRecordBytes = std::size_t{4} << 20;
-
-void log(const std::string& line) {
-    runtime::Console::log("[LocalFilePlayerInfo] " + line);
-}
 
 /// Brings values that no version of the game writes back into range, so that a damaged or
 /// edited file cannot select a missing theme or tile set or break the best-score rule.
@@ -137,19 +135,22 @@ std::optional<PlayerInfoStoredData> LocalFilePlayerInfo::readFile() {
     runtime::ReadResult file = storage.load(FILE_NAME, kMaxRecordBytes);
     switch (file.status) {
         case runtime::ReadStatus::Missing:
-            log(std::string(FILE_NAME) + " is missing; no stored progress");
+            runtime::Console::log(kLogTag,
+                                  std::string(FILE_NAME) + " is missing; no stored progress");
             return std::nullopt;
         case runtime::ReadStatus::Unreadable:
             fileUnreadable_ = true;
-            log(std::string(FILE_NAME) + " exists but cannot be read (" + file.error +
-                "); this run keeps its progress in memory and leaves the file untouched");
+            runtime::Console::log(
+                kLogTag,
+                std::string(FILE_NAME) + " exists but cannot be read (" + file.error +
+                    "); this run keeps its progress in memory and leaves the file untouched");
             return std::nullopt;
         case runtime::ReadStatus::TooLarge:
         case runtime::ReadStatus::Ok:
             break;
     }
     if (file.ok() && file.bytes.empty()) {
-        log(std::string(FILE_NAME) + " is empty; no stored progress");
+        runtime::Console::log(kLogTag, std::string(FILE_NAME) + " is empty; no stored progress");
         return std::nullopt;
     }
     try {
@@ -168,12 +169,12 @@ std::optional<PlayerInfoStoredData> LocalFilePlayerInfo::readFile() {
         clampRecord(data);
         return data;
     } catch (const codec::CodecError& e) {
-        log(std::string(FILE_NAME) + " cannot be decoded: " + e.what());
+        runtime::Console::log(kLogTag, std::string(FILE_NAME) + " cannot be decoded: " + e.what());
         // Kept for inspection; the next write must not destroy the only copy of the progress.
         if (auto aside = storage.moveAside(FILE_NAME)) {
-            log("the undecodable file was moved aside to " + *aside);
+            runtime::Console::log(kLogTag, "the undecodable file was moved aside to " + *aside);
         } else {
-            log("the undecodable file could not be moved aside");
+            runtime::Console::log(kLogTag, "the undecodable file could not be moved aside");
         }
         return std::nullopt;
     }
@@ -195,10 +196,12 @@ void LocalFilePlayerInfo::write() {
         ok = runtime::Storage::instance().writeAtomic(FILE_NAME,
                                                       codec::deflateRaw(amf::toBytes(record_)));
     } catch (const codec::CodecError& e) {
-        log(std::string("cannot encode the record: ") + e.what());
+        runtime::Console::log(kLogTag, std::string("cannot encode the record: ") + e.what());
     }
     unsaved_ = !ok;
-    if (!ok) log(std::string(FILE_NAME) + " could not be written; the change is kept in memory");
+    if (!ok)
+        runtime::Console::log(kLogTag, std::string(FILE_NAME) +
+                                           " could not be written; the change is kept in memory");
 }
 
 void LocalFilePlayerInfo::send(display::Event&& event) {
@@ -351,8 +354,7 @@ void LocalFilePlayerInfo::setTileId(int value) {
     int old = record_.tileId;
     record_.tileId = value;
     write();
-    send(PlayerInfoEvent(PlayerInfoEvent::TILE_TYPE_CHANGED, false,
-                         std::any(TileTypeChangedData{old, value})));
+    send(PlayerInfoEvent::TileTypeChanged::make({old, value}));
 }
 
 void LocalFilePlayerInfo::setSelectedDifficulty(int value) {

@@ -14,9 +14,7 @@
 
 namespace {
 
-void log(const std::string& line) {
-    runtime::Console::log("[LocalFileSavedGame] " + line);
-}
+constexpr std::string_view kLogTag = "LocalFileSavedGame";
 
 void registerAliases() {
     auto& registry = amf::ClassRegistry::instance();
@@ -166,13 +164,14 @@ void LocalFileSavedGame::postConstruct() {
     std::string why;
     if (!isUsableGameState(*record_.gameState, &why) ||
         !isLevelOfMatch(record_, levelProvider.get(), &why)) {
-        log("the saved match cannot be resumed (" + why + "); read as no saved match");
+        runtime::Console::log(
+            kLogTag, "the saved match cannot be resumed (" + why + "); read as no saved match");
         record_.gameState = nullptr;
         return;
     }
     if (hasWonMatch()) {
         // Nothing to play on; the match controller stores its result at start-up.
-        log("the saved match is won; its result is stored at start-up");
+        runtime::Console::log(kLogTag, "the saved match is won; its result is stored at start-up");
         return;
     }
     hasSavedGame_ = true;
@@ -293,27 +292,30 @@ std::optional<SavedGameStoredData> LocalFileSavedGame::readFile() {
     runtime::ReadResult file = storage.load(FILE_NAME);
     switch (file.status) {
         case runtime::ReadStatus::Missing:
-            log(std::string(FILE_NAME) + " is missing; no saved match");
+            runtime::Console::log(kLogTag, std::string(FILE_NAME) + " is missing; no saved match");
             return std::nullopt;
         case runtime::ReadStatus::Unreadable:
             fileUnreadable_ = true;
-            log(std::string(FILE_NAME) + " exists but cannot be read (" + file.error +
-                "); no saved match, and the file is left untouched this run");
+            runtime::Console::log(
+                kLogTag, std::string(FILE_NAME) + " exists but cannot be read (" + file.error +
+                             "); no saved match, and the file is left untouched this run");
             return std::nullopt;
         case runtime::ReadStatus::TooLarge:
         case runtime::ReadStatus::Ok:
             break;
     }
     if (file.ok() && file.bytes.empty()) {
-        log(std::string(FILE_NAME) + " is empty; no saved match");
+        runtime::Console::log(kLogTag, std::string(FILE_NAME) + " is empty; no saved match");
         return std::nullopt;
     }
     try {
         if (!file.ok()) throw codec::CodecError("the file is too large: " + file.error);
         return amf::fromBytes<SavedGameStoredData>(codec::inflateRaw(file.bytes));
     } catch (const std::exception& e) {
-        log(std::string(FILE_NAME) + " cannot be decoded (" + e.what() + "); no saved match");
-        if (auto aside = storage.moveAside(FILE_NAME)) log("the damaged file is kept as " + *aside);
+        runtime::Console::log(kLogTag, std::string(FILE_NAME) + " cannot be decoded (" + e.what() +
+                                           "); no saved match");
+        if (auto aside = storage.moveAside(FILE_NAME))
+            runtime::Console::log(kLogTag, "the damaged file is kept as " + *aside);
         return std::nullopt;
     }
 }
@@ -324,11 +326,12 @@ bool LocalFileSavedGame::write() {
     try {
         bytes = encode(record_);
     } catch (const std::exception& e) {
-        log(std::string("cannot encode the saved match: ") + e.what());
+        runtime::Console::log(kLogTag, std::string("cannot encode the saved match: ") + e.what());
         return false;
     }
     if (!runtime::Storage::instance().writeAtomic(FILE_NAME, bytes)) {
-        log(std::string("cannot write ") + FILE_NAME + "; the file keeps its previous content");
+        runtime::Console::log(kLogTag, std::string("cannot write ") + FILE_NAME +
+                                           "; the file keeps its previous content");
         return false;
     }
     return true;
