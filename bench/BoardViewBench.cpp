@@ -11,13 +11,15 @@
 #include "platform/display/Juggler.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 
 namespace {
 
 struct Fixture {
     Fixture() {
-        runtime::Timeline::instance().reset();
-        GameAssets::reset();
+        testsupport::PlatformState::resetTimeline();
+        testsupport::AppState::resetGameAssets();
         GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
         for (int value = 0; value < 42; ++value) {
             GameAssets::assetManager->addTexture(Tile::textureNameFor(value),
@@ -25,16 +27,17 @@ struct Fixture {
         }
         GameAssets::assetManager->addTexture("Tiles_Depth",
                                              display::Texture::solid(80, 104, 0x603010FF));
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(7));
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(7));
         board.setLevelAndGenerateBoard(
             EmbeddedLevelProvider::instance().getLevel(MahjongDifficulty::HARD, 119));
         view = std::make_shared<GameView>();
     }
     ~Fixture() {
         view->dispose();
-        runtime::Random::setSource(nullptr);
-        GameAssets::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::setRandomSource(nullptr);
+        testsupport::AppState::resetGameAssets();
+        testsupport::PlatformState::resetTimeline();
     }
     MahjongBoard board;
     std::shared_ptr<GameView> view;

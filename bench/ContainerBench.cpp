@@ -20,6 +20,7 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void BM_WireTheGameBeans(benchmark::State& state) {
                      ("mahjong-bench-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir);
     runtime::Storage::instance().setDirectory(dir);
-    runtime::Console::setSink([](std::string_view) {});
+    testsupport::PlatformState::setConsoleSink([](std::string_view) {});
     const auto levels =
         ModelConfig::Stores::singletons().levelProvider;  // loaded once, as at start
 
@@ -55,10 +56,10 @@ void BM_WireTheGameBeans(benchmark::State& state) {
         benchmark::DoNotOptimize(container.dispatcher());
 
         state.PauseTiming();
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         state.ResumeTiming();
     }
-    runtime::Console::setSink({});
+    testsupport::PlatformState::setConsoleSink({});
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WireTheGameBeans)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "platform/codec/AmfTyped.h"
 #include "platform/codec/Deflate.h"
 #include "platform/runtime/Random.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ void BM_FirstDealOfEveryLevel(benchmark::State& state) {
         worstAttempts = 0;
         for (const auto& level : levels) {
             for (std::uint64_t s = 1; s <= 100; ++s) {
-                runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(s));
+                testsupport::PlatformState::setRandomSource(
+                    std::make_shared<runtime::MersenneRandomSource>(s));
                 auto start = std::chrono::steady_clock::now();
                 MahjongBoard board;
                 board.setLevelAndGenerateBoard(level);
@@ -64,7 +66,7 @@ void BM_FirstDealOfEveryLevel(benchmark::State& state) {
             }
         }
     }
-    runtime::Random::setSource(nullptr);
+    testsupport::PlatformState::setRandomSource(nullptr);
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[v.size() / 2];

@@ -11,6 +11,7 @@
 #include "mahjong/util/LocaleManager.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void BM_ParseLocaleFile(benchmark::State& state) {
 BENCHMARK(BM_ParseLocaleFile);
 
 void BM_GetStringWithParameter(benchmark::State& state) {
-    runtime::Console::setSink([](std::string_view) {});
+    testsupport::PlatformState::setConsoleSink([](std::string_view) {});
     LocaleManager::initLocaleManager();
     LocaleManager::setBundleName("resources");
     LocaleManager::addBundle("de");
@@ -43,7 +44,7 @@ void BM_GetStringWithParameter(benchmark::State& state) {
             LocaleManager::getString("game.ratebox.subtitle", {"Mahjong Pelorika"}));
     }
     LocaleManager::initLocaleManager();
-    runtime::Console::setSink({});
+    testsupport::PlatformState::setConsoleSink({});
 }
 BENCHMARK(BM_GetStringWithParameter);
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::filesystem::path benchDir() {
 /// Writing the saved match of a full 144-tile hard board once.
 void BM_SaveFullBoard(benchmark::State& state) {
     const auto dir = benchDir();
-    runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(3));
+    testsupport::PlatformState::setRandomSource(std::make_shared<runtime::MersenneRandomSource>(3));
     auto saved = testsupport::FreshStores::savedGame();
     saved->postConstruct();
     auto match = std::make_shared<GameState>();
@@ -44,8 +45,8 @@ BENCHMARK(BM_SaveFullBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 /// again (outside the timing) when it runs empty.
 void BM_MatchPairWithSave(benchmark::State& state) {
     const auto dir = benchDir();
-    runtime::Timeline::instance().reset();
-    runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(3));
+    testsupport::PlatformState::resetTimeline();
+    testsupport::PlatformState::setRandomSource(std::make_shared<runtime::MersenneRandomSource>(3));
     auto bus = std::make_shared<display::EventDispatcher>();
     auto game = std::make_shared<MahjongGame>();
     game->dispatcher = bus;
@@ -68,7 +69,7 @@ void BM_MatchPairWithSave(benchmark::State& state) {
         game->matchPieces(pair[0]->id, pair[1]->id);
     }
     game.reset();
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MatchPairWithSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();

@@ -31,7 +31,9 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "platform/sound/Mixer.h"
+#include "support/AppState.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ void startup(benchmark::State& state, bool wholeFrame) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     // The host opens the mixer before it makes the app.
     const bool mixer = sound::Mixer::open();
-    runtime::Console::setSink([](std::string_view) {});
+    testsupport::PlatformState::setConsoleSink([](std::string_view) {});
     runtime::DeviceFacts facts;  // the host's window: 1136 x 640 pixels
     runtime::Device::setFacts(facts);
     RootMain::modelStores = [] {
@@ -87,10 +89,10 @@ void startup(benchmark::State& state, bool wholeFrame) {
     };
     int frames = 0;
     for (auto _ : state) {
-        runtime::Timeline::instance().reset();
-        GameAssets::reset();
-        DeviceInfo::reset();
-        display::StageSize::reset();
+        testsupport::PlatformState::resetTimeline();
+        testsupport::AppState::resetGameAssets();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
         FreshStorage storage;
         std::optional<Clock::time_point> homeOn;
 
@@ -111,10 +113,10 @@ void startup(benchmark::State& state, bool wholeFrame) {
         app.reset();
     }
     state.counters["frames"] = frames;
-    GameAssets::reset();
-    runtime::Timeline::instance().reset();
+    testsupport::AppState::resetGameAssets();
+    testsupport::PlatformState::resetTimeline();
     RootMain::modelStores = [] { return ModelConfig::Stores::singletons(); };
-    runtime::Console::setSink({});
+    testsupport::PlatformState::setConsoleSink({});
     if (mixer) sound::Mixer::close();
 }
 

@@ -8,6 +8,7 @@
 #include "mahjong/util/LocaleManager.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ using Buttons = std::vector<std::string>;
 class AlertHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         LocaleManager::initLocaleManager();
         LocaleManager::setBundleName("resources");
     }
     void TearDown() override {
         LocaleManager::initLocaleManager();
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
     }
     static void loadLanguage(const std::string& language) {
         LocaleManager::addBundle(language);

@@ -8,6 +8,8 @@
 #include "mobile/review/ReviewBoxHelper.h"
 #include "platform/extensions/RecordingRatePrompt.h"
 #include "startup/StartupHarness.h"
+#include "support/AppState.h"
+#include "support/Services.h"
 
 namespace startuptest {
 namespace {
@@ -16,12 +18,12 @@ class RatePromptStartupTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        ReviewBoxHelper::resetForTests();
-        extensions::ExtensionSlot<extensions::RatePrompt>::install(prompt);
+        testsupport::AppState::resetReviewBoxHelper();
+        testsupport::Services::install<extensions::RatePrompt>(prompt);
     }
     void TearDown() override {
-        ReviewBoxHelper::resetForTests();
-        extensions::ExtensionSlot<extensions::RatePrompt>::install(nullptr);
+        testsupport::AppState::resetReviewBoxHelper();
+        testsupport::Services::install<extensions::RatePrompt>(nullptr);
         StartupTest::TearDown();
     }
 

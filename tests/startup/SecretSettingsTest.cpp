@@ -9,6 +9,8 @@
 #include "platform/extensions/RecordingSessionTracker.h"
 #include "platform/extensions/RecordingSocialNetwork.h"
 #include "startup/StartupHarness.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 
 namespace startuptest {
 namespace {
@@ -26,13 +28,13 @@ TEST_F(StartupTest, KeysAndAccountIdsAreUsedButNeverLogged) {
     };
     std::map<std::string, std::vector<std::string>> values;
     for (const auto& [key, value] : settings) values[key] = {value};
-    runtime::Settings::instance().setForTests(values);
+    testsupport::PlatformState::setSettings(values);
     auto social = std::make_shared<extensions::RecordingSocialNetwork>();
     auto attribution = std::make_shared<extensions::RecordingInstallAttribution>();
     auto sessions = std::make_shared<extensions::RecordingSessionTracker>();
-    extensions::ExtensionSlot<extensions::SocialNetworkExtension>::install(social);
-    extensions::ExtensionSlot<extensions::InstallAttribution>::install(attribution);
-    extensions::ExtensionSlot<extensions::SessionTracker>::install(sessions);
+    testsupport::Services::install<extensions::SocialNetworkExtension>(social);
+    testsupport::Services::install<extensions::InstallAttribution>(attribution);
+    testsupport::Services::install<extensions::SessionTracker>(sessions);
 
     boot();
     ASSERT_NE(root(), nullptr);

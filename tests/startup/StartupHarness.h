@@ -42,7 +42,10 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace startuptest {
@@ -165,10 +168,10 @@ private:
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         packageDir_ = GameAssets::packageDirectory();
-        GameAssets::reset();
-        runtime::Settings::instance().setForTests({});
+        testsupport::AppState::resetGameAssets();
+        testsupport::PlatformState::setSettings({});
         setScreen(1136, 640, 0);
         RootMain::modelStores = [] {
             return ModelConfig::Stores{testsupport::FreshStores::playerInfo(),
@@ -179,18 +182,18 @@ protected:
 
     void TearDown() override {
         app.reset();
-        GameAssets::reset();
-        GameAssets::setPackageDirectory(packageDir_);
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetGameAssets();
+        testsupport::AppState::setAssetPackageDirectory(packageDir_);
+        testsupport::PlatformState::resetTimeline();
         RootMain::modelStores = nullptr;
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
-        display::StageSize::reset();
-        runtime::Settings::instance().setForTests({});
-        extensions::ExtensionSlot<extensions::SocialNetworkExtension>::install(nullptr);
-        extensions::ExtensionSlot<extensions::InstallAttribution>::install(nullptr);
-        extensions::ExtensionSlot<extensions::SessionTracker>::install(nullptr);
-        extensions::ExtensionSlot<extensions::KeepAwake>::install(nullptr);
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::setSettings({});
+        testsupport::Services::install<extensions::SocialNetworkExtension>(nullptr);
+        testsupport::Services::install<extensions::InstallAttribution>(nullptr);
+        testsupport::Services::install<extensions::SessionTracker>(nullptr);
+        testsupport::Services::install<extensions::KeepAwake>(nullptr);
     }
 
     static void setScreen(int widthPx, int heightPx, double dpi) {
@@ -199,8 +202,8 @@ protected:
         facts.screenHeightPx = heightPx;
         facts.dpi = dpi;
         runtime::Device::setFacts(facts);
-        DeviceInfo::reset();
-        display::StageSize::reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
     }
 
     /// The match a previous run left behind: the first easy level, its continuing flag and its

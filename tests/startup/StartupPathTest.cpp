@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/FreshStores.h"
 #include "mahjong/controller/MahjongGame.h"
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
@@ -17,6 +16,8 @@
 #include "mahjong/view/HomeView.h"
 #include "platform/runtime/Storage.h"
 #include "startup/StartupHarness.h"
+#include "support/AppState.h"
+#include "support/FreshStores.h"
 
 namespace startuptest {
 namespace {
@@ -212,7 +213,7 @@ class ResumePathTest : public StartupTest, public ::testing::WithParamInterface<
 
 TEST_P(ResumePathTest, OpensTheGameScreenOnceWhenBothLoadsAreDone) {
     PackageCopy package(GameAssets::packageDirectory(), GetParam().slowFolder, 60);
-    GameAssets::setPackageDirectory(package.dir());
+    testsupport::AppState::setAssetPackageDirectory(package.dir());
     leaveSavedMatch(false);
     boot();
     ASSERT_NE(root(), nullptr);

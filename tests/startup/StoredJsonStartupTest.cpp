@@ -11,6 +11,7 @@
 #include "platform/runtime/Storage.h"
 #include "startup/StartupHarness.h"
 #include "support/AlertRecorder.h"
+#include "support/AppState.h"
 
 namespace startuptest {
 namespace {
@@ -25,11 +26,11 @@ class StoredJsonStartupTest : public StartupTest, public ::testing::WithParamInt
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        ReviewBoxHelper::resetForTests();
+        testsupport::AppState::resetReviewBoxHelper();
     }
     void TearDown() override {
         StartupTest::TearDown();
-        ReviewBoxHelper::resetForTests();
+        testsupport::AppState::resetReviewBoxHelper();
     }
     static void store(const char* name, const std::string& text) {
         runtime::Storage::instance().writeAtomic(

@@ -14,6 +14,8 @@
 #include "platform/extensions/RecordingKeepAwake.h"
 #include "platform/extensions/RecordingSessionTracker.h"
 #include "startup/StartupHarness.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 
 namespace startuptest {
 namespace {
@@ -29,9 +31,9 @@ class SuspendResumeTest : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        runtime::Settings::instance().setForTests({{"flurryAppKey", {"ABCDEFGHIJ0123456789"}}});
-        extensions::ExtensionSlot<extensions::SessionTracker>::install(sessions);
-        extensions::ExtensionSlot<extensions::KeepAwake>::install(keepAwake);
+        testsupport::PlatformState::setSettings({{"flurryAppKey", {"ABCDEFGHIJ0123456789"}}});
+        testsupport::Services::install<extensions::SessionTracker>(sessions);
+        testsupport::Services::install<extensions::KeepAwake>(keepAwake);
         boot();
         ASSERT_NE(root(), nullptr);
         ASSERT_EQ(log->count(ScreenNavigationEvent::NAVIGATE_TO_HOME), 1);

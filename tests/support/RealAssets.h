@@ -10,6 +10,7 @@
 #include "mahjong/assets/BitmapFonts.h"
 #include "mahjong/assets/GameAssets.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
 
 namespace testsupport {
 
@@ -21,7 +22,7 @@ inline void pumpUntil(const bool& done) {
 /// A fresh registry with the lobby queue, the bitmap fonts, the game textures and the first
 /// tile set, plus the text images of `language` when one is given. True when all arrived.
 inline bool loadGameAssets(const std::optional<std::string>& language = std::nullopt) {
-    GameAssets::reset();
+    testsupport::AppState::resetGameAssets();
     GameAssets::create(2);
     if (language) GameAssets::createLocalizedTextures(*language);
     bool lobby = false, game = false, tiles = false;

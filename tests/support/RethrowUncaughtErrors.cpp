@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/ErrorPolicy.h"
+#include "support/PlatformState.h"
 
 namespace {
 
 class RethrowUncaughtErrors : public ::testing::Environment {
 public:
-    void SetUp() override { runtime::ErrorPolicy::setMode(runtime::ErrorPolicy::Mode::Rethrow); }
+    void SetUp() override {
+        testsupport::PlatformState::setErrorPolicy(runtime::ErrorPolicy::Mode::Rethrow);
+    }
 };
 
 [[maybe_unused]] ::testing::Environment* const registered =

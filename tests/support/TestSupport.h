@@ -10,6 +10,7 @@
 
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Storage.h"
+#include "support/PlatformState.h"
 
 namespace testsupport {
 
@@ -64,9 +65,10 @@ private:
 class ConsoleCapture {
 public:
     ConsoleCapture() {
-        runtime::Console::setSink([this](std::string_view line) { lines.emplace_back(line); });
+        testsupport::PlatformState::setConsoleSink(
+            [this](std::string_view line) { lines.emplace_back(line); });
     }
-    ~ConsoleCapture() { runtime::Console::setSink({}); }
+    ~ConsoleCapture() { testsupport::PlatformState::setConsoleSink({}); }
     bool contains(std::string_view part) const {
         for (const auto& l : lines) {
             if (l.find(part) != std::string::npos) return true;

@@ -1,6 +1,5 @@
 #include "mahjong/assets/GameAssets.h"
 
-#include <deque>
 #include <utility>
 
 #include "platform/runtime/Device.h"
@@ -15,29 +14,22 @@ std::shared_ptr<display::AssetManager> GameAssets::assetManager;
 
 namespace {
 
-struct TileRequest {
-    std::string tileSet;
-    GameAssets::OnComplete onComplete;
-};
-
-struct State {
-    std::filesystem::path packageDir = MAHJONG_DEFAULT_ASSET_DIR;
-    bool tileLoadRunning = false;
-    std::deque<TileRequest> tileRequests;
-    /// Counts resets, so that a load started before one does not touch the state after it.
-    unsigned generation = 0;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
 void enqueueFolder(const std::string& folder) {
-    if (GameAssets::assetManager) GameAssets::assetManager->enqueue(state().packageDir / folder);
+    if (GameAssets::assetManager) {
+        GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / folder);
+    }
 }
 
 }  // namespace
+
+GameAssets::State& GameAssets::state() {
+    static State s = [] {
+        State fresh;
+        fresh.packageDir = MAHJONG_DEFAULT_ASSET_DIR;
+        return fresh;
+    }();
+    return s;
+}
 
 void GameAssets::create(double scaleFactor, bool useMipmaps) {
     (void)useMipmaps;  // the renderer draws without mipmaps
@@ -107,12 +99,4 @@ const std::filesystem::path& GameAssets::packageDirectory() { return state().pac
 
 void GameAssets::setPackageDirectory(std::filesystem::path dir) {
     state().packageDir = std::move(dir);
-}
-
-void GameAssets::reset() {
-    assetManager.reset();
-    State& s = state();
-    s.tileLoadRunning = false;
-    s.tileRequests.clear();
-    ++s.generation;
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/display/AssetManager.h"
+
+namespace testsupport {
+struct AppState;
+}
 
 /// The game's one asset registry and the folders of the package that load into it, and when:
 /// the lobby textures, the lobby sounds and the text images of the device language first
@@ -31,13 +36,26 @@ public:
     /// for the running one and then loads; every request's callback runs once, later.
     static void loadTileAtlas(const std::string& tileSet, OnComplete onComplete);
 
-    /// The package's asset directory (the build's asset folder unless set).
+    /// The package's asset directory: the build's asset folder.
     static const std::filesystem::path& packageDirectory();
-    static void setPackageDirectory(std::filesystem::path dir);
-    /// Forgets the registry and any pending tile set requests (tests).
-    static void reset();
 
 private:
+    friend struct testsupport::AppState;
+    static void setPackageDirectory(std::filesystem::path dir);
+
+    struct TileRequest {
+        std::string tileSet;
+        OnComplete onComplete;
+    };
+    struct State {
+        std::filesystem::path packageDir;
+        bool tileLoadRunning = false;
+        std::deque<TileRequest> tileRequests;
+        /// Counts the times the requests were dropped, so that a load started before that does
+        /// not touch the state after it.
+        unsigned generation = 0;
+    };
+    static State& state();
     static void loadWhenComplete(OnComplete onComplete);
     static void startTileLoad();
 };

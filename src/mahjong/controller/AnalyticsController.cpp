@@ -52,11 +52,6 @@ void AnalyticsController::eventTracker(const std::string& action, const std::str
     }
 }
 
-void AnalyticsController::reset() {
-    supprted = false;
-    trackerOpened_ = false;
-}
-
 bool AnalyticsController::ready() {
     return supprted && trackerOpened_;
 }

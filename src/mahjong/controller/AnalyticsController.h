@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace testsupport {
+struct AppState;
+}
+
 /// Reports screen views and events to the analytics service. Every call does nothing when the
 /// service is missing on the device or no tracking id is configured (the desktop has none).
 /// Errors of the service are logged and never reach the caller.
@@ -22,10 +26,9 @@ public:
     static void eventTracker(const std::string& action, const std::string& category, int value = 0,
                              const std::optional<std::string>& label = std::nullopt);
 
-    /// Forgets init, as at process start (tests).
-    static void reset();
-
 private:
+    friend struct testsupport::AppState;
+
     static bool ready();
     static void logError(const char* during, const std::exception& error);
 

@@ -11,6 +11,10 @@
 #include "platform/runtime/Timeline.h"
 #include "platform/runtime/Timer.h"
 
+namespace testsupport {
+struct AppState;
+}
+
 /// The texts of the app: resource bundles per language, loaded one after the other from
 /// "locale/<language>/<bundle>.txt" in the package directory, looked up through a chain of
 /// languages. Loads finish on the runtime clock, never inside the call that queued them;
@@ -39,11 +43,13 @@ public:
                                            const std::string& resourceName,
                                            const Parameters& parameters = {});
 
-    /// The package directory that holds "locale/"; the build's asset folder by default.
-    static void setPackageDirectory(const std::filesystem::path& dir);
+    /// The package directory that holds "locale/"; the build's asset folder.
     static const std::filesystem::path& packageDirectory();
 
 private:
+    friend struct testsupport::AppState;
+    static void setPackageDirectory(const std::filesystem::path& dir);
+
     struct Entry {
         std::string locale;
         std::string bundle;

@@ -1,36 +1,26 @@
 #include "mobile/review/ReviewBoxHelper.h"
 
-#include <map>
-
 #include "platform/runtime/Console.h"
 
 namespace {
-
-struct State {
-    std::shared_ptr<extensions::RateDialog> dialog;
-    std::optional<ReviewBoxConfig> config;
-    // The observer of each prompt object; the key does not keep its prompt alive.
-    std::map<std::weak_ptr<extensions::RateDialog>, IReviewBoxCallback*,
-             std::owner_less<std::weak_ptr<extensions::RateDialog>>>
-        observers;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
-IReviewBoxCallback* observerOf(const std::shared_ptr<extensions::RateDialog>& dialog) {
-    if (!dialog) return nullptr;
-    auto it = state().observers.find(dialog);
-    return it == state().observers.end() ? nullptr : it->second;
-}
 
 const char* yesNo(bool b) {
     return b ? "true" : "false";
 }
 
 }  // namespace
+
+ReviewBoxHelper::State& ReviewBoxHelper::state() {
+    static State s;
+    return s;
+}
+
+IReviewBoxCallback* ReviewBoxHelper::observerOf(
+    const std::shared_ptr<extensions::RateDialog>& dialog) {
+    if (!dialog) return nullptr;
+    auto it = state().observers.find(dialog);
+    return it == state().observers.end() ? nullptr : it->second;
+}
 
 void ReviewBoxHelper::log(const std::string& message) {
     runtime::Console::log("ReviewBoxHelper", " " + message);
@@ -127,8 +117,4 @@ const std::shared_ptr<extensions::RateDialog>& ReviewBoxHelper::rateDialog() {
 
 const std::optional<ReviewBoxConfig>& ReviewBoxHelper::config() {
     return state().config;
-}
-
-void ReviewBoxHelper::resetForTests() {
-    state() = State{};
 }

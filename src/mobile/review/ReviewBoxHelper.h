@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,10 @@
 #include "mobile/review/IReviewBoxCallback.h"
 #include "mobile/review/ReviewBoxConfig.h"
 #include "platform/extensions/RatePrompt.h"
+
+namespace testsupport {
+struct AppState;
+}
 
 /// The app's wrapper around the platform's rate-this-app prompt: creates the prompt from a
 /// configuration, counts launches unless the current version was rated, and passes the
@@ -31,10 +36,20 @@ public:
     /// The configuration given to init.
     static const std::optional<ReviewBoxConfig>& config();
 
-    /// Tests: forgets the prompt, its observer and the configuration.
-    static void resetForTests();
-
 private:
+    friend struct testsupport::AppState;
+
+    struct State {
+        std::shared_ptr<extensions::RateDialog> dialog;
+        std::optional<ReviewBoxConfig> config;
+        // The observer of each prompt object; the key does not keep its prompt alive.
+        std::map<std::weak_ptr<extensions::RateDialog>, IReviewBoxCallback*,
+                 std::owner_less<std::weak_ptr<extensions::RateDialog>>>
+            observers;
+    };
+    static State& state();
+    static IReviewBoxCallback* observerOf(const std::shared_ptr<extensions::RateDialog>& dialog);
+
     static void log(const std::string& message);
     static void answered(const std::string& type);
 };

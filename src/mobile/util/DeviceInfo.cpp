@@ -56,7 +56,9 @@ Classification classify(const runtime::DeviceFacts& facts) {
 }  // namespace
 
 void DeviceInfo::ensureComputed() {
-    if (state().deviceType == -1) state() = classify(runtime::Device::facts());
+    if (classified_) return;
+    state() = classify(runtime::Device::facts());
+    classified_ = true;
 }
 
 int DeviceInfo::deviceType() {
@@ -84,5 +86,3 @@ bool DeviceInfo::isRetina() {
     ensureComputed();
     return state().isRetina;
 }
-
-void DeviceInfo::reset() { state() = Classification{}; }

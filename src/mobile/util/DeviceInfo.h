@@ -1,5 +1,9 @@
 #pragma once
 
+namespace testsupport {
+struct AppState;
+}
+
 /// Classifies the device once, at the first read: iOS or Android (everything that is not iOS
 /// counts as Android), phone or tablet, iPhone or iPad, retina.
 class DeviceInfo {
@@ -23,9 +27,10 @@ public:
     static bool isIphone();
     static bool isRetina();
 
-    /// Forgets the classification, so the next read classifies the device facts anew (tests).
-    static void reset();
-
 private:
+    friend struct testsupport::AppState;
+
     static void ensureComputed();
+    /// Whether the device facts were classified; the next read classifies them while not.
+    static inline bool classified_ = false;
 };

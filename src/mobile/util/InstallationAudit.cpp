@@ -21,11 +21,6 @@ namespace {
 
 constexpr const char* kTag = "IAUD";
 
-std::unique_ptr<InstallationAudit>& single() {
-    static std::unique_ptr<InstallationAudit> audit;
-    return audit;
-}
-
 bool contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
@@ -62,6 +57,11 @@ double numberOf(const amf::Object& object, const char* name, double fallback) {
 
 }  // namespace
 
+std::unique_ptr<InstallationAudit>& InstallationAudit::single() {
+    static std::unique_ptr<InstallationAudit> audit;
+    return audit;
+}
+
 InstallationAudit& InstallationAudit::instance() {
     auto& audit = single();
     if (!audit) audit.reset(new InstallationAudit(Token{}));
@@ -77,10 +77,6 @@ InstallationAudit::InstallationAudit() {
 InstallationAudit::InstallationAudit(Token) {}
 
 InstallationAudit::~InstallationAudit() = default;
-
-void InstallationAudit::resetForTests() {
-    single().reset();
-}
 
 void InstallationAudit::registerAppStartup(const std::string& appName) {
     appName_ = appName;

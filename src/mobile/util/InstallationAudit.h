@@ -5,6 +5,10 @@
 
 #include "platform/runtime/Lifetime.h"
 
+namespace testsupport {
+struct AppState;
+}
+
 class SharedObjectStore;
 
 namespace net {
@@ -29,11 +33,12 @@ public:
     /// The work of one start; returns at once, the reply is handled when it arrives.
     void registerAppStartup(const std::string& appName);
 
-    /// Tests: forgets the instance, as at process start.
-    static void resetForTests();
-
 private:
+    friend struct testsupport::AppState;
+
     struct Token {};
+    /// Where instance() keeps the instance.
+    static std::unique_ptr<InstallationAudit>& single();
     explicit InstallationAudit(Token);
 
     struct Record {

@@ -8,13 +8,14 @@
 
 namespace {
 
-std::unique_ptr<ShareMessage>& single() {
-    static std::unique_ptr<ShareMessage> share;
-    return share;
-}
 bool constructing = false;
 
 }  // namespace
+
+std::unique_ptr<ShareMessage>& ShareMessage::single() {
+    static std::unique_ptr<ShareMessage> share;
+    return share;
+}
 
 ShareMessage& ShareMessage::getInstance() {
     auto& share = single();
@@ -47,10 +48,6 @@ ShareMessage::ShareMessage() {
     }
     statusListener_ = context_->addEventListener(extensions::StatusEvent::STATUS,
                                                  [this](display::Event& e) { onStatus(e); });
-}
-
-void ShareMessage::resetForTests() {
-    single().reset();
 }
 
 void ShareMessage::smsShare(const std::string& msg) {

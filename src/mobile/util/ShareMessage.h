@@ -6,6 +6,10 @@
 #include "platform/display/EventDispatcher.h"
 #include "platform/extensions/StatusContext.h"
 
+namespace testsupport {
+struct AppState;
+}
+
 /// Sends a text by SMS or through the system's share sheet, by the maker's share extension.
 /// Only iOS and Android have it; elsewhere both share calls do nothing. The outcome ("canceled"
 /// or "sent") is only logged.
@@ -24,10 +28,11 @@ public:
     void genericShare(const std::string& subject, const std::string& msg,
                       const std::string& btnTitle);
 
-    /// Tests: forgets the instance.
-    static void resetForTests();
-
 private:
+    friend struct testsupport::AppState;
+
+    /// Where getInstance() keeps the instance.
+    static std::unique_ptr<ShareMessage>& single();
     void onStatus(display::Event& event);
 
     bool supported_ = false;

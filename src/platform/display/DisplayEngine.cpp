@@ -26,7 +26,7 @@ void DisplayEngine::stop() {
 
 void DisplayEngine::advanceTime() {
     const std::int64_t now = timeline_.frameClock().nowUs();
-    // After Timeline::reset the clock starts again from 0.
+    // After a reset of the timeline (between tests) the clock starts again from 0.
     const std::int64_t passed = now >= lastFrameUs_ ? now - lastFrameUs_ : now;
     lastFrameUs_ = now;
     touches_.advance();

@@ -59,9 +59,8 @@ bool Painter::Frame::operator==(const Frame& o) const {
     const bool sameVertices =
         vertices.empty() ||
         std::memcmp(vertices.data(), o.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0;
-    const bool sameIndices =
-        indices.empty() ||
-        std::memcmp(indices.data(), o.indices.data(), indices.size() * sizeof(int)) == 0;
+    const bool sameIndices = indices.empty() || std::memcmp(indices.data(), o.indices.data(),
+                                                            indices.size() * sizeof(int)) == 0;
     return sameVertices && sameIndices;
 }
 

@@ -2,25 +2,10 @@
 
 namespace display {
 
-namespace {
-
-struct Sizes {
-    double source[2] = {568, 320};
-    double kept[2] = {-1, -1};
-};
-
-Sizes& sizes() {
-    static Sizes s;
-    return s;
+double StageSize::keep(int axis) {
+    if (kept_[axis] < 0) kept_[axis] = source_[axis];
+    return kept_[axis];
 }
-
-double keep(int axis) {
-    Sizes& s = sizes();
-    if (s.kept[axis] < 0) s.kept[axis] = s.source[axis];
-    return s.kept[axis];
-}
-
-}  // namespace
 
 double StageSize::width() {
     return keep(0);
@@ -30,13 +15,8 @@ double StageSize::height() {
 }
 
 void StageSize::set(double width, double height) {
-    sizes().source[0] = width;
-    sizes().source[1] = height;
-}
-
-void StageSize::reset() {
-    sizes().kept[0] = -1;
-    sizes().kept[1] = -1;
+    source_[0] = width;
+    source_[1] = height;
 }
 
 }  // namespace display

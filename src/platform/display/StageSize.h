@@ -1,5 +1,9 @@
 #pragma once
 
+namespace testsupport {
+struct PlatformState;
+}
+
 namespace display {
 
 /// The logical stage size the screens and the services lay themselves out by. The program sets
@@ -11,8 +15,14 @@ public:
     static double height();
     /// Where the sizes are read from.
     static void set(double width, double height);
-    /// Forgets the sizes read, as at the start of a run.
-    static void reset();
+
+private:
+    friend struct testsupport::PlatformState;
+
+    /// Where each axis is read from, and what was read (-1 while unread).
+    static inline double source_[2] = {568, 320};
+    static inline double kept_[2] = {-1, -1};
+    static double keep(int axis);
 };
 
 }  // namespace display

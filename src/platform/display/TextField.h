@@ -8,6 +8,10 @@
 #include "platform/display/BitmapFont.h"
 #include "platform/display/DisplayObject.h"
 
+namespace testsupport {
+struct PlatformState;
+}
+
 namespace display {
 
 /// Text in a box. The font name picks a registered bitmap font when there is one, otherwise
@@ -22,7 +26,6 @@ public:
 
     /// Makes `font` available to every text field under `name` (replacing one of that name).
     static void registerBitmapFont(std::shared_ptr<BitmapFont> font, const std::string& name);
-    static void unregisterBitmapFont(const std::string& name);
     static std::shared_ptr<BitmapFont> getBitmapFont(const std::string& name);
 
     const std::string& text() const { return text_; }
@@ -52,6 +55,9 @@ public:
     void render(Painter& painter, const RenderState& state) override;
 
 private:
+    friend struct testsupport::PlatformState;
+    static void unregisterBitmapFont(const std::string& name);
+
     void invalidate() { dirty_ = true; }
     void update();
     void layoutBitmap(const BitmapFont& font);

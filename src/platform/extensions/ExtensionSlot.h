@@ -5,11 +5,15 @@
 
 #include <memory>
 
+namespace testsupport {
+struct Services;
+}
+
 namespace extensions {
 
 /// Where the program finds one native service: the installed implementation, or the desktop's
 /// own (the service class itself, which reports itself unsupported and does nothing). Tests
-/// install recording stand-ins and restore the default with install(nullptr).
+/// install recording stand-ins and restore the default with an empty one.
 template <class Service>
 class ExtensionSlot {
 public:
@@ -17,9 +21,10 @@ public:
         auto& installed = slot();
         return installed ? *installed : desktop();
     }
-    static void install(std::shared_ptr<Service> service) { slot() = std::move(service); }
 
 private:
+    friend struct testsupport::Services;
+    static void install(std::shared_ptr<Service> service) { slot() = std::move(service); }
     static std::shared_ptr<Service>& slot() {
         static std::shared_ptr<Service> installed;
         return installed;

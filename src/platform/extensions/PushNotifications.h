@@ -10,6 +10,10 @@
 
 #include "platform/display/EventDispatcher.h"
 
+namespace testsupport {
+struct Services;
+}
+
 namespace extensions {
 
 class PushNotifications : public display::EventDispatcher {
@@ -31,7 +35,6 @@ public:
 
     /// The service, or null where there is none.
     static std::shared_ptr<PushNotifications> instance() { return slot(); }
-    static void install(std::shared_ptr<PushNotifications> service) { slot() = std::move(service); }
 
     virtual bool isPushNotificationSupported() const = 0;
     virtual void onDeviceReady() = 0;
@@ -39,6 +42,8 @@ public:
     virtual void clearLocalNotifications() = 0;
 
 private:
+    friend struct testsupport::Services;
+    static void install(std::shared_ptr<PushNotifications> service) { slot() = std::move(service); }
     static std::shared_ptr<PushNotifications>& slot() {
         static std::shared_ptr<PushNotifications> service;
         return service;

@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+namespace testsupport {
+struct Services;
+}
+
 namespace net {
 
 /// The limits of a request unless it sets its own.
@@ -56,8 +60,6 @@ public:
     virtual ~HttpClient() = default;
     /// The installed client, else the desktop's own.
     static HttpClient& instance();
-    /// Tests: replaces the client; nullptr restores the desktop's.
-    static void install(std::shared_ptr<HttpClient> client);
 
     virtual void send(const HttpRequest& request, Done done);
 
@@ -67,6 +69,11 @@ public:
     /// "a=1&b=2" with both sides percent-encoded (application/x-www-form-urlencoded).
     static std::string encodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
     static std::string percentEncode(const std::string& text);
+
+private:
+    friend struct testsupport::Services;
+    /// Replaces the client; nullptr restores the desktop's.
+    static void install(std::shared_ptr<HttpClient> client);
 };
 
 }  // namespace net

@@ -2,19 +2,10 @@
 
 namespace runtime {
 
-namespace {
-
-struct ExitState {
-    bool requested = false;
-    int code = 0;
-};
-
-ExitState& state() {
+AppExit::ExitState& AppExit::state() {
     static ExitState s;
     return s;
 }
-
-}  // namespace
 
 void AppExit::requestExit(int code) {
     state().requested = true;
@@ -24,7 +15,5 @@ void AppExit::requestExit(int code) {
 bool AppExit::exitRequested() { return state().requested; }
 
 int AppExit::exitCode() { return state().code; }
-
-void AppExit::reset() { state() = ExitState{}; }
 
 }  // namespace runtime

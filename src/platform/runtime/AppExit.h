@@ -4,6 +4,10 @@
 // host's loop, which polls exitRequested() once per frame, closes the window and returns it.
 // Nothing ends at the moment of the request, so the caller's frame finishes normally.
 
+namespace testsupport {
+struct PlatformState;
+}
+
 namespace runtime {
 
 class AppExit {
@@ -13,8 +17,15 @@ public:
     static bool exitRequested();
     /// The code asked for; 0 while none was asked.
     static int exitCode();
-    /// Forgets the request (tests).
-    static void reset();
+
+private:
+    friend struct testsupport::PlatformState;
+
+    struct ExitState {
+        bool requested = false;
+        int code = 0;
+    };
+    static ExitState& state();
 };
 
 }  // namespace runtime

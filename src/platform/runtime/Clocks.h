@@ -7,13 +7,20 @@
 
 #include "platform/runtime/Timeline.h"
 
+namespace testsupport {
+struct PlatformState;
+}
+
 namespace runtime {
 
 /// The wall clock: ms since the Unix epoch. Real time unless a test fixes it.
 class WallClock {
 public:
     static std::int64_t nowMs();
-    /// Tests: the wall clock becomes `epochMs` plus the process-wide timeline's time.
+
+private:
+    friend struct testsupport::PlatformState;
+    /// The wall clock becomes `epochMs` plus the process-wide timeline's time.
     static void followTimeline(std::int64_t epochMs);
     /// Back to real time.
     static void useRealTime();

@@ -5,9 +5,13 @@
 #include <string>
 #include <string_view>
 
+namespace testsupport {
+struct PlatformState;
+}
+
 namespace runtime {
 
-/// The runtime's debug output: one line per call. Tests capture it with a sink.
+/// The runtime's debug output: one line per call, to standard output (tests capture it).
 class Console {
 public:
     using Sink = std::function<void(std::string_view line)>;
@@ -17,8 +21,6 @@ public:
     /// Writes "[" + tag + "] " + text: the one place where a component's tag is put before
     /// its line, so every tagged line of the program has the same shape.
     static void log(std::string_view tag, std::string_view text);
-    /// Replaces where lines go; an empty sink restores standard output.
-    static void setSink(Sink sink);
 
     /// How much of an outside text (a reply body) a log line shows.
     static constexpr std::size_t kExcerptBytes = 200;
@@ -26,6 +28,11 @@ public:
     /// character, control characters shown as blanks so the line stays one line, and the whole
     /// length told when something was left out.
     static std::string excerpt(std::string_view text, std::size_t maxBytes = kExcerptBytes);
+
+private:
+    friend struct testsupport::PlatformState;
+    /// Replaces where lines go; an empty sink restores standard output.
+    static void setSink(Sink sink);
 };
 
 }  // namespace runtime

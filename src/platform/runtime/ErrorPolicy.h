@@ -3,6 +3,10 @@
 #include <exception>
 #include <string_view>
 
+namespace testsupport {
+struct PlatformState;
+}
+
 namespace runtime {
 
 /// What becomes of an error that escapes an entry from the host into the program (an event,
@@ -15,7 +19,6 @@ public:
     enum class Mode { LogAndGoOn, Rethrow };
 
     static Mode mode();
-    static void setMode(Mode mode);
 
     /// Runs one entry into the program under the policy. Under `Rethrow` the error goes on to
     /// the caller after its line is logged.
@@ -33,6 +36,8 @@ public:
     static void resetCount();
 
 private:
+    friend struct testsupport::PlatformState;
+    static void setMode(Mode mode);
     static void uncaught(std::exception_ptr error);
 };
 

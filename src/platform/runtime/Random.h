@@ -5,6 +5,10 @@
 #include <random>
 #include <vector>
 
+namespace testsupport {
+struct PlatformState;
+}
+
 namespace runtime {
 
 /// A source of uniform numbers in [0, 1).
@@ -38,14 +42,17 @@ private:
     std::size_t drawn_ = 0;
 };
 
-/// The process-wide uniform random source (the runtime's Math.random). Injectable, so a test
-/// can fix every draw.
+/// The process-wide uniform random source (the runtime's Math.random), freshly seeded per run
+/// (tests fix every draw).
 class Random {
 public:
     /// The next number, always in [0, 1) whatever the source gives.
     static double next();
     /// floor(next() * n): an index from 0 to n - 1 (0 when n is 0).
     static std::size_t index(std::size_t n);
+
+private:
+    friend struct testsupport::PlatformState;
     /// Replaces the source; nullptr restores a freshly seeded default.
     static void setSource(std::shared_ptr<RandomSource> source);
     static RandomSource& source();

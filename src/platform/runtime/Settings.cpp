@@ -52,10 +52,6 @@ void Settings::loadFile(const std::filesystem::path& file) {
     }
 }
 
-void Settings::setForTests(std::map<std::string, std::vector<std::string>> values) {
-    values_ = std::move(values);
-}
-
 std::string Settings::text(const std::string& key) const {
     auto it = values_.find(key);
     return it == values_.end() || it->second.empty() ? std::string() : it->second.front();

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace testsupport {
+struct PlatformState;
+}
+
 namespace runtime {
 
 class Settings {
@@ -21,8 +25,6 @@ public:
     void load();
     /// Reads a given file (tests).
     void loadFile(const std::filesystem::path& file);
-    /// Replaces every value (tests).
-    void setForTests(std::map<std::string, std::vector<std::string>> values);
 
     /// The setting's text ("" when unset; the first entry of a list).
     std::string text(const std::string& key) const;
@@ -34,6 +36,8 @@ public:
     std::vector<std::string> list(const std::string& key) const;
 
 private:
+    friend struct testsupport::PlatformState;
+
     std::map<std::string, std::vector<std::string>> values_;
 };
 

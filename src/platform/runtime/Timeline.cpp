@@ -110,15 +110,6 @@ void Clock::runTickers() {
     }
 }
 
-void Clock::clear() {
-    pending_.clear();
-    for (const auto& ticker : tickers_) ticker->removed = true;
-    tickers_.clear();
-    nowUs_ = 0;
-    lastTickUs_ = 0;
-    running_ = true;
-}
-
 Timeline::Timeline() {
     for (int i = 0; i < 3; ++i) clocks_.push_back(std::unique_ptr<Clock>(new Clock(*this, true)));
 }
@@ -195,12 +186,6 @@ void Timeline::moveTo(std::int64_t us) {
     for (const auto& clock : clocks_) {
         if (clock->running_) clock->nowUs_ += deltaUs;
     }
-}
-
-void Timeline::reset() {
-    if (advancing_) contractViolated("Timeline::reset called from inside a call");
-    for (const auto& clock : clocks_) clock->clear();
-    nowUs_ = 0;
 }
 
 int getTimer() {

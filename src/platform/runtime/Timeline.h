@@ -7,6 +7,10 @@
 
 #include "platform/runtime/Lifetime.h"
 
+namespace testsupport {
+struct PlatformState;
+}
+
 namespace runtime {
 
 class Timeline;
@@ -54,6 +58,7 @@ public:
 
 private:
     friend class Timeline;
+    friend struct testsupport::PlatformState;
     explicit Clock(Timeline& owner, bool running) : owner_(owner), running_(running) {}
 
     struct Pending {
@@ -74,7 +79,6 @@ private:
     const Pending& next() const { return pending_.front(); }
     std::function<void()> popNext();
     void runTickers();
-    void clear();
 
     Timeline& owner_;
     bool running_;
@@ -126,13 +130,9 @@ public:
     Clock& tweenClock() { return *clocks_[1]; }
     Clock& frameClock() { return *clocks_[2]; }
 
-    /// Drops every pending call and ticker and sets every clock back to 0, running as new.
-    /// Ids keep counting up, so an id from before cannot cancel a later call. For tests,
-    /// which share the process-wide instance; refused from inside advance() or frame().
-    void reset();
-
 private:
     friend class Clock;
+    friend struct testsupport::PlatformState;
     std::uint64_t nextSeq() { return ++seq_; }
     CallId nextId() { return ++lastId_; }
     void advanceBy(std::int64_t us);

@@ -44,7 +44,7 @@ TweenManager::~TweenManager() {
 
 void TweenManager::sync() {
     if (!tickerAlive_.expired()) return;
-    // The clock dropped the ticker and every pending call (Timeline::reset): the tweens and
+    // The clock dropped the ticker and every pending call (the timeline was reset): the tweens and
     // calls kept here belong to the time before, so they go too.
     for (const auto& tween : tweens_) tween->dead = true;
     tweens_.clear();

@@ -13,7 +13,7 @@
 // delayed calls of a destroyed target stop silently. Callbacks may add and kill tweens (also
 // the running one) and destroy targets. Time is counted in whole microseconds of the clock.
 //
-// Tests: Timeline::reset() drops the manager's ticker along with the clock's calls. The
+// Tests: a reset of the timeline drops the manager's ticker along with the clock's calls. The
 // manager notices on its next use, forgets its tweens and delayed calls and registers again,
 // so a test just resets the timeline in SetUp and goes on with library() or its own manager.
 

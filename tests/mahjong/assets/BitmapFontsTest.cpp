@@ -17,6 +17,8 @@
 #include "platform/display/Painter.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -30,15 +32,15 @@ const char* const kFontNames[] = {"defaultFont", "starNumbersFont", "Fonts_Numbe
 class BitmapFontsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
-        GameAssets::reset();
-        GameAssets::setPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
-        for (const char* name : kFontNames) TextField::unregisterBitmapFont(name);
+        testsupport::PlatformState::resetTimeline();
+        testsupport::AppState::resetGameAssets();
+        testsupport::AppState::setAssetPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
+        for (const char* name : kFontNames) testsupport::PlatformState::unregisterBitmapFont(name);
     }
     void TearDown() override {
-        for (const char* name : kFontNames) TextField::unregisterBitmapFont(name);
-        GameAssets::reset();
-        runtime::Timeline::instance().reset();
+        for (const char* name : kFontNames) testsupport::PlatformState::unregisterBitmapFont(name);
+        testsupport::AppState::resetGameAssets();
+        testsupport::PlatformState::resetTimeline();
     }
     // The first queue of start-up, loaded, then the fonts registered.
     void loadLobbyAndInitialize() {

@@ -12,6 +12,7 @@
 #include "mahjong/model/game/MahjongDifficulty.h"
 #include "mahjong/model/game/impl/EmbeddedLevelProvider.h"
 #include "platform/runtime/Random.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -134,7 +135,8 @@ TEST_P(LevelDealTest, DealsOnEverySeedWithinTheBound) {
     ASSERT_NE(level, nullptr);
     int worst = 0;
     for (std::uint64_t s = 1; s <= 1000; ++s) {
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(s * 7919 + number));
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(s * 7919 + number));
         MahjongBoard board;
         board.setLevelAndGenerateBoard(level);
         worst = std::max(worst, board.lastDealAttempts());
@@ -153,7 +155,7 @@ TEST_P(LevelDealTest, DealsOnEverySeedWithinTheBound) {
             }
         }
     }
-    runtime::Random::setSource(nullptr);
+    testsupport::PlatformState::setRandomSource(nullptr);
     RecordProperty("worstAttempts", worst);
 }
 

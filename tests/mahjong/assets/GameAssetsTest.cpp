@@ -16,6 +16,8 @@
 #include "platform/display/TextField.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -64,9 +66,9 @@ std::shared_ptr<sound::SoundAsset> fakeLoader(const std::string& path) {
 class GameAssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::Device::setFacts({});
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         pkg = storage.dir() / "package";
         writeAtlas(pkg / "textures/lobby", "Lobby", {"Inicial_Bt", "Level_Star"});
         writePng(pkg / "textures/lobby/Fixture_Digits.png", 20, 10);
@@ -83,14 +85,14 @@ protected:
         writeAtlas(pkg / "tiles/tile1", "Mahjong_iPhone_Tiles", {"Tiles_01", "Tiles_Depth"});
         writeAtlas(pkg / "tiles/tile2", "Mahjong_iPhone_Tiles2", {"Tiles_01", "Tiles_Depth"});
         writeAtlas(pkg / "tiles/tile3", "Mahjong_iPhone_Tiles3", {"Tiles_01", "Tiles_Depth"});
-        GameAssets::setPackageDirectory(pkg);
+        testsupport::AppState::setAssetPackageDirectory(pkg);
     }
     void TearDown() override {
-        GameAssets::reset();
-        GameAssets::setPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
-        display::TextField::unregisterBitmapFont("Fixture_Digits");
+        testsupport::AppState::resetGameAssets();
+        testsupport::AppState::setAssetPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
+        testsupport::PlatformState::unregisterBitmapFont("Fixture_Digits");
         runtime::Device::setFacts({});
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
     }
 
     // The registry as start-up makes it, with the stand-in for the mixer.
@@ -372,7 +374,7 @@ TEST_F(GameAssetsTest, RegistryLogsItsWorkOnlyInADebuggingRuntime) {
         runtime::DeviceFacts facts;
         facts.debugger = debugger;
         runtime::Device::setFacts(facts);
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         create();
         GameAssets::createLocalizedTextures("xx");  // no such folder
         GameAssets::assetManager->loadQueue({});
@@ -380,7 +382,7 @@ TEST_F(GameAssetsTest, RegistryLogsItsWorkOnlyInADebuggingRuntime) {
         EXPECT_TRUE(has("Inicial_Bt"));
         EXPECT_EQ(console.contains("[AssetManager] added texture atlas Lobby"), debugger);
         EXPECT_EQ(console.contains("[AssetManager] skipping missing folder"), debugger);
-        display::TextField::unregisterBitmapFont("Fixture_Digits");
+        testsupport::PlatformState::unregisterBitmapFont("Fixture_Digits");
     }
 }
 
@@ -398,10 +400,29 @@ TEST_F(GameAssetsTest, ResetDropsTheCallbacksOfALoadUnderWay) {
     create();
     GameAssets::loadTileAtlas("tile1", note("tile1"));
     GameAssets::loadTileAtlas("tile2", note("tile2"));
-    GameAssets::reset();
+    testsupport::AppState::resetGameAssets();
     advance(0);
     advance(100);
     EXPECT_TRUE(done.empty());
+}
+
+// A registry from before the reset that something still holds finishes its load, and its
+// tile set callback must not run, nor start the next request in the new registry.
+TEST_F(GameAssetsTest, ResetDropsTheCallbacksOfALoadWhoseRegistryLivesOn) {
+    create();
+    const auto before = GameAssets::assetManager;
+    GameAssets::loadTileAtlas("tile1", note("tile1"));
+    GameAssets::loadTileAtlas("tile2", note("tile2"));
+    testsupport::AppState::resetGameAssets();
+    create();
+    advance(0);
+    advance(100);
+    EXPECT_TRUE(done.empty());
+    EXPECT_FALSE(hasAtlas("Mahjong_iPhone_Tiles2"));
+    GameAssets::loadTileAtlas("tile3", note("tile3"));
+    advance(0);
+    advance(100);
+    EXPECT_EQ(done, (Lines{"tile3 1.000000 @100000"}));
 }
 
 }  // namespace

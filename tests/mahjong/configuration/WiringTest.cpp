@@ -38,12 +38,10 @@
 #include "mahjong/mediator/ShufflePopupMediator.h"
 #include "mahjong/mediator/WinGameMediator.h"
 #include "mahjong/mediator/ZoomTutorialMediator.h"
+#include "mahjong/model/ScreenState.h"
 #include "mahjong/model/game/GameCombo.h"
 #include "mahjong/model/game/GameTimerModel.h"
 #include "mahjong/model/game/MatchConfig.h"
-#include "mahjong/mediator/AdMediatorADX.h"
-#include "mahjong/mediator/WinGameMediator.h"
-#include "mahjong/model/ScreenState.h"
 #include "mahjong/screen/MahjongScreens.h"
 #include "mahjong/view/AdView.h"
 #include "mahjong/view/AgePopupView.h"
@@ -78,6 +76,8 @@
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -95,8 +95,8 @@ struct AdAndPromoListener {
 
 class WiringTest : public ::testing::Test {
 protected:
-    void SetUp() override { runtime::Timeline::instance().reset(); }
-    void TearDown() override { runtime::Timeline::instance().reset(); }
+    void SetUp() override { testsupport::PlatformState::resetTimeline(); }
+    void TearDown() override { testsupport::PlatformState::resetTimeline(); }
 
     std::unique_ptr<di::Container> boot(di::BeanList extra = {}) {
         di::BeanList beans = std::move(extra);
@@ -273,8 +273,8 @@ TEST_F(WiringTest, AdAndCrossPromotionHandlersCanBeDeclared) {
 TEST_F(WiringTest, TheGameServiceControllersHearTheRankingButtonAndTheWins) {
     auto service = std::make_shared<extensions::RecordingGameServices>();
     service->signedIn = true;
-    extensions::ExtensionSlot<extensions::GameServices>::install(service);
-    runtime::Settings::instance().setForTests({{"leaderboardEasy", {"board-easy"}}});
+    testsupport::Services::install<extensions::GameServices>(service);
+    testsupport::PlatformState::setSettings({{"leaderboardEasy", {"board-easy"}}});
     auto container = boot(AndroidRootMain::gameServiceBeans());
     auto google = container->getBean<GoogleGamesController>();
     stores.playerInfo->setSelectedDifficulty(1);
@@ -282,8 +282,8 @@ TEST_F(WiringTest, TheGameServiceControllersHearTheRankingButtonAndTheWins) {
     EXPECT_EQ(google->playerInfo.get(), static_cast<PlayerInfo*>(stores.playerInfo.get()));
     container->dispatcher()->dispatchEventWith(MenuEvent::OPEN_GAME_CENTER);
     container->dispatcher()->dispatchEvent(GameEvent::SubmitScore::make(900.0));
-    extensions::ExtensionSlot<extensions::GameServices>::install(nullptr);
-    runtime::Settings::instance().setForTests({});
+    testsupport::Services::install<extensions::GameServices>(nullptr);
+    testsupport::PlatformState::setSettings({});
     EXPECT_EQ(service->scores, (std::vector<std::pair<std::string, int>>{{"board-easy", 900}}));
     EXPECT_EQ(service->calls,
               (std::vector<std::string>{"create", "showAllLeaderboards", "submitScore"}));
@@ -291,7 +291,7 @@ TEST_F(WiringTest, TheGameServiceControllersHearTheRankingButtonAndTheWins) {
 }
 
 TEST_F(WiringTest, TheBackKeyOnTheStartUpHomeScreenAsksToLeave) {
-    runtime::AppExit::reset();
+    testsupport::PlatformState::resetAppExit();
     auto container = boot();
     // The start-up root sends on itself.
     root.dispatchEvent(ScreenNavigationEvent::NavigateToHome::make(true));
@@ -308,11 +308,11 @@ TEST_F(WiringTest, TheBackKeyOnTheStartUpHomeScreenAsksToLeave) {
     alerts.press(0);
     EXPECT_TRUE(runtime::AppExit::exitRequested());
     EXPECT_EQ(runtime::AppExit::exitCode(), 0);
-    runtime::AppExit::reset();
+    testsupport::PlatformState::resetAppExit();
 }
 
 TEST_F(WiringTest, BackWithTheCampaignUpClosesItAndAsksToLeave) {
-    runtime::AppExit::reset();
+    testsupport::PlatformState::resetAppExit();
     // A campaign due now, with its picture, from an earlier start.
     {
         SharedObjectStore promoStore(Crosspromotion::kStoreName);
@@ -349,7 +349,7 @@ TEST_F(WiringTest, BackWithTheCampaignUpClosesItAndAsksToLeave) {
     EXPECT_EQ(heard, std::vector<std::string>{"promo_closed"});
     EXPECT_EQ(overlay->numChildren(), 0);
     Crosspromotion::nativeStageSource = nullptr;
-    runtime::AppExit::reset();
+    testsupport::PlatformState::resetAppExit();
 }
 
 TEST_F(WiringTest, TheProgramWiresTheSingleStores) {

@@ -6,6 +6,8 @@
 
 #include "mahjong/controller/AnalyticsController.h"
 #include "platform/extensions/RecordingAnalytics.h"
+#include "support/AppState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -16,12 +18,12 @@ using Hit = RecordingAnalytics::Hit;
 class AnalyticsControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AnalyticsController::reset();
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(service);
+        testsupport::AppState::resetAnalytics();
+        testsupport::Services::install<extensions::AnalyticsExtension>(service);
     }
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
-        AnalyticsController::reset();
+        testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
+        testsupport::AppState::resetAnalytics();
     }
     void initWithId() { AnalyticsController::init("UA-test-1", "GAME_NAME", "1.0.3"); }
 
@@ -55,7 +57,7 @@ TEST_F(AnalyticsControllerTest, WithoutServiceOrTrackingIdEveryCallDoesNothing) 
         {"before init", true, "UA-test-1", false},
     };
     for (const auto& c : cases) {
-        AnalyticsController::reset();
+        testsupport::AppState::resetAnalytics();
         service->hits.clear();
         service->trackingId.reset();
         service->supported = c.supported;
@@ -127,7 +129,7 @@ TEST_F(AnalyticsControllerTest, AnInitThatFailsKeepsTheSupportFlagAndSendsNothin
 }
 
 TEST_F(AnalyticsControllerTest, TheDesktopHasNoAnalyticsService) {
-    extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
+    testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
     initWithId();
     EXPECT_FALSE(AnalyticsController::supprted);
 }

@@ -14,6 +14,8 @@
 #include "platform/extensions/UrlHandler.h"
 #include "platform/runtime/Settings.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -23,17 +25,17 @@ using extensions::RecordingGameServices;
 class GameServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Settings::instance().setForTests({{"leaderboardEasy", {"board-easy"}},
+        testsupport::PlatformState::setSettings({{"leaderboardEasy", {"board-easy"}},
                                                    {"leaderboardMedium", {"board-medium"}},
                                                    {"leaderboardHard", {"board-hard"}},
                                                    {"storePublisherName", {"Nuvaro"}}});
-        extensions::ExtensionSlot<extensions::GameServices>::install(service);
-        extensions::ExtensionSlot<extensions::UrlHandler>::install(urls);
+        testsupport::Services::install<extensions::GameServices>(service);
+        testsupport::Services::install<extensions::UrlHandler>(urls);
     }
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::GameServices>::install(nullptr);
-        extensions::ExtensionSlot<extensions::UrlHandler>::install(nullptr);
-        runtime::Settings::instance().setForTests({});
+        testsupport::Services::install<extensions::GameServices>(nullptr);
+        testsupport::Services::install<extensions::UrlHandler>(nullptr);
+        testsupport::PlatformState::setSettings({});
     }
     std::shared_ptr<GoogleGamesController> ready() {
         auto c = std::make_shared<GoogleGamesController>();
@@ -142,7 +144,7 @@ TEST_F(GameServicesTest, MoreGamesOpensTheStoreSearchOfThePublisher) {
 }
 
 TEST_F(GameServicesTest, WithoutAPublisherNameMoreGamesOpensNothing) {
-    runtime::Settings::instance().setForTests({});
+    testsupport::PlatformState::setSettings({});
     MoreGamesController more;
     MenuEvent press(MenuEvent::SHOW_MORE_GAMES);
     more.onShowMoreGames(press);

@@ -12,6 +12,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -20,12 +21,12 @@ using display::KeyboardEvent;
 class KeyboardControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         keys->postConstruct();
         keys->setKeyboardMapping([this] { ran.push_back("back"); },
                                  [this] { ran.push_back("menu"); });
     }
-    void TearDown() override { runtime::Timeline::instance().reset(); }
+    void TearDown() override { testsupport::PlatformState::resetTimeline(); }
 
     /// Sends one key press on the native stage; returns whether its default was suppressed.
     bool press(std::uint32_t code) {

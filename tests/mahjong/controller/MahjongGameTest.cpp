@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +20,7 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
 
@@ -215,12 +216,13 @@ void step(double ms) { runtime::Timeline::instance().frame(ms); }
 class MahjongGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(5));
+        testsupport::PlatformState::resetTimeline();
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(5));
     }
     void TearDown() override {
-        runtime::Random::setSource(nullptr);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::setRandomSource(nullptr);
+        testsupport::PlatformState::resetTimeline();
     }
     /// A match of the pyramid as level 7 of medium, started and with the bar running.
     std::unique_ptr<Components> started(int difficulty = 2, int level = 7) {
@@ -483,7 +485,7 @@ TEST_F(MahjongGameTest, AMatchInterruptedHalfWayIsResumedAndFinishedByTheNextSta
         EXPECT_EQ(points, 60);
         // The process dies here: nothing is closed or flushed.
     }
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
 
     auto c = std::make_unique<Components>();
     ASSERT_TRUE(c->saved->hasSavedGame());
@@ -536,7 +538,7 @@ TEST_F(MahjongGameTest, AWinStoppedByAKillRightAfterTheLastPairIsStoredByTheNext
         EXPECT_FALSE(onFile->hasSavedGame()) << "nothing to resume";
         // The process dies here: nothing is closed or flushed, the end never runs.
     }
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
 
     auto next = std::make_unique<Components>();  // settles what the last run left
     EXPECT_EQ(next->player->getLevelScore(2, 7), points + static_cast<int>(bar * points * 0.5));
@@ -619,7 +621,7 @@ TEST_F(MahjongGameTest, TheBonusIsHalfTheBarTimesThePointsTruncated) {
                                                                {0.333, 400, 66, 2}};
     for (const auto& [bar, points, bonus, level] : cases) {
         SCOPED_TRACE(bar);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         auto c = started(3, level);
         while (c->game->state()->board->piecesOnBoard > 2) c->removeNextPair();
         c->removeNextPair();
@@ -735,7 +737,7 @@ TEST_F(MahjongGameTest, AFreezeLastsFiveSecondsAndAPauseHoldsItUntilAWholeDelayA
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         auto c = started();
         for (int pair = 0; pair < 9; ++pair) c->removeNextPair();
         ASSERT_TRUE(c->combo->isFrozen());
@@ -788,7 +790,7 @@ TEST_F(MahjongGameTest, AMatchSavedDuringAFreezeResumesItsRemainder) {
         step(2000);
         c->removeNextPair();  // saves the remainder of the freeze: 3 s
     }
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
     auto c = std::make_unique<Components>();
     ASSERT_TRUE(c->saved->info().isFrozen);
     EXPECT_EQ(c->saved->info().freezeTimeLeft, 3000);
@@ -822,7 +824,7 @@ TEST_F(MahjongGameTest, AGameGoneWhileAStepWaitsLeavesNothingPending) {
             step(2000);
             first->removeNextPair();  // a freeze runs: its remainder is saved with the pair
         }
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         auto c = std::make_unique<Components>();
         c->timer->config(0.001, 0.01);
         c->game->continueMatch(c->saved->info().gameState, difficulty, level);
@@ -852,7 +854,7 @@ TEST_F(MahjongGameTest, AGameGoneWhileAStepWaitsLeavesNothingPending) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         auto c = k.wait();
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(c->count(k.notYet), 0);
@@ -876,7 +878,7 @@ TEST_F(MahjongGameTest, ASavedFreezeWithoutARemainderCountsAsExpired) {
     ASSERT_TRUE(frozen.isFrozen);
     for (double remainder : {0.0, -250.0, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(remainder);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         SavedGameStoredData record = frozen;
         record.freezeTimeLeft = remainder;
         ASSERT_TRUE(runtime::Storage::instance().writeAtomic(LocalFileSavedGame::FILE_NAME,

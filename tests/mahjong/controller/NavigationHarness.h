@@ -45,6 +45,9 @@
 #include "platform/extensions/RecordingAnalytics.h"
 #include "platform/runtime/AppExit.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
 
@@ -97,9 +100,9 @@ inline std::ostream& operator<<(std::ostream& out, const Flags& f) {
 class Harness {
 public:
     Harness() {
-        runtime::Timeline::instance().reset();
-        runtime::AppExit::reset();
-        display::StageSize::reset();
+        testsupport::PlatformState::resetTimeline();
+        testsupport::PlatformState::resetAppExit();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(W, H);
         LocaleManager::initLocaleManager();
         LocaleManager::setBundleName("resources");
@@ -107,8 +110,8 @@ public:
         LocaleManager::setLanguage("en");
         runtime::Timeline::instance().advance(1);
 
-        AnalyticsController::reset();
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
+        testsupport::AppState::resetAnalytics();
+        testsupport::Services::install<extensions::AnalyticsExtension>(analytics);
         AnalyticsController::init("UA-test-1", "GAME_NAME", "1.0");
         analytics->hits.clear();
 
@@ -145,12 +148,12 @@ public:
     }
 
     ~Harness() {
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
-        AnalyticsController::reset();
+        testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
+        testsupport::AppState::resetAnalytics();
         LocaleManager::initLocaleManager();
-        display::StageSize::reset();
-        runtime::AppExit::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetAppExit();
+        testsupport::PlatformState::resetTimeline();
     }
 
     Harness(const Harness&) = delete;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "mahjong/model/game/MatchConfig.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "mahjong/mediator/MediatorFixture.h"
 #include "mahjong/mediator/WinGameMediator.h"
 #include "mahjong/model/ScreenState.h"
+#include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/AdView.h"
 #include "mobile/ads/RecordingAdsExtension.h"
 #include "mobile/ads/controller/SmartAdController.h"
@@ -21,6 +20,9 @@
 #include "platform/display/StageSize.h"
 #include "platform/extensions/RecordingAnalytics.h"
 #include "support/AdAnswers.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 
 namespace {
 
@@ -34,23 +36,23 @@ protected:
                                              display::Texture::solid(660, 110, 0x204080FF));
         extension = std::make_shared<ads::RecordingAdsExtension>();
         analytics = std::make_shared<extensions::RecordingAnalytics>();
-        RuderAri::resetForTests();
-        savedArchitecture = RuderAri::cpuArchitecture;
-        RuderAri::cpuArchitecture = "ARM";
-        extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
+        testsupport::AppState::resetRuderAri();
+        savedArchitecture = testsupport::AppState::cpuArchitecture();
+        testsupport::AppState::cpuArchitecture() = "ARM";
+        testsupport::Services::install<ads::AdsExtension>(extension);
         RuderAri::setApplication(&application);
         testsupport::AdAnswers::info().reset();
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
+        testsupport::Services::install<extensions::AnalyticsExtension>(analytics);
         AnalyticsController::init("UA-test-1", "GAME", "1.0");
-        ReviewBoxHelper::resetForTests();
+        testsupport::AppState::resetReviewBoxHelper();
     }
     void TearDown() override {
         MediatorFixture::TearDown();
-        RuderAri::resetForTests();
-        RuderAri::cpuArchitecture = savedArchitecture;
-        extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
-        AnalyticsController::reset();
+        testsupport::AppState::resetRuderAri();
+        testsupport::AppState::cpuArchitecture() = savedArchitecture;
+        testsupport::Services::install<ads::AdsExtension>(nullptr);
+        testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
+        testsupport::AppState::resetAnalytics();
         testsupport::AdAnswers::info().reset();
     }
 
@@ -319,7 +321,7 @@ TEST_F(AdMediatorADXTest, TheFrameSitsAtTheFootOfTheStage) {
                  {"iOS 7 iPad", 2048, 1536, 264, 426.7, 330, 55}};
     for (const auto& c : cases) {
         setDevice(c.manufacturer, c.w, c.h, c.dpi);
-        display::StageSize::reset();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(c.stageW, 320);
         AdView layer;
         EXPECT_FALSE(layer.visible());

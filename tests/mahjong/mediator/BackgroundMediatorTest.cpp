@@ -11,6 +11,7 @@
 #include "mahjong/mediator/MediatorFixture.h"
 #include "mahjong/view/BackgroundView.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(BackgroundMediatorTest, TheChosenThemeShowsWhenAMatchStarts) {
 
 TEST_F(BackgroundMediatorTest, TheAutomaticThemeDrawsOneToFiveAndKeepsItQuietly) {
     player->setAutoThemeOn(true);
-    runtime::Random::setSource(std::make_shared<runtime::SequenceRandomSource>(
+    testsupport::PlatformState::setRandomSource(std::make_shared<runtime::SequenceRandomSource>(
         std::vector<double>{0.0, 0.19999, 0.2, 0.5, 0.99999}));
     const std::vector<int> drawn = {1, 1, 2, 3, 5};
     for (int theme : drawn) {
@@ -75,7 +76,7 @@ TEST_F(BackgroundMediatorTest, TheAutomaticThemeDrawsOneToFiveAndKeepsItQuietly)
 
 TEST_F(BackgroundMediatorTest, AThemePickedWhileTheAutomaticThemeIsOnShowsATenthOfASecondLater) {
     player->setAutoThemeOn(true);
-    runtime::Random::setSource(
+    testsupport::PlatformState::setRandomSource(
         std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.0}));
     // As the pause menu does it: store the theme (which announces it), then switch off.
     player->setSkinIdDispatchingEvent(5);

@@ -4,13 +4,14 @@
 
 #include "mahjong/mediator/BaseMediator.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 
 namespace {
 
 class BaseMediatorTest : public ::testing::Test {
 protected:
-    void SetUp() override { runtime::Timeline::instance().reset(); }
-    void TearDown() override { runtime::Timeline::instance().reset(); }
+    void SetUp() override { testsupport::PlatformState::resetTimeline(); }
+    void TearDown() override { testsupport::PlatformState::resetTimeline(); }
     static void at(double seconds) {
         auto& timeline = runtime::Timeline::instance();
         timeline.frame(seconds * 1000 - timeline.frameClock().nowSeconds() * 1000);

@@ -15,6 +15,9 @@
 #include "platform/extensions/RecordingDeviceIdentifiers.h"
 #include "platform/extensions/RecordingWebViews.h"
 #include "platform/runtime/Settings.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 
 namespace {
 
@@ -31,14 +34,14 @@ protected:
         facts.screenHeightPx = 720;
         facts.dpi = 320;
         runtime::Device::setFacts(facts);
-        DeviceInfo::reset();
-        runtime::Settings::instance().setForTests(
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::setSettings(
             {{"feedbackHost", {"https://feedback.example.com"}}});
         savedAppName = App::config.pelorikaAppName;
         App::config.pelorikaAppName = "GAME_NAME";
         ids->id = "device-42";
-        extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(ids);
-        extensions::ExtensionSlot<extensions::WebViews>::install(webViews);
+        testsupport::Services::install<extensions::DeviceIdentifiers>(ids);
+        testsupport::Services::install<extensions::WebViews>(webViews);
         mediator.setEventDispatcher(bus);
         for (const char* type : {AdEvent::HIDE_ALL, AdEvent::SHOW_ALL,
                                  ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN}) {
@@ -54,10 +57,10 @@ protected:
         }
     }
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::WebViews>::install(nullptr);
-        extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(nullptr);
+        testsupport::Services::install<extensions::WebViews>(nullptr);
+        testsupport::Services::install<extensions::DeviceIdentifiers>(nullptr);
         App::config.pelorikaAppName = savedAppName;
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setSettings({});
         InfoScreensFixture::TearDown();
     }
 
@@ -122,12 +125,12 @@ TEST_F(FeedbackMediatorTest, TheFormAddressStartsWithTheHostSettingAsDocumented)
         {"feedback.example.com", "/mobile/feedback/send.do?"},
     };
     for (const auto& c : cases) {
-        runtime::Settings::instance().setForTests({{"feedbackHost", {c.setting}}});
+        testsupport::PlatformState::setSettings({{"feedbackHost", {c.setting}}});
         const std::string address =
             FeedbackMediator::formAddress(FeedbackMediator::currentDetails());
         EXPECT_EQ(address.rfind(c.start, 0), 0u) << c.setting << " gave " << address;
     }
-    runtime::Settings::instance().setForTests({{"feedbackHost", {"https://feedback.example.com"}}});
+    testsupport::PlatformState::setSettings({{"feedbackHost", {"https://feedback.example.com"}}});
     open();
     ASSERT_EQ(webViews->views.size(), 1u);
     ASSERT_EQ(webViews->views[0]->loaded.size(), 1u);
@@ -235,7 +238,7 @@ TEST_F(FeedbackMediatorTest, AHeaderThatLeavesWithThePageStillOpenClosesIt) {
 }
 
 TEST_F(FeedbackMediatorTest, OnTheDesktopThePageOpensAndClosesWithoutAWebViewToShow) {
-    extensions::ExtensionSlot<extensions::WebViews>::install(nullptr);
+    testsupport::Services::install<extensions::WebViews>(nullptr);
     EXPECT_FALSE(extensions::WebViews::instance().isSupported());
     auto view = open();
     ASSERT_NE(mediator.webView(), nullptr);

@@ -23,6 +23,8 @@
 #include "platform/display/TouchPhase.h"
 #include "startup/StartupHarness.h"
 #include "support/AdAnswers.h"
+#include "support/AppState.h"
+#include "support/Services.h"
 
 namespace {
 
@@ -44,11 +46,11 @@ class GameAdsFlowTest : public startuptest::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        RuderAri::resetForTests();
-        savedArchitecture_ = RuderAri::cpuArchitecture;
-        RuderAri::cpuArchitecture = "ARM";
-        extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
-        extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
+        testsupport::AppState::resetRuderAri();
+        savedArchitecture_ = testsupport::AppState::cpuArchitecture();
+        testsupport::AppState::cpuArchitecture() = "ARM";
+        testsupport::Services::install<ads::AdsExtension>(extension);
+        testsupport::Services::install<ads::AdConfigTransport>(transport);
         testsupport::AdAnswers::info().reset();
     }
     void TearDown() override {
@@ -58,11 +60,11 @@ protected:
         adMediator.reset();
         gameMediator.reset();
         mahjong.reset();
-        RuderAri::resetForTests();
+        testsupport::AppState::resetRuderAri();
         StartupTest::TearDown();
-        RuderAri::cpuArchitecture = savedArchitecture_;
-        extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
-        extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
+        testsupport::AppState::cpuArchitecture() = savedArchitecture_;
+        testsupport::Services::install<ads::AdsExtension>(nullptr);
+        testsupport::Services::install<ads::AdConfigTransport>(nullptr);
         testsupport::AdAnswers::info().reset();
     }
 

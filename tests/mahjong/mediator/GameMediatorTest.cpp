@@ -24,7 +24,9 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/RecordingAnalytics.h"
+#include "support/AppState.h"
 #include "support/PhoneAdController.h"
+#include "support/Services.h"
 
 namespace {
 
@@ -121,7 +123,7 @@ protected:
         MediatorFixture::SetUp();
         // Tile loads that earlier tests left running would hold up the ones of this test.
         auto registry = GameAssets::assetManager;
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         GameAssets::assetManager = registry;
         auto& assets = *GameAssets::assetManager;
         for (int face = 1; face <= 42; ++face) {
@@ -697,7 +699,7 @@ TEST_F(GameMediatorTest, AFirstTimePlayerGetsTheZoomTutorialFromLevelThreeOn) {
 
 TEST_F(GameMediatorTest, AStartIsReportedAsAScreenWithItsDifficultyAndLevel) {
     auto analytics = std::make_shared<extensions::RecordingAnalytics>();
-    extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
+    testsupport::Services::install<extensions::AnalyticsExtension>(analytics);
     AnalyticsController::init("UA-test-1", "GAME", "1.0");
     analytics->hits.clear();
     matchConfig->difficulty = 1;
@@ -707,7 +709,7 @@ TEST_F(GameMediatorTest, AStartIsReportedAsAScreenWithItsDifficultyAndLevel) {
     for (const auto& hit : analytics->hits) {
         if (hit.screenView) screens.push_back(hit.screen);
     }
-    extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
+    testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
     EXPECT_EQ(screens, std::vector<std::string>{"start game - difficulty: EASY, level: 4"});
 }
 

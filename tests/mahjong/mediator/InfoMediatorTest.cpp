@@ -15,6 +15,8 @@
 #include "platform/extensions/RecordingUrlOpener.h"
 #include "platform/runtime/Settings.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -37,8 +39,8 @@ class InfoMediatorTest : public testsupport::InfoScreensFixture {
 protected:
     void SetUp() override {
         InfoScreensFixture::SetUp();
-        runtime::Settings::instance().setForTests({{"storeAppId", {"com.example.mahjong"}}});
-        extensions::ExtensionSlot<extensions::UrlOpener>::install(links);
+        testsupport::PlatformState::setSettings({{"storeAppId", {"com.example.mahjong"}}});
+        testsupport::Services::install<extensions::UrlOpener>(links);
         playerInfo = testsupport::FreshStores::playerInfo();
         auto sound = std::make_shared<AudibleSounds>(log);
         sound->playerInfo = playerInfo;
@@ -56,8 +58,8 @@ protected:
         mediator.viewAdded(view);
     }
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::UrlOpener>::install(nullptr);
-        runtime::Settings::instance().setForTests({});
+        testsupport::Services::install<extensions::UrlOpener>(nullptr);
+        testsupport::PlatformState::setSettings({});
         InfoScreensFixture::TearDown();
     }
 
@@ -111,7 +113,7 @@ TEST_F(InfoMediatorTest, EachButtonPlaysTheClickAndSendsItsRequest) {
 }
 
 TEST_F(InfoMediatorTest, WithoutAStoreIdRateOpensNothing) {
-    runtime::Settings::instance().setForTests({});
+    testsupport::PlatformState::setSettings({});
     EXPECT_EQ(InfoMediator::storeLink(), "");
     tap(view->rateApp);
     EXPECT_EQ(log, Log{"sound:botao"});

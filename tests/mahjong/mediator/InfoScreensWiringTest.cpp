@@ -2,8 +2,6 @@
 // navigation: each mediator receives its view when navigation puts it on and answers it.
 #include <gtest/gtest.h>
 
-#include "support/AdAnswers.h"
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +22,8 @@
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "platform/extensions/RecordingWebViews.h"
+#include "support/AdAnswers.h"
+#include "support/Services.h"
 
 namespace {
 
@@ -32,14 +32,14 @@ protected:
     void SetUp() override {
         MediatorFixture::SetUp();
         testsupport::forgetAdAnswers();
-        extensions::ExtensionSlot<extensions::WebViews>::install(webViews);
+        testsupport::Services::install<extensions::WebViews>(webViews);
         bootAnnouncing();
         record({AdEvent::HIDE_ALL, AdEvent::SHOW_ALL, ScreenNavigationEvent::REMOVE_POPUP_AGE,
                 ScreenNavigationEvent::REMOVE_POPUP_GENDER,
                 ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN});
     }
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::WebViews>::install(nullptr);
+        testsupport::Services::install<extensions::WebViews>(nullptr);
         testsupport::forgetAdAnswers();
         MediatorFixture::TearDown();
     }

@@ -16,6 +16,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Random.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -27,7 +28,7 @@ class MediatorFixture : public ViewFixture {
 protected:
     void TearDown() override {
         container.reset();
-        runtime::Random::setSource(nullptr);
+        testsupport::PlatformState::setRandomSource(nullptr);
         ViewFixture::TearDown();
     }
 

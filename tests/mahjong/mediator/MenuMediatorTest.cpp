@@ -14,6 +14,7 @@
 #include "mahjong/view/MenuView.h"
 #include "platform/runtime/PreferredLocales.h"
 #include "support/AlertRecorder.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -306,11 +307,11 @@ TEST_F(MenuMediatorTest, AConfirmedRestartStartsTheSameLevelFourTenthsOfASecondL
 }
 
 TEST_F(MenuMediatorTest, InHebrewTheSwitchesStandLeftOfTheirTitles) {
-    runtime::PreferredLocales::setOverride(std::vector<std::string>{"iw-IL"});
+    testsupport::PlatformState::setPreferredLocales(std::vector<std::string>{"iw-IL"});
     MenuView hebrew;
-    runtime::PreferredLocales::setOverride(std::vector<std::string>{"en-US"});
+    testsupport::PlatformState::setPreferredLocales(std::vector<std::string>{"en-US"});
     MenuView english;
-    runtime::PreferredLocales::setOverride(std::nullopt);
+    testsupport::PlatformState::setPreferredLocales(std::nullopt);
     EXPECT_DOUBLE_EQ(hebrew.musicToggle()->x(), 10);
     EXPECT_DOUBLE_EQ(hebrew.highlightToggle()->x(), 10);
     EXPECT_GT(english.musicToggle()->x(), 10 + 60);

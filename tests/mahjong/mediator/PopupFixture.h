@@ -11,6 +11,8 @@
 #include "mahjong/model/game/MatchConfig.h"
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/RecordingAnalytics.h"
+#include "support/AppState.h"
+#include "support/Services.h"
 
 namespace testsupport {
 
@@ -83,8 +85,8 @@ protected:
             GameAssets::assetManager->addTexture(
                 t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
-        AnalyticsController::reset();
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(analytics);
+        testsupport::AppState::resetAnalytics();
+        testsupport::Services::install<extensions::AnalyticsExtension>(analytics);
         AnalyticsController::init("UA-test", "game", "1.0");
         analytics->hits.clear();
         bootOnStage();
@@ -94,8 +96,8 @@ protected:
     }
 
     void TearDown() override {
-        extensions::ExtensionSlot<extensions::AnalyticsExtension>::install(nullptr);
-        AnalyticsController::reset();
+        testsupport::Services::install<extensions::AnalyticsExtension>(nullptr);
+        testsupport::AppState::resetAnalytics();
         MediatorFixture::TearDown();
     }
 

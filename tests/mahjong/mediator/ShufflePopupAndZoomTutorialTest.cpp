@@ -12,6 +12,7 @@
 #include "mahjong/view/ShufflePopupView.h"
 #include "mahjong/view/ZoomTutorialView.h"
 #include "platform/display/KeyboardEvent.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(ZoomTutorialTest, ItPausesTheMatchAndPinchesInACycleOfStepsOverTheWholeSt
     EXPECT_DOUBLE_EQ(view->tiles->x(), 568 / 2.0);
 
     // Made at a time of 0 and slid in over 0.6 s: the step has moved on twice by now.
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
     auto fresh = std::make_shared<ZoomTutorialView>();
     EXPECT_EQ(fresh->numChildren(), 0) << "nothing before init";
     fresh->init();

@@ -8,6 +8,8 @@
 
 #include "mahjong/util/LocaleManager.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -21,15 +23,15 @@ protected:
     void SetUp() override {
         std::random_device rd;
         dir = fs::temp_directory_path() / ("locale-test-" + std::to_string(rd()));
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         LocaleManager::initLocaleManager();
-        LocaleManager::setPackageDirectory(dir);
+        testsupport::AppState::setLocalePackageDirectory(dir);
         LocaleManager::setBundleName("resources");
     }
     void TearDown() override {
         LocaleManager::initLocaleManager();
-        LocaleManager::setPackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::setLocalePackageDirectory(MAHJONG_DEFAULT_ASSET_DIR);
+        testsupport::PlatformState::resetTimeline();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }

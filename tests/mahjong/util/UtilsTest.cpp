@@ -5,6 +5,7 @@
 
 #include "mahjong/util/Utils.h"
 #include "platform/runtime/PreferredLocales.h"
+#include "support/PlatformState.h"
 #include "support/TestNames.h"
 
 namespace {
@@ -45,13 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PreferredLocalesOverride : public ::testing::Test {
 protected:
-    void TearDown() override { runtime::PreferredLocales::setOverride(std::nullopt); }
+    void TearDown() override { testsupport::PlatformState::setPreferredLocales(std::nullopt); }
 };
 
 TEST_F(PreferredLocalesOverride, DeviceLanguageReadsTheRuntimesList) {
-    runtime::PreferredLocales::setOverride(std::vector<std::string>{"ko-KR"});
+    testsupport::PlatformState::setPreferredLocales(std::vector<std::string>{"ko-KR"});
     EXPECT_EQ(Utils::getDeviceLanguage(), "ko");
-    runtime::PreferredLocales::setOverride(std::vector<std::string>{});
+    testsupport::PlatformState::setPreferredLocales(std::vector<std::string>{});
     EXPECT_EQ(Utils::getDeviceLanguage(), "en");
 }
 

@@ -7,6 +7,7 @@
 #include "mahjong/view/ViewFixture.h"
 #include "platform/display/Quad.h"
 #include "platform/display/StageSize.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_F(BaseViewTest, ANameTheRegistryLacksGivesNoTexture) {
 }
 
 TEST_F(BaseViewTest, TheStageSizeReadFirstStaysForTheRun) {
-    display::StageSize::reset();
+    testsupport::PlatformState::resetStageSize();
     display::StageSize::set(480, 320);
     EXPECT_DOUBLE_EQ(BaseView::currentStageWidth(), 480);
     display::StageSize::set(1024, 640);

@@ -8,6 +8,7 @@
 #include "mahjong/view/HomeView.h"
 #include "mahjong/view/ViewFixture.h"
 #include "platform/display/StageSize.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(HomeViewTest, LaysOutTheCornersTheTitleAndTheButtonsByDevice) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         setDevice(c.manufacturer, c.widthPx, c.heightPx, c.dpi);
-        display::StageSize::reset();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(c.stageWidth, 320);
         HomeView view;
         const double w = c.stageWidth, h = 320, m = HomeView::MARGIN, side = 46 * c.buttonScale;

@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
 #include "platform/runtime/PreferredLocales.h"
+#include "support/PlatformState.h"
 
 namespace testsupport {
 
@@ -30,7 +31,7 @@ class InfoScreensFixture : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        runtime::PreferredLocales::setOverride(std::vector<std::string>{"en"});
+        testsupport::PlatformState::setPreferredLocales(std::vector<std::string>{"en"});
         // No texts loaded: every text shows its key.
         LocaleManager::initLocaleManager();
         for (const auto& t : infoScreenTextures()) {
@@ -39,7 +40,7 @@ protected:
         }
     }
     void TearDown() override {
-        runtime::PreferredLocales::setOverride(std::nullopt);
+        testsupport::PlatformState::setPreferredLocales(std::nullopt);
         ViewFixture::TearDown();
     }
 

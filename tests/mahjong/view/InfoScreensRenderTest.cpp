@@ -21,6 +21,8 @@
 #include "platform/display/OffscreenCanvas.h"
 #include "platform/display/Painter.h"
 #include "platform/runtime/PreferredLocales.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -29,7 +31,7 @@ class InfoScreensRenderTest : public testsupport::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        runtime::PreferredLocales::setOverride(std::vector<std::string>{"en"});
+        testsupport::PlatformState::setPreferredLocales(std::vector<std::string>{"en"});
         LocaleManager::initLocaleManager();
         LocaleManager::setBundleName("resources");
         LocaleManager::addBundle("en");
@@ -45,11 +47,11 @@ protected:
         BitmapFonts::initialize();
     }
     void TearDown() override {
-        display::TextField::unregisterBitmapFont(BitmapFonts::DEFAULT_FONT);
-        display::TextField::unregisterBitmapFont(BitmapFonts::STAR_NUMBERS_FONT);
+        testsupport::PlatformState::unregisterBitmapFont(BitmapFonts::DEFAULT_FONT);
+        testsupport::PlatformState::unregisterBitmapFont(BitmapFonts::STAR_NUMBERS_FONT);
         LocaleManager::initLocaleManager();
-        runtime::PreferredLocales::setOverride(std::nullopt);
-        GameAssets::reset();
+        testsupport::PlatformState::setPreferredLocales(std::nullopt);
+        testsupport::AppState::resetGameAssets();
         ViewFixture::TearDown();
     }
 

@@ -10,6 +10,7 @@
 #include "mahjong/view/HelpView.h"
 #include "mahjong/view/InfoScreensFixture.h"
 #include "mahjong/view/InfoView.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(InfoScreensViewTest, TheInfoColumnRunsFromTheTitleDownWithALineBetweenEac
 }
 
 TEST_F(InfoScreensViewTest, InHebrewTheSwitchesStandLeftAndTheLabelsEndRight) {
-    runtime::PreferredLocales::setOverride(std::vector<std::string>{"iw"});
+    testsupport::PlatformState::setPreferredLocales(std::vector<std::string>{"iw"});
     auto view = std::make_shared<InfoView>();
     stage->addChild(view);
     const display::Rectangle rate = boundsOf(view->rateApp);

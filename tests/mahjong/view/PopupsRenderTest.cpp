@@ -24,6 +24,8 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/RealAssets.h"
 
 namespace fs = std::filesystem;
@@ -35,10 +37,10 @@ constexpr double kW = 568, kH = 320;
 class PopupsRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
-        display::StageSize::reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(kW, kH);
         ASSERT_TRUE(testsupport::loadGameAssets("en"));
 
@@ -51,13 +53,13 @@ protected:
 
     void TearDown() override {
         engine.reset();
-        runtime::Random::setSource(nullptr);
+        testsupport::PlatformState::setRandomSource(nullptr);
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
-            display::TextField::unregisterBitmapFont(font);
+            testsupport::PlatformState::unregisterBitmapFont(font);
         }
-        GameAssets::reset();
-        display::StageSize::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetGameAssets();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetTimeline();
     }
 
 
@@ -71,7 +73,8 @@ protected:
 
     /// A board of an easy level under the popup, as the match left it.
     std::shared_ptr<GameView> addBoard() {
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(11));
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(11));
         MahjongBoard board;
         board.setLevelAndGenerateBoard(EmbeddedLevelProvider::instance().getLevel(1, 12));
         auto view = std::make_shared<GameView>();

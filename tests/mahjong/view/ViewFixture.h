@@ -17,6 +17,8 @@
 #include "platform/display/TouchProcessor.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -55,8 +57,8 @@ protected:
     TempStorage storage;
 
     void SetUp() override {
-        runtime::Timeline::instance().reset();
-        display::StageSize::reset();
+        testsupport::PlatformState::resetTimeline();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(568, 320);
         setDevice("Android Linux", 800, 480, 240);  // a phone
         GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
@@ -68,9 +70,9 @@ protected:
     void TearDown() override {
         GameAssets::assetManager.reset();
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
-        display::StageSize::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetTimeline();
     }
 
     static void setDevice(const std::string& manufacturer, int widthPx, int heightPx, double dpi) {
@@ -80,7 +82,7 @@ protected:
         facts.screenHeightPx = heightPx;
         facts.dpi = dpi;
         runtime::Device::setFacts(facts);
-        DeviceInfo::reset();
+        testsupport::AppState::resetDeviceInfo();
     }
 
     /// One finger's whole gesture, a frame per point: began at the first, moved through the

@@ -12,6 +12,7 @@
 #include "platform/codec/AmfWriter.h"
 #include "platform/codec/Deflate.h"
 #include "support/AdAnswers.h"
+#include "support/AppState.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(AdTimingTest, TheRemainderSurvivesDeactivationAndTheRun) {
 
     // The next run arms with the stored remainder.
     controller.reset();
-    RuderAri::resetForTests();
+    testsupport::AppState::resetRuderAri();
     RuderAri::setApplication(&application);
     testsupport::AdAnswers::info().reset();
     auto stale = stored();

@@ -22,6 +22,9 @@
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AdAnswers.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -45,25 +48,25 @@ public:
 class AdsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
-        display::StageSize::reset();
+        testsupport::PlatformState::resetTimeline();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(568, 320);
         setDevice("Android Linux", 800, 480, 240);
-        RuderAri::resetForTests();
-        savedArchitecture_ = RuderAri::cpuArchitecture;
-        RuderAri::cpuArchitecture = "ARM";
+        testsupport::AppState::resetRuderAri();
+        savedArchitecture_ = testsupport::AppState::cpuArchitecture();
+        testsupport::AppState::cpuArchitecture() = "ARM";
         // Fresh stand-ins, so a test may run its cases through TearDown and SetUp again.
         extension = std::make_shared<ads::RecordingAdsExtension>();
         transport = std::make_shared<ScriptedTransport>();
         application.removeEventListeners();
         notifications.clear();
         seen_ = 0;
-        extensions::ExtensionSlot<ads::AdsExtension>::install(extension);
-        extensions::ExtensionSlot<ads::AdConfigTransport>::install(transport);
+        testsupport::Services::install<ads::AdsExtension>(extension);
+        testsupport::Services::install<ads::AdConfigTransport>(transport);
         RuderAri::setApplication(&application);
         testsupport::AdAnswers::forget();
         SmartAdController::forceLogEnabled = false;
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setSettings({});
         application
             .addEventListener(display::Event::DEACTIVATE,
                               [this](display::Event&) { notifications.push_back("deactivate"); })
@@ -74,19 +77,19 @@ protected:
             .release();
     }
     void TearDown() override {
-        RuderAri::resetForTests();
-        extensions::ExtensionSlot<ads::AdsExtension>::install(nullptr);
-        extensions::ExtensionSlot<ads::AdConfigTransport>::install(nullptr);
-        RuderAri::cpuArchitecture = savedArchitecture_;
+        testsupport::AppState::resetRuderAri();
+        testsupport::Services::install<ads::AdsExtension>(nullptr);
+        testsupport::Services::install<ads::AdConfigTransport>(nullptr);
+        testsupport::AppState::cpuArchitecture() = savedArchitecture_;
         testsupport::AdAnswers::forget();
-        runtime::Random::setSource(nullptr);
-        runtime::PreferredLocales::setOverride(std::nullopt);
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setRandomSource(nullptr);
+        testsupport::PlatformState::setPreferredLocales(std::nullopt);
+        testsupport::PlatformState::setSettings({});
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
-        BannerUtils::reset();
-        display::StageSize::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::AppState::resetBannerSizes();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetTimeline();
     }
 
     static void setDevice(const std::string& manufacturer, int widthPx, int heightPx, double dpi,
@@ -98,11 +101,11 @@ protected:
         facts.dpi = dpi;
         facts.debugger = debugger;
         runtime::Device::setFacts(facts);
-        DeviceInfo::reset();
+        testsupport::AppState::resetDeviceInfo();
     }
 
     static void draws(std::vector<double> values) {
-        runtime::Random::setSource(
+        testsupport::PlatformState::setRandomSource(
             std::make_shared<runtime::SequenceRandomSource>(std::move(values)));
     }
 

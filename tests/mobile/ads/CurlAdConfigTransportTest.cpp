@@ -11,13 +11,14 @@
 
 #include "mobile/ads/service/CurlAdConfigTransport.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 
 namespace {
 
 class CurlAdConfigTransportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         server.Get("/site/mobile/configuration/v2", [this](const httplib::Request& req,
                                                            httplib::Response& res) {
             query = req.get_param_value("applicationName") + "|" + req.get_param_value("country");
@@ -56,7 +57,7 @@ protected:
         letGo();
         server.stop();
         if (serving.joinable()) serving.join();
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
     }
 
     std::string url(const std::string& path) const {

@@ -4,6 +4,7 @@
 #include "mobile/ads/service/RuderArIervice.h"
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "platform/runtime/Console.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ class RuderArIerviceTest : public AdsFixture {
 protected:
     void SetUp() override {
         AdsFixture::SetUp();
-        runtime::Settings::instance().setForTests(
+        testsupport::PlatformState::setSettings(
             {{"adConfigurationHost", {"http://ads.example.test"}}});
-        runtime::PreferredLocales::setOverride(std::vector<std::string>{"pt-BR", "en-US"});
+        testsupport::PlatformState::setPreferredLocales(std::vector<std::string>{"pt-BR", "en-US"});
     }
 
     /// Starts a request and records the models it announces.
@@ -53,7 +54,7 @@ TEST_F(RuderArIerviceTest, RegionOfTheFirstPreferredLanguage) {
         std::string country;
     } cases[] = {{{"pt-BR"}, "BR"}, {{"en"}, "ZZ"}, {{}, "ZZ"}, {{"zh-Hant-TW"}, "TW"}};
     for (const auto& c : cases) {
-        runtime::PreferredLocales::setOverride(c.locales);
+        testsupport::PlatformState::setPreferredLocales(c.locales);
         EXPECT_EQ(RuderArIervice::country(), c.country);
     }
 }
@@ -134,7 +135,7 @@ TEST_F(RuderArIerviceTest, AFailedRequestWithoutCacheAnnouncesNone) {
 }
 
 TEST_F(RuderArIerviceTest, WithoutAHostNoRequestIsMadeAndTheCacheServes) {
-    runtime::Settings::instance().setForTests({});
+    testsupport::PlatformState::setSettings({});
     SmartAdModel model;
     model.version = 4;
     RuderArIervice::writeCache(model);

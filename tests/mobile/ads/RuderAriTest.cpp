@@ -10,6 +10,7 @@
 #include "mobile/ads/AdsFixture.h"
 #include "mobile/ads/ane/RuderAri.h"
 #include "mobile/util/Logger.h"
+#include "support/AppState.h"
 
 namespace {
 
@@ -160,10 +161,10 @@ TEST_F(RuderAriTest, TheVersionIsTheWholeTextOfThePackagedResource) {
         std::filesystem::temp_directory_path() / ("mahjong-version-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "ads");
     std::ofstream(dir / "ads/version", std::ios::binary) << "9.8.7-test";
-    GameAssets::setPackageDirectory(dir);
-    RuderAri::resetForTests();
+    testsupport::AppState::setAssetPackageDirectory(dir);
+    testsupport::AppState::resetRuderAri();
     const std::string version = ads().VERSION;
-    GameAssets::setPackageDirectory(packaged);
+    testsupport::AppState::setAssetPackageDirectory(packaged);
     std::filesystem::remove_all(dir);
     EXPECT_EQ(version, "9.8.7-test");
 }
@@ -273,7 +274,7 @@ TEST_F(RuderAriTest, WithoutTheExtensionNothingIsCreatedOrSent) {
 }
 
 TEST_F(RuderAriTest, OnX86TheGlobalCallsStillReachTheExtension) {
-    RuderAri::cpuArchitecture = "x86";
+    testsupport::AppState::cpuArchitecture() = "x86";
     EXPECT_FALSE(ads().isSupported());
     EXPECT_TRUE(ext().callsOf("setLogEnabled").empty()) << "no log switch at construction";
     EXPECT_EQ(ads().createMediumRect({"m"}), nullptr);

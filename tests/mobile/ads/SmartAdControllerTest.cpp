@@ -11,6 +11,8 @@
 #include "platform/di/Container.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/StageSize.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -313,7 +315,7 @@ TEST_F(SmartAdControllerTest, DestroyEndsEveryPlacement) {
 
 TEST_F(SmartAdControllerTest, BannerUtilsPicksTheLargestNarrowerSize) {
     setDevice("Android Linux", 1920, 1080, 480);
-    display::StageSize::reset();
+    testsupport::PlatformState::resetStageSize();
     display::StageSize::set(568.9, 320);
     EXPECT_EQ(BannerUtils::getIabLeaderboardWidth(), 647);
     EXPECT_EQ(toString(BannerUtils::resolveBannerSize()), "iabBanner");
@@ -321,9 +323,9 @@ TEST_F(SmartAdControllerTest, BannerUtilsPicksTheLargestNarrowerSize) {
     EXPECT_EQ(size.width, 416);
     EXPECT_EQ(size.height, 53);
 
-    BannerUtils::reset();
+    testsupport::AppState::resetBannerSizes();
     setDevice("Android Linux", 1280, 800, 160);
-    display::StageSize::reset();
+    testsupport::PlatformState::resetStageSize();
     display::StageSize::set(512, 320);
     EXPECT_EQ(toString(BannerUtils::resolveBannerSize()), "iabLeaderboard");
     const auto big = BannerUtils::getCurrentBannerSize();
@@ -339,9 +341,9 @@ TEST_F(SmartAdControllerTest, BannerUtilsCountsAnUnknownDensityAs160Dpi) {
     };
     std::vector<Size> sizes;
     for (double dpi : {160.0, 0.0}) {
-        BannerUtils::reset();
+        testsupport::AppState::resetBannerSizes();
         setDevice("Android Linux", 1280, 800, dpi);
-        display::StageSize::reset();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(512, 320);
         sizes.push_back({std::string(toString(BannerUtils::resolveBannerSize())),
                          BannerUtils::getCurrentBannerSize()});

@@ -11,6 +11,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(CrosspromotionTest, TheRequestAsksForThisAppAndLanguageUnencoded) {
 }
 
 TEST_F(CrosspromotionTest, WithoutAHostNothingIsAskedFor) {
-    runtime::Settings::instance().setForTests({});
+    testsupport::PlatformState::setSettings({});
     start();
     EXPECT_TRUE(http->sent.empty());
 }
@@ -415,7 +416,7 @@ TEST_F(CrosspromotionTest, WithoutABusTheEventsGoOutOnTheComponent) {
 }
 
 TEST_F(CrosspromotionTest, TestModeAsksTheTestHostShowsADebugPanelAndIsAlwaysDue) {
-    runtime::Settings::instance().setForTests({{"crosspromotionTestHost", {"https://qa.test"}}});
+    testsupport::PlatformState::setSettings({{"crosspromotionTestHost", {"https://qa.test"}}});
     promo = std::make_unique<Crosspromotion>("VURODOR_UZUDOVA_RODUR", "en", true);
     promo->dispatcher = bus;
     ASSERT_EQ(http->sent.size(), 1u);

@@ -20,6 +20,8 @@
 #include "platform/runtime/ImageDecoder.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace testsupport {
@@ -57,10 +59,10 @@ protected:
         setDevice("Android Linux", 1136, 640, 320);
         GameAssets::assetManager->addTexture("BtnPopupHdClose",
                                              display::Texture::solid(60, 60, 0xFFFFFFFF));
-        runtime::WallClock::followTimeline(kStart);
-        runtime::Settings::instance().setForTests({{"crosspromotionHost", {"https://promo.test"}}});
-        net::HttpClient::install(http);
-        extensions::ExtensionSlot<extensions::UrlHandler>::install(urls);
+        testsupport::PlatformState::wallClockFollowsTimeline(kStart);
+        testsupport::PlatformState::setSettings({{"crosspromotionHost", {"https://promo.test"}}});
+        testsupport::Services::installHttpClient(http);
+        testsupport::Services::install<extensions::UrlHandler>(urls);
         Crosspromotion::nativeStageSource = [this] {
             return Crosspromotion::NativeStage{stage, &keys};
         };
@@ -72,10 +74,10 @@ protected:
     void TearDown() override {
         promo.reset();
         Crosspromotion::nativeStageSource = nullptr;
-        extensions::ExtensionSlot<extensions::UrlHandler>::install(nullptr);
-        net::HttpClient::install(nullptr);
-        runtime::Settings::instance().setForTests({});
-        runtime::WallClock::useRealTime();
+        testsupport::Services::install<extensions::UrlHandler>(nullptr);
+        testsupport::Services::installHttpClient(nullptr);
+        testsupport::PlatformState::setSettings({});
+        testsupport::PlatformState::wallClockUsesRealTime();
         ViewFixture::TearDown();
     }
 

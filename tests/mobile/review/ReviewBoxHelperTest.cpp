@@ -8,6 +8,9 @@
 #include "platform/extensions/RecordingRatePrompt.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -44,12 +47,12 @@ ReviewBoxConfig startupConfig() {
 class ReviewBoxHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ReviewBoxHelper::resetForTests();
-        extensions::ExtensionSlot<extensions::RatePrompt>::install(prompt);
+        testsupport::AppState::resetReviewBoxHelper();
+        testsupport::Services::install<extensions::RatePrompt>(prompt);
     }
     void TearDown() override {
-        ReviewBoxHelper::resetForTests();
-        extensions::ExtensionSlot<extensions::RatePrompt>::install(nullptr);
+        testsupport::AppState::resetReviewBoxHelper();
+        testsupport::Services::install<extensions::RatePrompt>(nullptr);
     }
     RecordingRateDialog& dialog() { return static_cast<RecordingRateDialog&>(*prompt->next); }
 
@@ -134,7 +137,7 @@ TEST_F(ReviewBoxHelperTest, EachAnswerIsLoggedAndReachesTheObserver) {
     for (const Case& c : {Case{RateDialog::RATE_SELECTED, "user did rate", "didRate"},
                           Case{RateDialog::LATER_SELECTED, "user declined rate", "declined"},
                           Case{RateDialog::NEVER_SELECTED, "user will never rate", "never"}}) {
-        ReviewBoxHelper::resetForTests();
+        testsupport::AppState::resetReviewBoxHelper();
         prompt->next = std::make_shared<RecordingRateDialog>();
         RecordingCallback callback;
         ReviewBoxHelper::init(startupConfig(), &callback);
@@ -198,12 +201,12 @@ TEST_F(ReviewBoxHelperTest, TheFurtherCallsWorkOnThePromptAndDoNothingWithoutOne
 class DesktopRatePromptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
-        ReviewBoxHelper::resetForTests();
+        testsupport::PlatformState::resetTimeline();
+        testsupport::AppState::resetReviewBoxHelper();
     }
     void TearDown() override {
-        ReviewBoxHelper::resetForTests();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetReviewBoxHelper();
+        testsupport::PlatformState::resetTimeline();
     }
     // The dialog opens between frames.
     static void nextFrame() { runtime::Timeline::instance().frame(10); }
@@ -233,7 +236,7 @@ TEST_F(DesktopRatePromptTest, AsksFromTheSecondLaunchAndNotAgainOnceRated) {
     EXPECT_EQ(callback.heard.back(), "didRate");
 
     // The next run: the rating was kept, so no launch is counted and nothing is asked.
-    ReviewBoxHelper::resetForTests();
+    testsupport::AppState::resetReviewBoxHelper();
     ReviewBoxHelper::init(startupConfig());
     ReviewBoxHelper::onLaunch();
     ReviewBoxHelper::onLaunch();

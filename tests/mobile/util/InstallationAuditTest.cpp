@@ -13,6 +13,9 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -22,21 +25,21 @@ constexpr std::int64_t kInstalledAt = 1'700'000'000'000;
 class InstallationAuditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
-        runtime::WallClock::followTimeline(kInstalledAt);
-        runtime::Settings::instance().setForTests({{"auditHost", {"https://audit.test"}}});
-        net::HttpClient::install(http);
+        testsupport::PlatformState::resetTimeline();
+        testsupport::PlatformState::wallClockFollowsTimeline(kInstalledAt);
+        testsupport::PlatformState::setSettings({{"auditHost", {"https://audit.test"}}});
+        testsupport::Services::installHttpClient(http);
         setManufacturer("Android Linux");
-        InstallationAudit::resetForTests();
+        testsupport::AppState::resetInstallationAudit();
     }
     void TearDown() override {
-        InstallationAudit::resetForTests();
-        net::HttpClient::install(nullptr);
-        extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(nullptr);
-        runtime::Settings::instance().setForTests({});
+        testsupport::AppState::resetInstallationAudit();
+        testsupport::Services::installHttpClient(nullptr);
+        testsupport::Services::install<extensions::DeviceIdentifiers>(nullptr);
+        testsupport::PlatformState::setSettings({});
         runtime::Device::setFacts({});
-        runtime::WallClock::useRealTime();
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::wallClockUsesRealTime();
+        testsupport::PlatformState::resetTimeline();
     }
     static void setManufacturer(const std::string& m) {
         runtime::DeviceFacts facts;
@@ -45,7 +48,7 @@ protected:
     }
     /// One start of the app: a fresh instance, as in a new process.
     void start() {
-        InstallationAudit::resetForTests();
+        testsupport::AppState::resetInstallationAudit();
         InstallationAudit::instance().registerAppStartup("VURODOR_UZUDOVA_RODUR");
     }
     amf::Value stored(const char* field) {
@@ -72,7 +75,7 @@ TEST_F(InstallationAuditTest, DirectConstructionIsRefusedWithTheAccessorsName) {
 }
 
 TEST_F(InstallationAuditTest, TheFirstStartCreatesTheRecordAndReportsAttemptOne) {
-    extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(
+    testsupport::Services::install<extensions::DeviceIdentifiers>(
         std::make_shared<extensions::RecordingDeviceIdentifiers>());
     start();
     EXPECT_TRUE(console.contains("Creating startup data"));
@@ -96,7 +99,7 @@ TEST_F(InstallationAuditTest, TheIdentifiersGoByPlatform) {
     auto ids = std::make_shared<extensions::RecordingDeviceIdentifiers>();
     ids->id = "dev 1";
     ids->advertisingId = "ad-9";
-    extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(ids);
+    testsupport::Services::install<extensions::DeviceIdentifiers>(ids);
     struct Case {
         const char* manufacturer;
         const char* prefix;
@@ -116,7 +119,7 @@ TEST_F(InstallationAuditTest, AFailingIdentifierServiceIsLoggedAndTheReportGoesW
             throw std::runtime_error("no id today");
         }
     };
-    extensions::ExtensionSlot<extensions::DeviceIdentifiers>::install(std::make_shared<Failing>());
+    testsupport::Services::install<extensions::DeviceIdentifiers>(std::make_shared<Failing>());
     start();
     EXPECT_EQ(lastBody().rfind("deviceId=&secondsSince", 0), 0u) << lastBody();
     EXPECT_TRUE(console.contains("[InstallationAudit] no device identifier: no id today"));
@@ -181,7 +184,7 @@ TEST_F(InstallationAuditTest, EveryFailedAttemptRaisesTheNumberForTheNextStart) 
 
 TEST_F(InstallationAuditTest, TruthyValuesOfSuccessCountAsAcknowledged) {
     for (const char* body : {R"({"success":1})", R"({"success":"yes"})", R"({"success":{}})"}) {
-        InstallationAudit::resetForTests();
+        testsupport::AppState::resetInstallationAudit();
         SharedObjectStore("audit").clear();
         start();
         http->reply(http->sent.size() - 1, body);
@@ -204,7 +207,7 @@ TEST_F(InstallationAuditTest, AnUnansweredReportIsSentAgainWithTheSameNumber) {
 }
 
 TEST_F(InstallationAuditTest, WithoutAHostNothingIsSentAndNoAttemptCounted) {
-    runtime::Settings::instance().setForTests({});
+    testsupport::PlatformState::setSettings({});
     start();
     start();
     EXPECT_TRUE(http->sent.empty());

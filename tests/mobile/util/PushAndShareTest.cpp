@@ -10,6 +10,8 @@
 #include "platform/extensions/RecordingPushNotifications.h"
 #include "platform/extensions/RecordingShareExtension.h"
 #include "platform/runtime/Device.h"
+#include "support/AppState.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -19,18 +21,18 @@ using extensions::RecordingPushNotifications;
 
 class PushWooshTest : public ::testing::Test {
 protected:
-    void SetUp() override { PushNotifications::install(push); }
-    void TearDown() override { PushNotifications::install(nullptr); }
+    void SetUp() override { testsupport::Services::installPushNotifications(push); }
+    void TearDown() override { testsupport::Services::installPushNotifications(nullptr); }
     std::shared_ptr<RecordingPushNotifications> push =
         std::make_shared<RecordingPushNotifications>();
     testsupport::ConsoleCapture console;
 };
 
 TEST_F(PushWooshTest, WithoutAServiceOrWithoutSupportNothingIsCalledOrLogged) {
-    PushNotifications::install(nullptr);
+    testsupport::Services::installPushNotifications(nullptr);
     PushWoosh::init();
     push->supported = false;
-    PushNotifications::install(push);
+    testsupport::Services::installPushNotifications(push);
     PushWoosh::init();
     EXPECT_EQ(push->calls, std::vector<std::string>{"isPushNotificationSupported"});
     EXPECT_TRUE(console.lines.empty());
@@ -80,12 +82,12 @@ TEST_F(PushWooshTest, ASecondInitDoesNotDoubleTheLogLines) {
 class ShareMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ShareMessage::resetForTests();
-        extensions::ExtensionSlot<extensions::ShareExtension>::install(share);
+        testsupport::AppState::resetShareMessage();
+        testsupport::Services::install<extensions::ShareExtension>(share);
     }
     void TearDown() override {
-        ShareMessage::resetForTests();
-        extensions::ExtensionSlot<extensions::ShareExtension>::install(nullptr);
+        testsupport::AppState::resetShareMessage();
+        testsupport::Services::install<extensions::ShareExtension>(nullptr);
         runtime::Device::setFacts({});
     }
     static void setManufacturer(const std::string& m) {
@@ -105,7 +107,7 @@ TEST_F(ShareMessageTest, SharesOnlyOnPhonesWithTheArgumentsInOrder) {
     };
     for (const Case& c :
          {Case{"Android Linux", true}, Case{"iOS 7.1", true}, Case{"Linux", false}}) {
-        ShareMessage::resetForTests();
+        testsupport::AppState::resetShareMessage();
         share->context->calls.clear();
         setManufacturer(c.manufacturer);
         ShareMessage& s = ShareMessage::getInstance();

@@ -10,6 +10,7 @@
 #include "mobile/util/DeviceInfo.h"
 #include "mobile/util/Logger.h"
 #include "platform/runtime/Device.h"
+#include "support/AppState.h"
 #include "support/TestNames.h"
 #include "support/TestSupport.h"
 
@@ -78,7 +79,7 @@ class DeviceInfoTest : public ::testing::TestWithParam<DeviceCase> {
 protected:
     void TearDown() override {
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
+        testsupport::AppState::resetDeviceInfo();
     }
 };
 
@@ -90,7 +91,7 @@ TEST_P(DeviceInfoTest, Classifies) {
     facts.screenHeightPx = c.h;
     facts.dpi = c.dpi;
     runtime::Device::setFacts(facts);
-    DeviceInfo::reset();
+    testsupport::AppState::resetDeviceInfo();
     EXPECT_EQ(DeviceInfo::deviceType(), c.type);
     EXPECT_EQ(DeviceInfo::isIOS(), std::string(c.manufacturer).find("iOS") != std::string::npos);
     EXPECT_EQ(DeviceInfo::isAndroid(), !DeviceInfo::isIOS());
@@ -120,7 +121,7 @@ TEST(DeviceInfoComputeOnceTest, KeepsTheFirstClassification) {
     phone.screenWidthPx = 800;
     phone.screenHeightPx = 480;
     runtime::Device::setFacts(phone);
-    DeviceInfo::reset();
+    testsupport::AppState::resetDeviceInfo();
     EXPECT_EQ(DeviceInfo::deviceType(), DeviceInfo::ANDROID_PHONE);
     runtime::DeviceFacts tablet = phone;
     tablet.screenWidthPx = 2560;
@@ -128,7 +129,7 @@ TEST(DeviceInfoComputeOnceTest, KeepsTheFirstClassification) {
     runtime::Device::setFacts(tablet);
     EXPECT_EQ(DeviceInfo::deviceType(), DeviceInfo::ANDROID_PHONE);
     runtime::Device::setFacts({});
-    DeviceInfo::reset();
+    testsupport::AppState::resetDeviceInfo();
 }
 
 struct ClonedTile {

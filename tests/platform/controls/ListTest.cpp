@@ -7,6 +7,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TouchPhase.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 
 namespace controls {
 namespace {
@@ -35,7 +36,7 @@ public:
 class ListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         TiledRowsLayout layout;
         layout.paddingLeft = 50;
         layout.paddingRight = 40;

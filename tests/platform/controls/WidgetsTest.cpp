@@ -7,6 +7,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TouchPhase.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 
 namespace controls {
 namespace {
@@ -15,7 +16,7 @@ using display::TouchPhase;
 
 class WidgetsTest : public ::testing::Test {
 protected:
-    void SetUp() override { runtime::Timeline::instance().reset(); }
+    void SetUp() override { testsupport::PlatformState::resetTimeline(); }
     void tap(double x, double y) {
         engine.touchProcessor().enqueue(0, TouchPhase::BEGAN, x, y);
         frame();

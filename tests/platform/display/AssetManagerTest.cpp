@@ -7,6 +7,7 @@
 #include "platform/display/AssetManager.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace display {
@@ -40,7 +41,7 @@ public:
 class AssetManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         root = storage.dir() / "assets";
         writePng(root / "lobby" / "Lobby.png", 64, 64);
         writeText(root / "lobby" / "Lobby.xml",
@@ -107,7 +108,7 @@ TEST_F(AssetManagerTest, NamesAtlasesFontsAndOtherXml) {
     EXPECT_EQ(font->texture(), assets.getTexture("Fonts_Numbers"));
     ASSERT_TRUE(assets.getXml("config"));
     EXPECT_NE(assets.getXml("config")->find("<a>1</a>"), std::string::npos);
-    TextField::unregisterBitmapFont("Fonts_Numbers");
+    testsupport::PlatformState::unregisterBitmapFont("Fonts_Numbers");
 }
 
 TEST_F(AssetManagerTest, AMissingTextureNameIsLoggedOnceWithTheName) {
@@ -130,7 +131,7 @@ TEST_F(AssetManagerTest, RemovingAnAtlasLeavesImagesWithTheirPixels) {
     auto image = std::make_shared<Image>(assets.getTexture("home_Play"));
     std::weak_ptr<TextureSource> pixels = image->texture()->source();
     assets.removeTextureAtlas("Lobby", true);
-    TextField::unregisterBitmapFont("Fonts_Numbers");
+    testsupport::PlatformState::unregisterBitmapFont("Fonts_Numbers");
     EXPECT_EQ(assets.getTexture("home_Play"), nullptr);
     EXPECT_FALSE(pixels.expired());
     EXPECT_EQ(image->texture()->source()->pixel(40, 4), 0xC86432FFu);
@@ -174,7 +175,7 @@ TEST_F(AssetManagerTest, LoadsSideBySideAndEmptyLoads) {
     EXPECT_EQ(second.back(), 1.0);
     EXPECT_EQ(empty, std::vector<double>{1.0});
     EXPECT_EQ(std::count(first.begin(), first.end(), 1.0), 1);
-    TextField::unregisterBitmapFont("Fonts_Numbers");
+    testsupport::PlatformState::unregisterBitmapFont("Fonts_Numbers");
 }
 
 TEST_F(AssetManagerTest, DestroyedMidLoadNothingArrives) {

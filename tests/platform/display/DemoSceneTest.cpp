@@ -20,6 +20,7 @@
 #include "platform/display/TweenProperties.h"
 #include "platform/runtime/Timeline.h"
 #include "support/GeneratedFont.h"
+#include "support/PlatformState.h"
 
 namespace display {
 namespace {
@@ -47,7 +48,7 @@ public:
 };
 
 TEST(DemoSceneTest, EverythingTheEngineDrawsInOnePicture) {
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
     TextField::registerBitmapFont(testsupport::makeBitmapFont("0123456789"), "demoFont");
     OffscreenCanvas canvas(1136, 640);
     Painter painter(canvas.renderer(), 2.0);
@@ -135,7 +136,7 @@ TEST(DemoSceneTest, EverythingTheEngineDrawsInOnePicture) {
     auto rgb = [&](double ux, double uy) { return canvas.pixel(int(ux * 2), int(uy * 2)) >> 8; };
     EXPECT_EQ(rgb(180, 110), 0xF1C40Fu);  // the tween half way
     EXPECT_EQ(rgb(20 + 15, 40 + 19), 0xC0392Bu);
-    TextField::unregisterBitmapFont("demoFont");
+    testsupport::PlatformState::unregisterBitmapFont("demoFont");
 }
 
 }  // namespace

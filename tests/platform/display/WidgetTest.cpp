@@ -9,13 +9,14 @@
 #include "platform/display/TextField.h"
 #include "platform/display/TouchPhase.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 
 namespace display {
 namespace {
 
 class WidgetTest : public ::testing::Test {
 protected:
-    void SetUp() override { runtime::Timeline::instance().reset(); }
+    void SetUp() override { testsupport::PlatformState::resetTimeline(); }
     void frame(double ms = 100) {
         runtime::Timeline::instance().frame(ms);
         engine.advanceTime();

@@ -12,6 +12,7 @@
 #include "platform/extensions/RecordingSessionTracker.h"
 #include "platform/extensions/SessionTracker.h"
 #include "platform/extensions/SocialNetworkExtension.h"
+#include "support/Services.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,8 +39,8 @@ TEST(ExtensionStandInsTest, TheDesktopSupportsNoNativeService) {
 TEST(ExtensionStandInsTest, InstalledStandInsRecordKeysOnlyAsGivenOrNot) {
     auto attribution = std::make_shared<RecordingInstallAttribution>();
     auto sessions = std::make_shared<RecordingSessionTracker>();
-    ExtensionSlot<InstallAttribution>::install(attribution);
-    ExtensionSlot<SessionTracker>::install(sessions);
+    testsupport::Services::install<InstallAttribution>(attribution);
+    testsupport::Services::install<SessionTracker>(sessions);
 
     InstallAttribution::instance().init("123", "0123456789abcdef0123456789abcdef");
     InstallAttribution::instance().measureSession();
@@ -47,8 +48,8 @@ TEST(ExtensionStandInsTest, InstalledStandInsRecordKeysOnlyAsGivenOrNot) {
     SessionTracker::instance().startSession("ABCDEFGHIJ0123456789");
     SessionTracker::instance().endSession();
 
-    ExtensionSlot<InstallAttribution>::install(nullptr);
-    ExtensionSlot<SessionTracker>::install(nullptr);
+    testsupport::Services::install<InstallAttribution>(nullptr);
+    testsupport::Services::install<SessionTracker>(nullptr);
     EXPECT_EQ(attribution->calls, (std::vector<std::string>{"init 123 <set>", "measureSession"}));
     EXPECT_EQ(sessions->calls, (std::vector<std::string>{"startSession <empty>",
                                                          "startSession <set>", "endSession"}));

@@ -14,6 +14,7 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -23,14 +24,14 @@ constexpr const char* kFile = "rateprompt.json";
 class RatePromptStateFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
-        runtime::WallClock::followTimeline(1'700'000'000'000);
+        testsupport::PlatformState::resetTimeline();
+        testsupport::PlatformState::wallClockFollowsTimeline(1'700'000'000'000);
         settings.minLaunchAppToShowBox = 2;
         settings.coolDownInDaysToShowBox = 1;
     }
     void TearDown() override {
-        runtime::WallClock::useRealTime();
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::wallClockUsesRealTime();
+        testsupport::PlatformState::resetTimeline();
     }
     static void store(const std::string& text) {
         runtime::Storage::instance().writeAtomic(

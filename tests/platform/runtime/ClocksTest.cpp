@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Clocks.h"
+#include "support/PlatformState.h"
 
 namespace runtime {
 namespace {
@@ -64,8 +65,8 @@ TEST(RealTimeFeedTest, AWaitOnPurposeIsFedWholeOnceThenTheBoundHoldsAgain) {
 
 class ProcessClocksTest : public ::testing::Test {
 protected:
-    void SetUp() override { Timeline::instance().reset(); }
-    void TearDown() override { WallClock::useRealTime(); }
+    void SetUp() override { testsupport::PlatformState::resetTimeline(); }
+    void TearDown() override { testsupport::PlatformState::wallClockUsesRealTime(); }
 };
 
 TEST_F(ProcessClocksTest, GetTimerIsWholeMillisecondsOfTheTimeline) {
@@ -77,12 +78,12 @@ TEST_F(ProcessClocksTest, GetTimerIsWholeMillisecondsOfTheTimeline) {
 
 TEST_F(ProcessClocksTest, WallClockFollowsTheTimelineUntilToldOtherwise) {
     const std::int64_t epochMs = 1'000;
-    WallClock::followTimeline(epochMs);
+    testsupport::PlatformState::wallClockFollowsTimeline(epochMs);
     EXPECT_EQ(WallClock::nowMs(), epochMs);
     Timeline::instance().advance(1500.7);
     EXPECT_EQ(WallClock::nowMs(), epochMs + 1500);
 
-    WallClock::useRealTime();
+    testsupport::PlatformState::wallClockUsesRealTime();
     EXPECT_GT(WallClock::nowMs(), 946'684'800'000);  // real time is past the year 2000
 }
 

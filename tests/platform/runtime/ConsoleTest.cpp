@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/Console.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -31,12 +32,13 @@ TEST(ConsoleTest, AnExcerptIsAShortOneLinePrefixOfTheText) {
 TEST(ConsoleTest, ATaggedLineIsTheTagInBracketsABlankAndTheText) {
     using runtime::Console;
     std::vector<std::string> lines;
-    Console::setSink([&](std::string_view line) { lines.emplace_back(line); });
+    testsupport::PlatformState::setConsoleSink(
+        [&](std::string_view line) { lines.emplace_back(line); });
     Console::log("IAUD", "Sending");
     Console::log("ReviewBoxHelper", " initialize ok");  // a text's own leading blank is kept
     Console::log("GPG", "");
     Console::log("#CROSSPROMOTION : as it stands");
-    Console::setSink({});
+    testsupport::PlatformState::setConsoleSink({});
     const std::vector<std::string> expected{"[IAUD] Sending", "[ReviewBoxHelper]  initialize ok",
                                             "[GPG] ", "#CROSSPROMOTION : as it stands"};
     EXPECT_EQ(lines, expected);

@@ -7,6 +7,7 @@
 #include "platform/runtime/DesktopHost.h"
 #include "platform/runtime/ErrorPolicy.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -41,10 +42,10 @@ constexpr Entry kEntries[] = {Entry::START,      Entry::KEY,        Entry::ACTIV
 
 class DesktopHostTest : public ::testing::Test {
 protected:
-    void SetUp() override { runtime::Timeline::instance().reset(); }
+    void SetUp() override { testsupport::PlatformState::resetTimeline(); }
     void TearDown() override {
-        ErrorPolicy::setMode(ErrorPolicy::Mode::Rethrow);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::setErrorPolicy(ErrorPolicy::Mode::Rethrow);
+        testsupport::PlatformState::resetTimeline();
     }
 
     /// A headless run of five frames whose program fails once, at `failing`. The start queues
@@ -104,7 +105,7 @@ protected:
 TEST_F(DesktopHostTest, AnErrorFromAnyEntryIsLoggedTheLoopGoesOnAndTheExitCodeFails) {
     for (Entry entry : kEntries) {
         SCOPED_TRACE(nameOf(entry));
-        ErrorPolicy::setMode(ErrorPolicy::Mode::LogAndGoOn);
+        testsupport::PlatformState::setErrorPolicy(ErrorPolicy::Mode::LogAndGoOn);
         console.lines.clear();
         framesDrawn = 0;
         stopped = false;
@@ -134,7 +135,7 @@ TEST_F(DesktopHostTest, UnderRethrowTheFirstErrorEndsTheRunAfterTheStop) {
 }
 
 TEST_F(DesktopHostTest, ACleanHeadlessRunEndsWithZero) {
-    ErrorPolicy::setMode(ErrorPolicy::Mode::LogAndGoOn);
+    testsupport::PlatformState::setErrorPolicy(ErrorPolicy::Mode::LogAndGoOn);
     EXPECT_EQ(run(static_cast<Entry>(-1)), 0);
     EXPECT_EQ(framesDrawn, 5);
     EXPECT_FALSE(console.contains("uncaught error"));

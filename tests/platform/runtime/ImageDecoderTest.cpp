@@ -10,6 +10,7 @@
 #include "mobile/crosspromotion/PromotionFixture.h"
 #include "platform/runtime/ImageDecoder.h"
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST(ImageDecoderTest, OnlyPngAndJpegWithinTheLimitAreDecoded) {
 }
 
 TEST(ImageDecoderTest, ALaterDecodeArrivesOnTheRuntimeClock) {
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
     std::optional<std::optional<runtime::BitmapData>> png, svg;
     ImageDecoder::decodeLater(testsupport::solidPng(8, 8, 0xFF0000FF), 1024,
                               [&](std::optional<runtime::BitmapData> b) { png = std::move(b); });
@@ -164,7 +165,7 @@ TEST(ImageDecoderTest, ALaterDecodeArrivesOnTheRuntimeClock) {
     ASSERT_TRUE(*png);
     EXPECT_EQ((*png)->width, 8);
     EXPECT_FALSE(*svg);
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/runtime/NativeAlert.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -36,7 +37,7 @@ struct ShownBox {
 class NativeAlertTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0) << SDL_GetError();
         window = SDL_CreateWindow("Mahjong", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
@@ -62,7 +63,7 @@ protected:
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
     }
     static void pushKey(SDL_Keycode key) {
         SDL_Event e{};
@@ -141,7 +142,7 @@ TEST_F(NativeAlertTest, KeysPressedWhileTheBoxStoodOpenNeverReachTheGame) {
 }
 
 TEST(NativeAlertOneAtATimeTest, ARequestWhileADialogIsWaitingOrOpenIsDropped) {
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
     testsupport::ConsoleCapture console;
     testsupport::AlertRecorder alerts;
     std::vector<int> closed;
@@ -165,7 +166,7 @@ TEST(NativeAlertOneAtATimeTest, ARequestWhileADialogIsWaitingOrOpenIsDropped) {
     runtime::Timeline::instance().frame(1);
     ASSERT_EQ(alerts.shown.size(), 2u);
     EXPECT_EQ(alerts.shown[1].title, "after");
-    runtime::Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
 }
 
 }  // namespace

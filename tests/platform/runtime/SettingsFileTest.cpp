@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "platform/runtime/Settings.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 class SettingsFileTest : public ::testing::Test {
 protected:
-    void TearDown() override { runtime::Settings::instance().setForTests({}); }
+    void TearDown() override { testsupport::PlatformState::setSettings({}); }
     void load(const std::string& text) {
         const auto file = storage.dir() / "settings.json";
         std::ofstream(file, std::ios::binary) << text;

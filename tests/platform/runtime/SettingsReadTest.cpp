@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/runtime/Settings.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -13,7 +14,7 @@ class SettingsReadTest : public ::testing::Test {
 protected:
     void TearDown() override {
         ::unsetenv("MAHJONG_SETTINGS");
-        runtime::Settings::instance().setForTests({});
+        testsupport::PlatformState::setSettings({});
     }
     testsupport::TempStorage storage;
     testsupport::ConsoleCapture console;

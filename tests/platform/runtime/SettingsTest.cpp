@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/Settings.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -27,12 +28,12 @@ TEST(SettingsTest, AHostIsABaseAddressWithItsSchemeAndAnyOtherFormIsOff) {
     };
     testsupport::ConsoleCapture console;
     for (const auto& c : cases) {
-        runtime::Settings::instance().setForTests({{"someHost", {c.value}}});
+        testsupport::PlatformState::setSettings({{"someHost", {c.value}}});
         EXPECT_EQ(runtime::Settings::instance().host("someHost"), c.read) << c.value;
     }
     EXPECT_FALSE(console.contains("host.example")) << "values are never logged";
     EXPECT_TRUE(console.contains("someHost"));
-    runtime::Settings::instance().setForTests({});
+    testsupport::PlatformState::setSettings({});
     EXPECT_EQ(runtime::Settings::instance().host("someHost"), "");
 }
 

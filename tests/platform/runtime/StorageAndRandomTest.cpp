@@ -11,6 +11,7 @@
 
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -194,7 +195,7 @@ TEST(StorageTest, TwoWritersOfOneFileNeverShareATemporaryFile) {
 }
 
 TEST(RandomTest, NeverReturnsOneWhateverTheSource) {
-    runtime::Random::setSource(std::make_shared<runtime::SequenceRandomSource>(
+    testsupport::PlatformState::setRandomSource(std::make_shared<runtime::SequenceRandomSource>(
         std::vector<double>{0.0, 0.5, 1.0, 1.5, -0.1, std::nan("")}));
     EXPECT_EQ(runtime::Random::next(), 0.0);
     EXPECT_EQ(runtime::Random::next(), 0.5);
@@ -202,18 +203,18 @@ TEST(RandomTest, NeverReturnsOneWhateverTheSource) {
     EXPECT_LT(runtime::Random::next(), 1.0);
     EXPECT_EQ(runtime::Random::next(), 0.0);
     EXPECT_EQ(runtime::Random::next(), 0.0);
-    runtime::Random::setSource(std::make_shared<runtime::SequenceRandomSource>(
-        std::vector<double>{0.999999999999}));
+    testsupport::PlatformState::setRandomSource(
+        std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.999999999999}));
     EXPECT_EQ(runtime::Random::index(144), 143u);
     EXPECT_EQ(runtime::Random::index(0), 0u);
 
-    runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(7));
+    testsupport::PlatformState::setRandomSource(std::make_shared<runtime::MersenneRandomSource>(7));
     for (int i = 0; i < 100000; ++i) {
         double v = runtime::Random::next();
         ASSERT_GE(v, 0.0);
         ASSERT_LT(v, 1.0);
     }
-    runtime::Random::setSource(nullptr);
+    testsupport::PlatformState::setRandomSource(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/Timeline.h"
+#include "support/PlatformState.h"
 
 namespace runtime {
 namespace {
@@ -222,7 +223,8 @@ TEST_F(TimelineTest, AdvanceFromInsideACallOrTickerStopsTheProgram) {
         "Timeline::frame called from inside a call");
     EXPECT_DEATH(
         {
-            tl.runtimeClock().delayedCallMs(10, [&] { tl.reset(); });
+            tl.runtimeClock().delayedCallMs(
+                10, [&] { testsupport::PlatformState::resetTimeline(tl); });
             tl.advance(20);
         },
         "Timeline::reset called from inside a call");
@@ -251,7 +253,7 @@ TEST_F(TimelineTest, ResetDropsEverythingAndNeverReusesIds) {
     tl.frameClock().setRunning(false);
     tl.advance(5);
 
-    tl.reset();
+    testsupport::PlatformState::resetTimeline(tl);
     EXPECT_EQ(tl.nowUs(), 0);
     EXPECT_EQ(tl.tweenClock().nowUs(), 0);
     EXPECT_TRUE(tl.frameClock().running());

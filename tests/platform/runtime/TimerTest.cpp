@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/Timer.h"
+#include "support/PlatformState.h"
 
 namespace runtime {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(TimerTest, SetRepeatCountStopsATimerThatAlreadyReachedIt) {
     };
     for (const auto& c : cases) {
         events.clear();
-        tl.reset();
+        testsupport::PlatformState::resetTimeline(tl);
         Timer timer(tl, 100, 10);
         record(timer);
         timer.start();
@@ -180,7 +181,7 @@ TEST_F(TimerTest, CallbacksMayStopRestartResetOrDestroyTheTimer) {
     };
     for (const auto& c : cases) {
         events.clear();
-        tl.reset();
+        testsupport::PlatformState::resetTimeline(tl);
         auto timer = std::make_unique<Timer>(tl, 100, 2);
         Timer* raw = timer.get();
         auto act = [&] {
@@ -246,7 +247,7 @@ TEST_F(TimerTest, RunsOnTheRuntimeClockWhichKeepsRunning) {
 }
 
 TEST(TimerDefaultTimelineTest, UsesTheProcessWideTimeline) {
-    Timeline::instance().reset();
+    testsupport::PlatformState::resetTimeline();
     Timer timer(100, 2);
     timer.start();
     Timeline::instance().advance(250);

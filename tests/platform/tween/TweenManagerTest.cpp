@@ -7,6 +7,7 @@
 #include "platform/runtime/Timeline.h"
 #include "platform/tween/DelayedCall.h"
 #include "platform/tween/TweenManager.h"
+#include "support/PlatformState.h"
 
 namespace tween {
 namespace {
@@ -15,7 +16,7 @@ using display::TweenProperties;
 
 class TweenManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { runtime::Timeline::instance().reset(); }
+    void SetUp() override { testsupport::PlatformState::resetTimeline(); }
     void frame(double ms) { runtime::Timeline::instance().frame(ms); }
     std::shared_ptr<display::Quad> quad = std::make_shared<display::Quad>(10, 10);
 };
@@ -33,7 +34,7 @@ TEST_F(TweenManagerTest, ValuesAtSampleTimes) {
         {"backOut", Easing::backOut, 81.7410, 108.7698},
     };
     for (const Case& c : cases) {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         quad->setX(0);
         TweenOptions options;
         options.ease = c.ease;
@@ -117,7 +118,7 @@ TEST_F(TweenManagerTest, DisposingATargetStopsItsTweensOnBothClocks) {
 
 TEST_F(TweenManagerTest, ACallTiedToAnOwnerDoesNotRunOnceTheOwnerIsGone) {
     for (TweenManager* manager : {&library(), &display::juggler()}) {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         auto owner = std::make_shared<int>(0);
         int calls = 0;
         manager->delayedCall(

@@ -93,7 +93,7 @@ display::EventDispatcher& RuderAri::application() {
     return set ? *set : ownApplication();
 }
 
-void RuderAri::resetForTests() {
+void RuderAri::forgetInstance() {
     instanceSlot().reset();
     applicationSlot() = nullptr;
     Logger::setExtensionContext(nullptr);

@@ -11,6 +11,10 @@
 #include "mobile/ads/events/SmartAdEvent.h"
 #include "platform/display/EventDispatcher.h"
 
+namespace testsupport {
+struct AppState;
+}
+
 using AdUnits = std::vector<std::string>;
 
 /// The handle of one native ad. Its statuses (SmartAdEvent) go to its own listeners. A handle
@@ -147,18 +151,12 @@ public:
     /// The whole text of the "version" resource (empty when it cannot be read).
     static std::string readVersion();
 
-    /// The processor as the runtime names it. The extension does not run on "x86".
-    static std::string cpuArchitecture;
-
     static RuderAri& getInstance();
     /// Where the application's "activate" and "deactivate" notifications arrive (the native
     /// stage), which must outlive every use. Set before the first getInstance(); without one,
     /// an own dispatcher stands in. Only touched while the extension is there.
     static void setApplication(display::EventDispatcher* application);
     static display::EventDispatcher& application();
-    /// Forgets the instance and the application (tests): its listeners go, the next
-    /// getInstance() opens anew.
-    static void resetForTests();
 
     /// Raises "This is a singleton..." when an instance exists; use getInstance().
     RuderAri();
@@ -208,6 +206,14 @@ public:
     }
 
 private:
+    friend struct testsupport::AppState;
+    /// Forgets the instance and the application: its listeners go, the next getInstance()
+    /// opens anew.
+    static void forgetInstance();
+
+    /// The processor as the runtime names it. The extension does not run on "x86".
+    static std::string cpuArchitecture;
+
     std::any call(const std::string& function, std::vector<std::any> args);
     int createCall(const std::string& function, std::vector<std::any> args);
     void onStatus(const std::string& code, const std::string& level);

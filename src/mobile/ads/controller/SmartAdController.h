@@ -31,6 +31,11 @@ public:
                                                            const std::string& identifier = "");
 };
 
+namespace testsupport {
+struct AdAnswers;
+struct AppState;
+}  // namespace testsupport
+
 /// The banner sizes in logical stage units, worked out once per run.
 class BannerUtils {
 public:
@@ -43,13 +48,12 @@ public:
     /// The largest size strictly narrower than the stage.
     static AdSize resolveBannerSize();
     static display::Rectangle getCurrentBannerSize();
-    /// Forgets the sizes worked out (tests that change the screen).
+
+private:
+    friend struct testsupport::AppState;
+    /// Forgets the sizes worked out, so the next read works them out for the screen anew.
     static void reset();
 };
-
-namespace testsupport {
-struct AdAnswers;
-}
 
 /// The game's advertising policy: it asks for the remote configuration (falling back to the
 /// built-in model), creates the placements the configuration switches on and decides when each

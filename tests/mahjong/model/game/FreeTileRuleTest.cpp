@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mahjong/MahjongUtils.h"
+#include "support/PlatformState.h"
 #include "support/TestNames.h"
 
 namespace {
@@ -105,12 +106,12 @@ TEST(MahjongUtilsTest, ShuffleArrayDrawsFromTheWholeListAtEveryPosition) {
 
     // Draws 0.9, 0.0, 0.5 on [a, b, c]: i=0 swaps with 2 (c b a), i=1 with 0 (b c a), i=2 with 1.
     auto source = std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.9, 0.0, 0.5});
-    runtime::Random::setSource(source);
+    testsupport::PlatformState::setRandomSource(source);
     std::vector<char> v{'a', 'b', 'c'};
     MahjongUtils::shuffleArray(v);
     EXPECT_EQ(v, (std::vector<char>{'b', 'a', 'c'}));
     EXPECT_EQ(source->drawn(), 3u);
-    runtime::Random::setSource(nullptr);
+    testsupport::PlatformState::setRandomSource(nullptr);
 }
 
 }  // namespace

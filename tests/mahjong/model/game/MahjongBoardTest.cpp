@@ -9,6 +9,7 @@
 
 #include "mahjong/model/game/MahjongBoard.h"
 #include "platform/runtime/Random.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,7 +39,7 @@ MahjongLevelPtr pyramid() {
 }
 
 void seed(std::uint64_t s) {
-    runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(s));
+    testsupport::PlatformState::setRandomSource(std::make_shared<runtime::MersenneRandomSource>(s));
 }
 
 /// Removes pairs in deal order and checks every pair is equal and free when taken.
@@ -58,7 +59,7 @@ void expectPlayableInDealOrder(MahjongBoard& board) {
 
 class MahjongBoardTest : public ::testing::Test {
 protected:
-    void TearDown() override { runtime::Random::setSource(nullptr); }
+    void TearDown() override { testsupport::PlatformState::setRandomSource(nullptr); }
 };
 
 TEST_F(MahjongBoardTest, BuildsPiecesInLayerRowColumnOrderSharedWithTheGrid) {

@@ -20,8 +20,10 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AmfFixtures.h"
+#include "support/AppState.h"
 #include "support/CountedLevelProvider.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -44,7 +46,7 @@ std::vector<std::uint8_t> recordBytes(const PlayerInfoStoredData& record) {
 class PlayerInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         for (const char* type :
              {GameEvent::TILES_LOADED, GameEvent::THEME_CHANGED, PlayerInfoEvent::LEVEL_INFO_UPDATE,
               PlayerInfoEvent::TILE_TYPE_CHANGED, SoundEvent::MUSIC_SWITCHED_ON,
@@ -55,7 +57,7 @@ protected:
             }).release();
         }
     }
-    void TearDown() override { runtime::Timeline::instance().reset(); }
+    void TearDown() override { testsupport::PlatformState::resetTimeline(); }
 
     std::shared_ptr<LocalFilePlayerInfo> start() {
         auto store = testsupport::FreshStores::playerInfo();
@@ -536,11 +538,11 @@ class DeviceFactsGuard {
 public:
     explicit DeviceFactsGuard(runtime::DeviceFacts facts) {
         runtime::Device::setFacts(std::move(facts));
-        DeviceInfo::reset();
+        testsupport::AppState::resetDeviceInfo();
     }
     ~DeviceFactsGuard() {
         runtime::Device::setFacts(runtime::DeviceFacts{});
-        DeviceInfo::reset();
+        testsupport::AppState::resetDeviceInfo();
     }
 };
 

@@ -17,6 +17,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -71,13 +72,14 @@ std::shared_ptr<LevelProvider> unownedProvider(LevelProvider& provider) {
 }
 
 GameStatePtr newMatch() {
-    runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(11));
+    testsupport::PlatformState::setRandomSource(
+        std::make_shared<runtime::MersenneRandomSource>(11));
     auto state = std::make_shared<GameState>();
     state->currentLevel = pyramidLevel();
     state->board = std::make_shared<MahjongBoard>();
     state->board->setLevelAndGenerateBoard(state->currentLevel);
     state->canMove = true;
-    runtime::Random::setSource(nullptr);
+    testsupport::PlatformState::setRandomSource(nullptr);
     return state;
 }
 

@@ -33,7 +33,9 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
 #include "support/FreshStores.h"
+#include "support/PlatformState.h"
 #include "support/RealAssets.h"
 #include "support/TestSupport.h"
 
@@ -46,17 +48,18 @@ constexpr double kW = 568, kH = 320;
 class GameScreenRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::DeviceFacts facts;
         facts.manufacturer = "Android Linux";
         facts.screenWidthPx = 1136;
         facts.screenHeightPx = 640;
         facts.dpi = 320;
         runtime::Device::setFacts(facts);
-        DeviceInfo::reset();
-        display::StageSize::reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(kW, kH);
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(11));
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(11));
         ASSERT_TRUE(testsupport::loadGameAssets());
 
         engine = std::make_unique<display::DisplayEngine>(kW, kH);
@@ -98,15 +101,15 @@ protected:
         container.reset();
         touches.reset();
         engine.reset();
-        runtime::Random::setSource(nullptr);
+        testsupport::PlatformState::setRandomSource(nullptr);
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
-            display::TextField::unregisterBitmapFont(font);
+            testsupport::PlatformState::unregisterBitmapFont(font);
         }
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
-        display::StageSize::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetTimeline();
     }
 
     /// Frames of 20 ms of every clock and of the display engine.

@@ -18,6 +18,8 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 #include "support/RealAssets.h"
 
 namespace fs = std::filesystem;
@@ -29,10 +31,10 @@ constexpr double kW = 568, kH = 320;
 class GameViewRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
-        display::StageSize::reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(kW, kH);
         ASSERT_TRUE(testsupport::loadGameAssets());
         ASSERT_NE(BaseView::gameTexture("Tiles_01"), nullptr);
@@ -51,13 +53,13 @@ protected:
         view->dispose();
         view.reset();
         engine.reset();
-        runtime::Random::setSource(nullptr);
+        testsupport::PlatformState::setRandomSource(nullptr);
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
-            display::TextField::unregisterBitmapFont(font);
+            testsupport::PlatformState::unregisterBitmapFont(font);
         }
-        GameAssets::reset();
-        display::StageSize::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetGameAssets();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetTimeline();
     }
 
     static void frames(double ms) {
@@ -66,7 +68,8 @@ protected:
 
     /// A dealt board of a packaged level, the same for every run.
     static MahjongBoard deal(int difficulty, int level, std::uint64_t seed) {
-        runtime::Random::setSource(std::make_shared<runtime::MersenneRandomSource>(seed));
+        testsupport::PlatformState::setRandomSource(
+            std::make_shared<runtime::MersenneRandomSource>(seed));
         MahjongBoard board;
         board.setLevelAndGenerateBoard(
             EmbeddedLevelProvider::instance().getLevel(difficulty, level));
@@ -196,7 +199,7 @@ TEST_F(GameViewRenderTest, APairFallsOffTheBoard) {
         }
     }
     ASSERT_TRUE(first && second);
-    runtime::Random::setSource(
+    testsupport::PlatformState::setRandomSource(
         std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.9, 0.2}));
     view->removePieces(first, second);
     frames(600);

@@ -12,6 +12,8 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AppState.h"
+#include "support/PlatformState.h"
 
 namespace {
 
@@ -64,12 +66,12 @@ protected:
     void SetUp() override { setUpWithStage(568, {}); }
 
     void setUpWithStage(double width, runtime::DeviceFacts facts) {
-        runtime::Timeline::instance().reset();
+        testsupport::PlatformState::resetTimeline();
         runtime::Device::setFacts(facts);
-        DeviceInfo::reset();
-        display::StageSize::reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::PlatformState::resetStageSize();
         display::StageSize::set(width, 320);
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
         auto& assets = *GameAssets::assetManager;
         for (int face = 1; face <= 42; ++face) {
@@ -88,12 +90,12 @@ protected:
     void TearDown() override {
         if (view) view->dispose();
         view.reset();
-        runtime::Random::setSource(nullptr);
+        testsupport::PlatformState::setRandomSource(nullptr);
         runtime::Device::setFacts({});
-        DeviceInfo::reset();
-        GameAssets::reset();
-        display::StageSize::reset();
-        runtime::Timeline::instance().reset();
+        testsupport::AppState::resetDeviceInfo();
+        testsupport::AppState::resetGameAssets();
+        testsupport::PlatformState::resetStageSize();
+        testsupport::PlatformState::resetTimeline();
     }
 
     static void advance(double ms) { runtime::Timeline::instance().advance(ms); }
@@ -582,7 +584,7 @@ TEST_F(GameViewPlayTest, RemovePiecesLetsCopiesFallFromTheTilesPlacesOnScreen) {
     first->setHighlighted(true);
     const auto firstAt = onView(*first, {0, 0});
     const auto secondAt = onView(*second, {0, 0});
-    runtime::Random::setSource(
+    testsupport::PlatformState::setRandomSource(
         std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.75, 0.25}));
     const int before = view->numChildren();
 
@@ -702,7 +704,7 @@ TEST_F(GameViewPlayTest, AShakenTileEndsWhereItWasAndBlocksTheTilesUnderItMeanwh
     ASSERT_EQ(view->hitTest(centre), top.get());
     auto random =
         std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.9, 0.1, 0.6, 0.3});
-    runtime::Random::setSource(random);
+    testsupport::PlatformState::setRandomSource(random);
 
     view->shakeTile(top);
     EXPECT_DOUBLE_EQ(top->pivotX(), kTileW / 2);
@@ -743,7 +745,7 @@ TEST_F(GameViewPlayTest, AShakenTileEndsWhereItWasAndBlocksTheTilesUnderItMeanwh
 TEST_F(GameViewPlayTest, TheDepthPictureFollowsTheShakeOneStepBehind) {
     auto top = view->tileAt(4);
     auto depth = view->depthImage(top.get());
-    runtime::Random::setSource(
+    testsupport::PlatformState::setRandomSource(
         std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.9, 0.1, 0.7, 0.2}));
     view->shakeTile(top);
     // A frame of 20 ms ends the first step at 4 degrees (0.9); the second, towards -4

@@ -23,7 +23,9 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/OffscreenCanvas.h"
 #include "platform/display/Painter.h"
+#include "support/AppState.h"
 #include "support/PhoneAdController.h"
+#include "support/PlatformState.h"
 #include "support/RealAssets.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +37,7 @@ protected:
     void SetUp() override {
         LevelScreensFixture::SetUp();
         // The real lobby art, the English text pictures and the bitmap fonts.
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         GameAssets::create(2);
         GameAssets::createLocalizedTextures("en");
         bool loaded = false;
@@ -64,9 +66,9 @@ protected:
     void TearDown() override {
         engine.reset();
         for (const char* font : {BitmapFonts::DEFAULT_FONT, BitmapFonts::STAR_NUMBERS_FONT}) {
-            display::TextField::unregisterBitmapFont(font);
+            testsupport::PlatformState::unregisterBitmapFont(font);
         }
-        GameAssets::reset();
+        testsupport::AppState::resetGameAssets();
         LevelScreensFixture::TearDown();
     }
 
