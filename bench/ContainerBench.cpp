@@ -40,7 +40,7 @@ void BM_WireTheGameBeans(benchmark::State& state) {
         std::filesystem::remove(dir / LocalFilePlayerInfo::FILE_NAME);
         ModelConfig::Stores stores{testsupport::FreshStores::playerInfo(), levels,
                                    testsupport::FreshStores::savedGame()};
-        display::EventDispatcher root;
+        events::EventDispatcher root;
         state.ResumeTiming();
 
         di::BeanList beans = ModelConfig(stores).beans;

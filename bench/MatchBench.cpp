@@ -47,7 +47,7 @@ void BM_MatchPairWithSave(benchmark::State& state) {
     const auto dir = benchDir();
     testsupport::PlatformState::resetTimeline();
     testsupport::PlatformState::setRandomSource(std::make_shared<runtime::MersenneRandomSource>(3));
-    auto bus = std::make_shared<display::EventDispatcher>();
+    auto bus = std::make_shared<events::EventDispatcher>();
     auto game = std::make_shared<MahjongGame>();
     game->dispatcher = bus;
     game->levelProvider = std::shared_ptr<LevelProvider>(&EmbeddedLevelProvider::instance(),

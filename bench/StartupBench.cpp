@@ -24,7 +24,7 @@
 #include "mahjong/view/BaseView.h"
 #include "mahjong/view/HomeView.h"
 #include "mobile/util/DeviceInfo.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 #include "platform/display/StageSize.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
@@ -43,7 +43,7 @@ using Clock = std::chrono::steady_clock;
 class TimedRoot : public AndroidRootMain {
 public:
     explicit TimedRoot(std::optional<Clock::time_point>& homeOn) {
-        addEventListener(display::Event::ADDED, [&homeOn](display::Event& e) {
+        addEventListener(events::Event::ADDED, [&homeOn](events::Event& e) {
             if (!homeOn && dynamic_cast<HomeView*>(e.target())) homeOn = Clock::now();
         }).release();
     }

@@ -147,7 +147,7 @@ void App::localeBundlesLoaded(const std::string&, const std::string&, bool) {
     // The runtime's orientation notification arrives on the native stage, which exists from
     // here on; the screen's new size is in the device facts.
     connections_ += engine_->nativeStage().addEventListener(
-        display::Event::ORIENTATION_CHANGE, [this](display::Event&) {
+        events::Event::ORIENTATION_CHANGE, [this](events::Event&) {
             const auto& facts = runtime::Device::facts();
             onOrientationChange(facts.screenWidthPx, facts.screenHeightPx);
         });

@@ -48,10 +48,10 @@ RootMain::RootMain() {
     setAlpha(0.999);
     // Views entering and leaving the tree under the root are announced to their mediators; the
     // removal is announced while the view is still in the tree.
-    addEventListener(display::Event::ADDED, [this](display::Event& e) {
+    addEventListener(events::Event::ADDED, [this](events::Event& e) {
         announce(e, true);
     }).release();
-    addEventListener(display::Event::REMOVED, [this](display::Event& e) {
+    addEventListener(events::Event::REMOVED, [this](events::Event& e) {
         announce(e, false);
     }).release();
 }
@@ -71,7 +71,7 @@ RootMain::~RootMain() {
     tilesListener_.disconnect();
 }
 
-void RootMain::announce(display::Event& event, bool added) {
+void RootMain::announce(events::Event& event, bool added) {
     if (!container) return;
     auto* target = dynamic_cast<display::DisplayObject*>(event.target());
     if (!target || target == this) return;
@@ -86,7 +86,7 @@ void RootMain::announce(display::Event& event, bool added) {
     }
 }
 
-void RootMain::send(display::Event&& event) { dispatchEvent(event); }
+void RootMain::send(events::Event&& event) { dispatchEvent(event); }
 
 void RootMain::start(std::shared_ptr<display::Texture> background) {
     const double stageW = engine_ ? engine_->stage()->stageWidth() : 568;
@@ -163,7 +163,7 @@ void RootMain::initClass() {
     if (savedGame && savedGame->hasSavedGame() && !savedGame->isContinuingGame()) {
         savedGame->setIsContinuingGame(true);
         tilesListener_ = container->dispatcher()->addEventListener(
-            GameEvent::TILES_LOADED, [this](display::Event&) { onTilesLoaded(); });
+            GameEvent::TILES_LOADED, [this](events::Event&) { onTilesLoaded(); });
     } else {
         removeSplash();
         if (savedGame) {
@@ -216,10 +216,10 @@ void RootMain::removeSplash() {
 
     if (engine_) {
         auto& nativeStage = engine_->nativeStage();
-        connections_ += nativeStage.addEventListener(display::Event::ACTIVATE,
-                                                     [this](display::Event& e) { onAppResume(e); });
+        connections_ += nativeStage.addEventListener(events::Event::ACTIVATE,
+                                                     [this](events::Event& e) { onAppResume(e); });
         connections_ += nativeStage.addEventListener(
-            display::Event::DEACTIVATE, [this](display::Event& e) { onAppSuspend(e); });
+            events::Event::DEACTIVATE, [this](events::Event& e) { onAppSuspend(e); });
     }
 
     const Config& config = App::config;
@@ -250,7 +250,7 @@ void RootMain::removeSplash() {
     ReviewBoxHelper::init(review);
 }
 
-void RootMain::onAppSuspend(display::Event&) {
+void RootMain::onAppSuspend(events::Event&) {
     runtime::Console::log("SUSPEND");
     extensions::KeepAwake::instance().setKeepAwake(false);
     // A resume still waiting for its delay belongs to an activation that is now over: the game
@@ -267,7 +267,7 @@ void RootMain::cancelPendingResumes() {
     resumeCalls_.clear();
 }
 
-void RootMain::onAppResume(display::Event&) {
+void RootMain::onAppResume(events::Event&) {
     runtime::Console::log("RESUME");
     extensions::KeepAwake::instance().setKeepAwake(true);
     // Every activation runs its own resume; only a new suspend cancels the waiting ones.

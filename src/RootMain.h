@@ -53,8 +53,8 @@ public:
     int collectionsRequested() const { return collections_; }
 
 protected:
-    void onAppSuspend(display::Event& event);
-    void onAppResume(display::Event& event);
+    void onAppSuspend(events::Event& event);
+    void onAppResume(events::Event& event);
     void cancelPendingResumes();
 
     /// Tears the loading screen down and installs the permanent layers and services; a second
@@ -69,8 +69,8 @@ private:
     void initClass();
     void onGameAssetsLoaded(double ratio);
     void onTilesLoaded();
-    void announce(display::Event& event, bool added);
-    void send(display::Event&& event);
+    void announce(events::Event& event, bool added);
+    void send(events::Event&& event);
     void requestCollection() { ++collections_; }
 
     display::DisplayEngine* engine_ = nullptr;

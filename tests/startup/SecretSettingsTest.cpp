@@ -38,8 +38,8 @@ TEST_F(StartupTest, KeysAndAccountIdsAreUsedButNeverLogged) {
 
     boot();
     ASSERT_NE(root(), nullptr);
-    app->engine()->nativeStage().dispatchEventWith(display::Event::DEACTIVATE);
-    app->engine()->nativeStage().dispatchEventWith(display::Event::ACTIVATE);
+    app->engine()->nativeStage().dispatchEventWith(events::Event::DEACTIVATE);
+    app->engine()->nativeStage().dispatchEventWith(events::Event::ACTIVATE);
     runtime::Timeline::instance().advance(300);
 
     // The services were handed them...

@@ -77,7 +77,7 @@ public:
         return handlers;
     }
 
-    void on(display::Event& event) {
+    void on(events::Event& event) {
         Heard h;
         h.type = event.type();
         // The two events it hears that carry a flag.

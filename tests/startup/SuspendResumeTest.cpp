@@ -43,9 +43,9 @@ protected:
     }
 
     void deactivate() {
-        app->engine()->nativeStage().dispatchEventWith(display::Event::DEACTIVATE);
+        app->engine()->nativeStage().dispatchEventWith(events::Event::DEACTIVATE);
     }
-    void activate() { app->engine()->nativeStage().dispatchEventWith(display::Event::ACTIVATE); }
+    void activate() { app->engine()->nativeStage().dispatchEventWith(events::Event::ACTIVATE); }
     static void advance(double ms) { runtime::Timeline::instance().advance(ms); }
     static double now() { return runtime::Timeline::instance().nowMs(); }
 

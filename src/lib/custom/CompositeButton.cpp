@@ -31,7 +31,7 @@ CompositeButton::CompositeButton(std::shared_ptr<display::Texture> backgroundTex
     mContents->addChild(mBackground);
     mContents->addChild(mForeground);
     addChild(mContents);
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+    addEventListener(display::TouchEvent::TOUCH, [this](events::Event& e) {
         onTouch(e);
     }).release();
 }
@@ -49,7 +49,7 @@ void CompositeButton::resetContents() {
     mContents->setScale(1);
 }
 
-void CompositeButton::onTouch(display::Event& e) {
+void CompositeButton::onTouch(events::Event& e) {
     auto& event = static_cast<display::TouchEvent&>(e);
     std::shared_ptr<display::Touch> touch = event.getTouch(this);
     if (!mEnabled || !touch) return;
@@ -70,6 +70,6 @@ void CompositeButton::onTouch(display::Event& e) {
         }
     } else if (phase == display::TouchPhase::ENDED && mIsDown) {
         resetContents();
-        dispatchEventWith(display::Event::TRIGGERED, true);
+        dispatchEventWith(events::Event::TRIGGERED, true);
     }
 }

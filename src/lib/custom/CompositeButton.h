@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
@@ -36,7 +36,7 @@ public:
     const std::shared_ptr<display::Image>& foreground() const { return mForeground; }
 
 private:
-    void onTouch(display::Event& event);
+    void onTouch(events::Event& event);
     void resetContents();
 
     std::shared_ptr<display::Texture> mBackgroundTexture;

@@ -14,7 +14,7 @@
 #include "mobile/crosspromotion/Crosspromotion.h"
 #include "mobile/util/DeviceInfo.h"
 
-ControllerConfig::ControllerConfig(display::EventDispatcher* keySource) {
+ControllerConfig::ControllerConfig(events::EventDispatcher* keySource) {
     using Navigation = ScreenNavigationController;
     beans.add(std::make_shared<Navigation>())
         .dispatcher(&Navigation::dispatcher)

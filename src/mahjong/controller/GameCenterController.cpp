@@ -10,6 +10,6 @@ const di::Handlers<GameCenterController>& GameCenterController::eventHandlers() 
     return handlers;
 }
 
-void GameCenterController::onOpenGameCenter(display::Event&) {
+void GameCenterController::onOpenGameCenter(events::Event&) {
     runtime::Console::log("game center android");
 }

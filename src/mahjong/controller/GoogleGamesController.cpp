@@ -72,14 +72,14 @@ void GoogleGamesController::submitScore(int score) {
                                        " to leaderboard id " + it->second);
 }
 
-void GoogleGamesController::onOpenGameCenter(display::Event&) {
+void GoogleGamesController::onOpenGameCenter(events::Event&) {
     showAllLeaderboards();
 }
 
-void GoogleGamesController::onSubmitScore(display::Event& event) {
+void GoogleGamesController::onSubmitScore(events::Event& event) {
     submitScore(scoreOf(event));
 }
 
-int GoogleGamesController::scoreOf(const display::Event& event) {
+int GoogleGamesController::scoreOf(const events::Event& event) {
     return amf::detail::toInt32(GameEvent::SubmitScore::read(event).value_or(0));
 }

@@ -6,7 +6,7 @@
 
 #include "mahjong/model/game/PlayerInfo.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 /// Connects the game to the Android game service: one leaderboard per difficulty, a sign-in
 /// on the first press of the ranking button, the list of all leaderboards on later presses,
@@ -33,11 +33,11 @@ public:
     void signIn();
     void submitScore(int score);
 
-    void onOpenGameCenter(display::Event& event);
-    void onSubmitScore(display::Event& event);
+    void onOpenGameCenter(events::Event& event);
+    void onSubmitScore(events::Event& event);
 
     /// The event's data as the score: a number cut to 32 bits; anything else gives 0.
-    static int scoreOf(const display::Event& event);
+    static int scoreOf(const events::Event& event);
 
 private:
     bool isSignedIn();

@@ -12,7 +12,7 @@ void KeyboardController::postConstruct() {
     }
     if (listener_) return;
     listener_ = keySource_->addEventListener(display::KeyboardEvent::KEY_DOWN,
-                                             [this](display::Event& event) { onKeyDown(event); });
+                                             [this](events::Event& event) { onKeyDown(event); });
 }
 
 void KeyboardController::setKeyboardMapping(Action backAction, Action menuAction) {
@@ -32,7 +32,7 @@ void KeyboardController::removeKeyboardMapping() {
     if (!menuFunction.empty()) menuFunction.erase(menuFunction.begin());
 }
 
-void KeyboardController::onKeyDown(display::Event& event) {
+void KeyboardController::onKeyDown(events::Event& event) {
     auto* key = dynamic_cast<display::KeyboardEvent*>(&event);
     if (key == nullptr) return;
     key->preventDefault();

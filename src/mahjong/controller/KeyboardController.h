@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/display/Event.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
 
 /// The hardware back and menu keys. The runtime's own handling of every key press is always
 /// suppressed, so the back key never ends the app by itself; each screen sets what back and
@@ -21,11 +21,11 @@ public:
     std::vector<Action> backFunction;
     std::vector<Action> menuFunction;
 
-    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<events::EventDispatcher> dispatcher;
 
     /// `keySource` is where the runtime's "keyDown" notifications arrive (the native stage);
     /// it must outlive the controller.
-    explicit KeyboardController(display::EventDispatcher* keySource = nullptr)
+    explicit KeyboardController(events::EventDispatcher* keySource = nullptr)
         : keySource_(keySource) {}
     KeyboardController(const KeyboardController&) = delete;
     KeyboardController& operator=(const KeyboardController&) = delete;
@@ -40,11 +40,11 @@ public:
     /// Drops the top action of each stack that has one.
     void removeKeyboardMapping();
 
-    void onKeyDown(display::Event& event);
+    void onKeyDown(events::Event& event);
 
 private:
     static void runTop(const std::vector<Action>& stack);
 
-    display::EventDispatcher* keySource_;
+    events::EventDispatcher* keySource_;
     runtime::Connection listener_;
 };

@@ -30,7 +30,7 @@ const PieceList kNoPieces;
 
 MahjongGame::~MahjongGame() = default;
 
-void MahjongGame::send(display::Event&& event) {
+void MahjongGame::send(events::Event&& event) {
     if (dispatcher) dispatcher->dispatchEvent(event);
 }
 

@@ -10,7 +10,7 @@
 #include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/tween/DelayedCall.h"
 
 /// The match controller: starts a new match or resumes a saved one, removes pairs, gives
@@ -37,7 +37,7 @@ public:
     static constexpr int COMBO_TIME = 5;
     static constexpr int FREEZE_DURATION = 5;
 
-    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<events::EventDispatcher> dispatcher;
     std::shared_ptr<PlayerInfo> playerInfo;
     std::shared_ptr<LevelProvider> levelProvider;
     std::shared_ptr<LocalFileSavedGame> savedGame;
@@ -115,7 +115,7 @@ private:
     const MahjongPiecePtr* pieceAt(int id) const;
     void sendScore();
     void send(const char* type);
-    void send(display::Event&& event);
+    void send(events::Event&& event);
 
     GameStatePtr state_;
     /// Counts the matches made or adopted, so that delayed steps can tell their match.

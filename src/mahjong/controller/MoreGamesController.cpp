@@ -16,6 +16,6 @@ MoreGamesController::MoreGamesController() {
     if (!publisher.empty()) link_ = SEARCH_LINK + publisher;
 }
 
-void MoreGamesController::onShowMoreGames(display::Event&) {
+void MoreGamesController::onShowMoreGames(events::Event&) {
     if (!link_.empty()) extensions::UrlHandler::instance().navigateToURL(link_);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 /// Opens the store's search for the maker's other apps. The publisher name is the setting
 /// "storePublisherName"; without one there is nothing to open.
@@ -15,7 +15,7 @@ public:
     static const di::Handlers<MoreGamesController>& eventHandlers();
 
     MoreGamesController();
-    void onShowMoreGames(display::Event& event);
+    void onShowMoreGames(events::Event& event);
 
     /// The search link; empty without a publisher name.
     const std::string& link() const { return link_; }

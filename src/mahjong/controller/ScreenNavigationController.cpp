@@ -349,7 +349,7 @@ void ScreenNavigationController::setNoKeys() {
     if (keyboardController) keyboardController->setKeyboardMapping({}, {});
 }
 
-void ScreenNavigationController::send(display::Event&& event) {
+void ScreenNavigationController::send(events::Event&& event) {
     if (dispatcher) dispatcher->dispatchEvent(event);
 }
 
@@ -380,7 +380,7 @@ std::string ScreenNavigationController::difficultyAndLevel() const {
 
 // ---- the screens ----
 
-void ScreenNavigationController::navigateToHome(display::Event& event) {
+void ScreenNavigationController::navigateToHome(events::Event& event) {
     const bool atStart = ScreenNavigationEvent::NavigateToHome::read(event).value_or(false);
     trackScreen("home", "");
     navigateToView(mahjongScreens->homeScreens(),
@@ -388,42 +388,42 @@ void ScreenNavigationController::navigateToHome(display::Event& event) {
     setHomeMapping();
 }
 
-void ScreenNavigationController::navigateToInfo(display::Event&) {
+void ScreenNavigationController::navigateToInfo(events::Event&) {
     setBackKeySends(ScreenNavigationEvent::NAVIGATE_TO_HOME);
     trackScreen("info", "");
     navigateToView(mahjongScreens->infoScreens(), Type::RIGHT_TO_LEFT);
 }
 
-void ScreenNavigationController::backToInfo(display::Event&) {
+void ScreenNavigationController::backToInfo(events::Event&) {
     setBackKeySends(ScreenNavigationEvent::NAVIGATE_TO_HOME);
     trackScreen("info", "");
     navigateToView(mahjongScreens->infoScreens(), Type::LEFT_TO_RIGHT);
 }
 
-void ScreenNavigationController::navigateToHelp(display::Event&) {
+void ScreenNavigationController::navigateToHelp(events::Event&) {
     setBackKeySends(ScreenNavigationEvent::BACK_TO_INFO);
     trackScreen("help", "");
     navigateToView(mahjongScreens->helpScreens(), Type::RIGHT_TO_LEFT);
 }
 
-void ScreenNavigationController::navigateToGame(display::Event&) {
+void ScreenNavigationController::navigateToGame(events::Event&) {
     setGameMapping();
     navigateToView(mahjongScreens->gameScreens());
 }
 
-void ScreenNavigationController::navigateToDifficultySelection(display::Event&) {
+void ScreenNavigationController::navigateToDifficultySelection(events::Event&) {
     setBackKeySends(ScreenNavigationEvent::NAVIGATE_TO_HOME);
     trackScreen("difficulty selection", "selection");
     navigateToView(mahjongScreens->difficultySelectionScreen(), Type::RIGHT_TO_LEFT);
 }
 
-void ScreenNavigationController::backToDifficultySelection(display::Event&) {
+void ScreenNavigationController::backToDifficultySelection(events::Event&) {
     setBackKeySends(ScreenNavigationEvent::NAVIGATE_TO_HOME);
     trackScreen("difficulty selection", "selection");
     navigateToView(mahjongScreens->difficultySelectionScreen(), Type::LEFT_TO_RIGHT);
 }
 
-void ScreenNavigationController::navigateToLevelSelection(display::Event&) {
+void ScreenNavigationController::navigateToLevelSelection(events::Event&) {
     setBackKeySends(ScreenNavigationEvent::BACK_TO_DIFFICULTY_SELECTION);
     trackLevelSelection();
     screenState->IN_GAME_SCREENS = false;
@@ -431,7 +431,7 @@ void ScreenNavigationController::navigateToLevelSelection(display::Event&) {
     navigateToView(mahjongScreens->levelSelectionScreen(), Type::RIGHT_TO_LEFT);
 }
 
-void ScreenNavigationController::backToLevelSelection(display::Event&) {
+void ScreenNavigationController::backToLevelSelection(events::Event&) {
     setBackKeySends(ScreenNavigationEvent::BACK_TO_DIFFICULTY_SELECTION);
     trackLevelSelection();
     screenState->IN_GAME_SCREENS = false;
@@ -444,7 +444,7 @@ void ScreenNavigationController::backToLevelSelection(display::Event&) {
         }));
 }
 
-void ScreenNavigationController::navigateToPopupMenu(display::Event&) {
+void ScreenNavigationController::navigateToPopupMenu(events::Event&) {
     auto back = guarded([](ScreenNavigationController& self) {
         self.sendNavigation(ScreenNavigationEvent::REMOVE_POPUP_MENU);
         self.send(GameEvent(GameEvent::GAME_RESUME));
@@ -456,7 +456,7 @@ void ScreenNavigationController::navigateToPopupMenu(display::Event&) {
     screenState->IN_PAUSE_SCREENS = true;
 }
 
-void ScreenNavigationController::removePopupMenu(display::Event&) {
+void ScreenNavigationController::removePopupMenu(events::Event&) {
     setGameMapping();
     // Only a leaving popup shows the board again when it has gone: without one the board
     // would stay hidden for good.
@@ -475,7 +475,7 @@ void ScreenNavigationController::removePopupMenu(display::Event&) {
     screenState->IN_PAUSE_SCREENS = false;
 }
 
-void ScreenNavigationController::navigateToZoomTutorial(display::Event&) {
+void ScreenNavigationController::navigateToZoomTutorial(events::Event&) {
     auto back = guarded([](ScreenNavigationController& self) {
         self.send(GameEvent(GameEvent::QUIT_ZOOM_TUTORIAL));
     });
@@ -483,12 +483,12 @@ void ScreenNavigationController::navigateToZoomTutorial(display::Event&) {
     addViews(mahjongScreens->zoomTutorialScreens(), Type::RIGHT_TO_LEFT);
 }
 
-void ScreenNavigationController::removeZoomTutorial(display::Event&) {
+void ScreenNavigationController::removeZoomTutorial(events::Event&) {
     setGameMapping();
     for (const auto& view : listed<ZoomTutorialView>()) removeView(Type::RIGHT_TO_LEFT, view);
 }
 
-void ScreenNavigationController::navigateToPopupWin(display::Event&) {
+void ScreenNavigationController::navigateToPopupWin(events::Event&) {
     setNoKeys();
     const std::string level = std::to_string(matchConfig ? matchConfig->level : -1);
     AnalyticsController::screenTracker("end game - " + difficultyName() + " - level: " + level);
@@ -498,7 +498,7 @@ void ScreenNavigationController::navigateToPopupWin(display::Event&) {
     screenState->IN_ENDGAME_SCREENS = true;
 }
 
-void ScreenNavigationController::removePopupWin(display::Event&) {
+void ScreenNavigationController::removePopupWin(events::Event&) {
     setGameMapping();
     // As for the pause popup: the board is hidden only while a popup is on its way out.
     if (listed<WinGameView>().empty()) {
@@ -516,40 +516,40 @@ void ScreenNavigationController::removePopupWin(display::Event&) {
     screenState->IN_ENDGAME_SCREENS = false;
 }
 
-void ScreenNavigationController::navigateToPopupShuffle(display::Event&) {
+void ScreenNavigationController::navigateToPopupShuffle(events::Event&) {
     setNoKeys();
     addViews(mahjongScreens->shufflePopupScreens(), Type::ZOOM_IN_FADE);
 }
 
-void ScreenNavigationController::removePopupShuffle(display::Event&) {
+void ScreenNavigationController::removePopupShuffle(events::Event&) {
     setGameMapping();
     for (const auto& view : listed<ShufflePopupView>()) removeView(Type::ZOOM_OUT_FADE, view);
 }
 
-void ScreenNavigationController::navigateToPopupAge(display::Event&) {
+void ScreenNavigationController::navigateToPopupAge(events::Event&) {
     setNoKeys();
     addViews(mahjongScreens->agePopup(), Type::ZOOM_IN_FADE);
 }
 
-void ScreenNavigationController::removePopupAge(display::Event&) {
+void ScreenNavigationController::removePopupAge(events::Event&) {
     disposeListed(listed<AgePopupView>());
 }
 
-void ScreenNavigationController::navigateToPopupGender(display::Event&) {
+void ScreenNavigationController::navigateToPopupGender(events::Event&) {
     setNoKeys();
     addViews(mahjongScreens->genderPopup(), Type::ZOOM_IN_FADE);
 }
 
-void ScreenNavigationController::removePopupGender(display::Event&) {
+void ScreenNavigationController::removePopupGender(events::Event&) {
     disposeListed(listed<GenderPopupView>());
 }
 
-void ScreenNavigationController::navigateToFeedback(display::Event&) {
+void ScreenNavigationController::navigateToFeedback(events::Event&) {
     setBackKeySends(ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN);
     addViews(mahjongScreens->feedbackScreens(), std::nullopt);
 }
 
-void ScreenNavigationController::removeFeedbackScreen(display::Event&) {
+void ScreenNavigationController::removeFeedbackScreen(events::Event&) {
     setBackKeySends(ScreenNavigationEvent::NAVIGATE_TO_HOME);
     for (const auto& view : listed<FeedbackView>()) {
         view->setVisible(false);

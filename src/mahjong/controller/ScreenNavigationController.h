@@ -11,8 +11,8 @@
 #include "platform/di/Handler.h"
 #include "platform/di/ViewManager.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/display/Event.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
 
 class KeyboardController;
 class MatchConfig;
@@ -28,7 +28,7 @@ public:
 
     static constexpr double transitionDurationInSeconds = 0.5;
 
-    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<events::EventDispatcher> dispatcher;
     std::shared_ptr<di::ViewManager> viewManager;
     std::shared_ptr<MatchConfig> matchConfig;
     std::shared_ptr<KeyboardController> keyboardController;
@@ -50,29 +50,29 @@ public:
     /// The views navigation added since the last full swap, in order.
     const ScreenList& viewsAdded() const { return _viewsAdded; }
 
-    void navigateToHome(display::Event& event);
-    void navigateToInfo(display::Event& event);
-    void backToInfo(display::Event& event);
-    void navigateToHelp(display::Event& event);
-    void navigateToGame(display::Event& event);
-    void navigateToDifficultySelection(display::Event& event);
-    void backToDifficultySelection(display::Event& event);
-    void navigateToLevelSelection(display::Event& event);
-    void backToLevelSelection(display::Event& event);
-    void navigateToPopupMenu(display::Event& event);
-    void removePopupMenu(display::Event& event);
-    void navigateToZoomTutorial(display::Event& event);
-    void removeZoomTutorial(display::Event& event);
-    void navigateToPopupWin(display::Event& event);
-    void removePopupWin(display::Event& event);
-    void navigateToPopupShuffle(display::Event& event);
-    void removePopupShuffle(display::Event& event);
-    void navigateToPopupAge(display::Event& event);
-    void removePopupAge(display::Event& event);
-    void navigateToPopupGender(display::Event& event);
-    void removePopupGender(display::Event& event);
-    void navigateToFeedback(display::Event& event);
-    void removeFeedbackScreen(display::Event& event);
+    void navigateToHome(events::Event& event);
+    void navigateToInfo(events::Event& event);
+    void backToInfo(events::Event& event);
+    void navigateToHelp(events::Event& event);
+    void navigateToGame(events::Event& event);
+    void navigateToDifficultySelection(events::Event& event);
+    void backToDifficultySelection(events::Event& event);
+    void navigateToLevelSelection(events::Event& event);
+    void backToLevelSelection(events::Event& event);
+    void navigateToPopupMenu(events::Event& event);
+    void removePopupMenu(events::Event& event);
+    void navigateToZoomTutorial(events::Event& event);
+    void removeZoomTutorial(events::Event& event);
+    void navigateToPopupWin(events::Event& event);
+    void removePopupWin(events::Event& event);
+    void navigateToPopupShuffle(events::Event& event);
+    void removePopupShuffle(events::Event& event);
+    void navigateToPopupAge(events::Event& event);
+    void removePopupAge(events::Event& event);
+    void navigateToPopupGender(events::Event& event);
+    void removePopupGender(events::Event& event);
+    void navigateToFeedback(events::Event& event);
+    void removeFeedbackScreen(events::Event& event);
 
 private:
     using View = std::shared_ptr<display::DisplayObject>;
@@ -96,7 +96,7 @@ private:
     void setHomeMapping();
     void setBackKeySends(const char* type);
     void setNoKeys();
-    void send(display::Event&& event);
+    void send(events::Event&& event);
     void sendNavigation(const char* type);
 
     void trackScreen(const std::string& name, const std::string& category);

@@ -23,27 +23,27 @@ void SoundController::play(const std::string& name) {
     if (auto sound = findSound(name)) sound->play(0, 1);
 }
 
-void SoundController::playStarSound(display::Event&) {
+void SoundController::playStarSound(events::Event&) {
     play(STAR);
 }
 
-void SoundController::playLobbyMusic(display::Event&) {
+void SoundController::playLobbyMusic(events::Event&) {
     playMusic(LOBBY_MUSIC, false);
 }
 
-void SoundController::playGameMusic(display::Event&) {
+void SoundController::playGameMusic(events::Event&) {
     playMusic(GAME_MUSIC, true);
 }
 
-void SoundController::stopMusic(display::Event&) {
+void SoundController::stopMusic(events::Event&) {
     if (musicChannel_) musicChannel_->stop();
 }
 
-void SoundController::lostContext(display::Event&) {
+void SoundController::lostContext(events::Event&) {
     setMusicVolume(0);
 }
 
-void SoundController::recoverContext(display::Event&) {
+void SoundController::recoverContext(events::Event&) {
     if (musicOn()) setMusicVolume(DEFAULT_MUSIC_VOLUME);
 }
 

@@ -6,7 +6,7 @@
 
 #include "mahjong/model/game/PlayerInfo.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 #include "platform/sound/SoundAsset.h"
 
 /// Plays the game's sound effects by name and its two pieces of music.
@@ -51,14 +51,14 @@ public:
     /// Plays the sound once from its start if the sound option is on and the sound exists.
     virtual void play(const std::string& name);
 
-    void playStarSound(display::Event& event);
-    void playLobbyMusic(display::Event& event);
-    void playGameMusic(display::Event& event);
-    void stopMusic(display::Event& event);
+    void playStarSound(events::Event& event);
+    void playLobbyMusic(events::Event& event);
+    void playGameMusic(events::Event& event);
+    void stopMusic(events::Event& event);
     /// Silences the music (app suspended, music switched off); it keeps playing.
-    void lostContext(display::Event& event);
+    void lostContext(events::Event& event);
     /// Makes the music audible again if the music option is on.
-    void recoverContext(display::Event& event);
+    void recoverContext(events::Event& event);
 
     double musicVolume() const { return musicVolume_; }
     /// The music started last, if its start gave a playback.

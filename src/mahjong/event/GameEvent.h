@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 struct RemovedPieces;
 
@@ -49,35 +49,35 @@ struct FinalScoreData {
     X(QUIT_ZOOM_TUTORIAL, "quitZoomTutorial")
 
 /// State changes of the match and of its clocks.
-class GameEvent : public display::Event {
+class GameEvent : public events::Event {
 public:
-    DISPLAY_EVENT_CONSTANTS(GAME_EVENT_TYPES)
+    EVENT_CONSTANTS(GAME_EVENT_TYPES)
 
     // What the events that carry a value carry; the others carry nothing.
 
     /// true for a resumed match; a new match sends no value.
-    using GameStarted = display::Payload<GameEvent, &GAME_STARTED, bool>;
-    using GameFinished = display::Payload<GameEvent, &GAME_FINISHED, GameFinishedData>;
+    using GameStarted = events::Payload<GameEvent, &GAME_STARTED, bool>;
+    using GameFinished = events::Payload<GameEvent, &GAME_FINISHED, GameFinishedData>;
     /// The pair taken off the board.
-    using PairRemoved = display::Payload<GameEvent, &PAIR_REMOVED, std::shared_ptr<RemovedPieces>>;
+    using PairRemoved = events::Payload<GameEvent, &PAIR_REMOVED, std::shared_ptr<RemovedPieces>>;
     /// The new highlight state; sent without a value at match end.
-    using ChangeHighlightTiles = display::Payload<GameEvent, &CHANGE_HIGHLIGHT_TILES, bool>;
+    using ChangeHighlightTiles = events::Payload<GameEvent, &CHANGE_HIGHLIGHT_TILES, bool>;
     /// true from the pause button; nothing reads it.
-    using GamePause = display::Payload<GameEvent, &GAME_PAUSE, bool>;
+    using GamePause = events::Payload<GameEvent, &GAME_PAUSE, bool>;
     /// The match points.
-    using ScoreChange = display::Payload<GameEvent, &SCORE_CHANGE, int>;
+    using ScoreChange = events::Payload<GameEvent, &SCORE_CHANGE, int>;
     /// The multiplier.
-    using ComboMultiplierChanged = display::Payload<GameEvent, &COMBO_MULTIPLIER_CHANGED, unsigned>;
+    using ComboMultiplierChanged = events::Payload<GameEvent, &COMBO_MULTIPLIER_CHANGED, unsigned>;
     /// true when sent at match end; sent without a value otherwise.
-    using UnfreezeTime = display::Payload<GameEvent, &UNFREEZE_TIME, bool>;
-    using FinalScore = display::Payload<GameEvent, &FINAL_SCORE, FinalScoreData>;
+    using UnfreezeTime = events::Payload<GameEvent, &UNFREEZE_TIME, bool>;
+    using FinalScore = events::Payload<GameEvent, &FINAL_SCORE, FinalScoreData>;
     /// The drain time of the bar, in seconds.
-    using TimeBarFinishBonus = display::Payload<GameEvent, &TIME_BAR_FINISH_BONUS, double>;
+    using TimeBarFinishBonus = events::Payload<GameEvent, &TIME_BAR_FINISH_BONUS, double>;
     /// The score for the leaderboard.
-    using SubmitScore = display::Payload<GameEvent, &SUBMIT_SCORE, double>;
+    using SubmitScore = events::Payload<GameEvent, &SUBMIT_SCORE, double>;
 
     explicit GameEvent(std::string type, bool bubbles = false, std::any data = {})
-        : display::Event(std::move(type), bubbles, std::move(data)) {}
+        : events::Event(std::move(type), bubbles, std::move(data)) {}
 };
 
 #undef GAME_EVENT_TYPES

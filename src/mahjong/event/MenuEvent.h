@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 #define MENU_EVENT_TYPES(X)                                   \
     X(SCREENS_AVAILABLE, "screens_available")                 \
@@ -15,12 +15,12 @@
     X(SHOW_MORE_GAMES, "show_more_games")
 
 /// Requests from the menus to services outside the game. None carries a value.
-class MenuEvent : public display::Event {
+class MenuEvent : public events::Event {
 public:
-    DISPLAY_EVENT_CONSTANTS(MENU_EVENT_TYPES)
+    EVENT_CONSTANTS(MENU_EVENT_TYPES)
 
     explicit MenuEvent(std::string type, bool bubbles = false, std::any data = {})
-        : display::Event(std::move(type), bubbles, std::move(data)) {}
+        : events::Event(std::move(type), bubbles, std::move(data)) {}
 };
 
 #undef MENU_EVENT_TYPES

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 struct TileTypeChangedData {
     int oldTileId;
@@ -16,15 +16,15 @@ struct TileTypeChangedData {
     X(TILE_TYPE_CHANGED, "tile_type_changed")
 
 /// Changes of the player's stored data.
-class PlayerInfoEvent : public display::Event {
+class PlayerInfoEvent : public events::Event {
 public:
-    DISPLAY_EVENT_CONSTANTS(PLAYER_INFO_EVENT_TYPES)
+    EVENT_CONSTANTS(PLAYER_INFO_EVENT_TYPES)
 
     using TileTypeChanged =
-        display::Payload<PlayerInfoEvent, &TILE_TYPE_CHANGED, TileTypeChangedData>;
+        events::Payload<PlayerInfoEvent, &TILE_TYPE_CHANGED, TileTypeChangedData>;
 
     explicit PlayerInfoEvent(std::string type, bool bubbles = false, std::any data = {})
-        : display::Event(std::move(type), bubbles, std::move(data)) {}
+        : events::Event(std::move(type), bubbles, std::move(data)) {}
 };
 
 #undef PLAYER_INFO_EVENT_TYPES

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 #define SCREEN_NAVIGATION_EVENT_TYPES(X)                                    \
     X(NAVIGATE_TO_HOME, "navigate_to_home")                                 \
@@ -34,19 +34,19 @@
     X(HANDLE_RECREATED_CONTEXT, "handle_recreated_context")
 
 /// Requests to change the screen or to open or close a popup.
-class ScreenNavigationEvent : public display::Event {
+class ScreenNavigationEvent : public events::Event {
 public:
-    DISPLAY_EVENT_CONSTANTS(SCREEN_NAVIGATION_EVENT_TYPES)
+    EVENT_CONSTANTS(SCREEN_NAVIGATION_EVENT_TYPES)
 
     /// true on the start-up path (no transition, background kept); sent without a value
     /// otherwise.
-    using NavigateToHome = display::Payload<ScreenNavigationEvent, &NAVIGATE_TO_HOME, bool>;
+    using NavigateToHome = events::Payload<ScreenNavigationEvent, &NAVIGATE_TO_HOME, bool>;
     /// false when sent from a popup, without a value otherwise; nothing reads it.
     using BackToLevelSelection =
-        display::Payload<ScreenNavigationEvent, &BACK_TO_LEVEL_SELECTION, bool>;
+        events::Payload<ScreenNavigationEvent, &BACK_TO_LEVEL_SELECTION, bool>;
 
     explicit ScreenNavigationEvent(std::string type, bool bubbles = false, std::any data = {})
-        : display::Event(std::move(type), bubbles, std::move(data)) {}
+        : events::Event(std::move(type), bubbles, std::move(data)) {}
 };
 
 #undef SCREEN_NAVIGATION_EVENT_TYPES

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 #define SOUND_EVENT_TYPES(X)                  \
     X(STAR_SOUND, "starSound")                \
@@ -17,12 +17,12 @@
     X(HINT_SOUND, "hintSound")
 
 /// Requests to the music and sound player. None carries a value.
-class SoundEvent : public display::Event {
+class SoundEvent : public events::Event {
 public:
-    DISPLAY_EVENT_CONSTANTS(SOUND_EVENT_TYPES)
+    EVENT_CONSTANTS(SOUND_EVENT_TYPES)
 
     explicit SoundEvent(std::string type, bool bubbles = false, std::any data = {})
-        : display::Event(std::move(type), bubbles, std::move(data)) {}
+        : events::Event(std::move(type), bubbles, std::move(data)) {}
 };
 
 #undef SOUND_EVENT_TYPES

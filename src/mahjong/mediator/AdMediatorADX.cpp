@@ -20,7 +20,7 @@ namespace {
 
 using ads::leadingInt;
 
-const SmartAdEvent* status(const display::Event& e) {
+const SmartAdEvent* status(const events::Event& e) {
     return dynamic_cast<const SmartAdEvent*>(&e);
 }
 
@@ -72,7 +72,7 @@ void AdMediatorADX::viewAdded(const std::shared_ptr<AdView>& view) {
         configure();
     } else if (!completeListener_) {
         completeListener_ = ruderAriController->addEventListener(
-            display::Event::COMPLETE, [this](display::Event&) { configure(); });
+            events::Event::COMPLETE, [this](events::Event&) { configure(); });
     }
     if (runtime::Device::facts().debugger) RuderAri::getInstance().setLogEnabled(true);
 }
@@ -111,7 +111,7 @@ void AdMediatorADX::configure() {
     if (_view) {
         if (auto* stage = _view->stage()) {
             touchListener_ = stage->addEventListener(
-                display::TouchEvent::TOUCH, [this](display::Event& e) { onStageTouch(e); });
+                display::TouchEvent::TOUCH, [this](events::Event& e) { onStageTouch(e); });
         }
     }
 
@@ -122,20 +122,20 @@ void AdMediatorADX::listenToPlacements() {
     auto& c = *ruderAriController;
     if (const auto& banner = c.banner()) {
         placementListeners_ +=
-            banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event&) {
+            banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](events::Event&) {
                 _bannerReceived = true;
                 dispatch(AdEvent(_inGame ? AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED
                                          : AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
                 dispatch(AdEvent(AdEvent::BANNER_VISIBLE));
             });
         placementListeners_ +=
-            banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event&) {});
+            banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](events::Event&) {});
     }
-    auto impression = [](display::Event& e) {
+    auto impression = [](events::Event& e) {
         if (const auto* s = status(e))
             AnalyticsController::eventTracker("IMPRESSION", s->identifier.value_or(""), 0, "");
     };
-    auto click = [](display::Event& e) {
+    auto click = [](events::Event& e) {
         if (const auto* s = status(e))
             AnalyticsController::eventTracker("CLICK", s->identifier.value_or(""), 0, "");
     };
@@ -153,19 +153,19 @@ void AdMediatorADX::listenToPlacements() {
             placementListeners_ +=
                 ad->handle().addEventListener(SmartAdEvent::RECEIVED_AD, impression);
         placementListeners_ += ad->handle().addEventListener(
-            SmartAdEvent::PRESENT_SCREEN, [this, interstitial, impression](display::Event& e) {
+            SmartAdEvent::PRESENT_SCREEN, [this, interstitial, impression](events::Event& e) {
                 dispatch(GameEvent(GameEvent::GAME_PAUSE));
                 if (interstitial) impression(e);
             });
         placementListeners_ += ad->handle().addEventListener(
             SmartAdEvent::DISMISS_SCREEN,
-            [this](display::Event&) { dispatch(GameEvent(GameEvent::GAME_RESUME)); });
+            [this](events::Event&) { dispatch(GameEvent(GameEvent::GAME_RESUME)); });
         placementListeners_ +=
             ad->handle().addEventListener(SmartAdEvent::LEAVE_APPLICATION, click);
     }
 }
 
-void AdMediatorADX::onStageTouch(display::Event& e) {
+void AdMediatorADX::onStageTouch(events::Event& e) {
     if (_inGame) return;
     auto* touch = dynamic_cast<display::TouchEvent*>(&e);
     if (!touch) return;
@@ -191,7 +191,7 @@ void AdMediatorADX::hideBehindEndPopupMediumRect() {
     }
 }
 
-void AdMediatorADX::onGameStarted(display::Event&) {
+void AdMediatorADX::onGameStarted(events::Event&) {
     Logger::d("AdMediator", "gameStarted");
     // The play flag follows the match even before a banner arrives: otherwise a tap during play
     // would count twice as a player event, as a stage touch and as the board's selection.
@@ -201,7 +201,7 @@ void AdMediatorADX::onGameStarted(display::Event&) {
     dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_ENABLED));
 }
 
-void AdMediatorADX::onGamePause(display::Event&) {
+void AdMediatorADX::onGamePause(events::Event&) {
     Logger::d("AdMediator", "gamePause");
     _inGame = false;
     if (!_bannerReceived) return;
@@ -209,7 +209,7 @@ void AdMediatorADX::onGamePause(display::Event&) {
     dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
 }
 
-void AdMediatorADX::onGameResume(display::Event&) {
+void AdMediatorADX::onGameResume(events::Event&) {
     Logger::d("AdMediator", "gameResume");
     if (screenState->IN_GAME_SCREENS && !screenState->IN_PAUSE_SCREENS &&
         !screenState->IN_ENDGAME_SCREENS) {
@@ -221,50 +221,50 @@ void AdMediatorADX::onGameResume(display::Event&) {
     hideBehindEndPopupMediumRect();
 }
 
-void AdMediatorADX::onRecreatedContext(display::Event&) {
+void AdMediatorADX::onRecreatedContext(events::Event&) {
     hideBehindEndPopupMediumRect();
 }
 
-void AdMediatorADX::onGameFinished(display::Event&) {
+void AdMediatorADX::onGameFinished(events::Event&) {
     Logger::d("AdMediator", "game finished");
     dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
     _inGame = false;
 }
 
-void AdMediatorADX::onBannerHidden(display::Event&) {
+void AdMediatorADX::onBannerHidden(events::Event&) {
     Logger::d("AdMediator", "bannerHidden");
     _bannerReceived = false;
     setLayerVisible(false);
 }
 
-void AdMediatorADX::onShowAll(display::Event&) {
+void AdMediatorADX::onShowAll(events::Event&) {
     Logger::d("AdMediator", "showAll");
     if (!ruderAriController || !ruderAriController->banner()) return;
     ruderAriController->setVisibility(true);
     if (_hasBannerToShow) setLayerVisible(true);
 }
 
-void AdMediatorADX::onHideAll(display::Event&) {
+void AdMediatorADX::onHideAll(events::Event&) {
     Logger::d("AdMediator", "onHideAll");
     setLayerVisible(false);
     if (ruderAriController) ruderAriController->setVisibility(false);
 }
 
-void AdMediatorADX::onBannerVisible(display::Event&) {
+void AdMediatorADX::onBannerVisible(events::Event&) {
     Logger::d("AdMediator", "bannerVisible");
     _bannerReceived = true;
     setLayerVisible(true);
     _hasBannerToShow = true;
 }
 
-void AdMediatorADX::onQuitGame(display::Event&) {
+void AdMediatorADX::onQuitGame(events::Event&) {
     _inGame = false;
     if (!_bannerReceived) return;
     setLayerVisible(true);
     dispatch(AdEvent(AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED));
 }
 
-void AdMediatorADX::onPlayingAdBehaviourDisabled(display::Event&) {
+void AdMediatorADX::onPlayingAdBehaviourDisabled(events::Event&) {
     Logger::d("AdMediator", "PLAYING_AD_BEHAVIOUR_DISABLED");
     if (!DeviceInfo::isAndroid() || !_bannerReceived) return;
     _inGame = false;
@@ -275,7 +275,7 @@ void AdMediatorADX::onPlayingAdBehaviourDisabled(display::Event&) {
     }
 }
 
-void AdMediatorADX::onPlayingAdBehaviourEnabled(display::Event&) {
+void AdMediatorADX::onPlayingAdBehaviourEnabled(events::Event&) {
     Logger::d("AdMediator", "PLAYING_AD_BEHAVIOUR_ENABLED");
     if (!DeviceInfo::isAndroid() || !_bannerReceived) return;
     _inGame = true;

@@ -5,7 +5,7 @@
 #include "mahjong/mediator/BaseMediator.h"
 #include "mahjong/model/ScreenState.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class AdView;
 class PlayerInfo;
@@ -54,23 +54,23 @@ public:
     const std::shared_ptr<AdView>& view() const { return _view; }
 
     // Bus handlers.
-    void onGameStarted(display::Event& e);
-    void onGamePause(display::Event& e);
-    void onGameResume(display::Event& e);
-    void onRecreatedContext(display::Event& e);
-    void onGameFinished(display::Event& e);
-    void onBannerHidden(display::Event& e);
-    void onShowAll(display::Event& e);
-    void onHideAll(display::Event& e);
-    void onBannerVisible(display::Event& e);
-    void onQuitGame(display::Event& e);
-    void onPlayingAdBehaviourDisabled(display::Event& e);
-    void onPlayingAdBehaviourEnabled(display::Event& e);
+    void onGameStarted(events::Event& e);
+    void onGamePause(events::Event& e);
+    void onGameResume(events::Event& e);
+    void onRecreatedContext(events::Event& e);
+    void onGameFinished(events::Event& e);
+    void onBannerHidden(events::Event& e);
+    void onShowAll(events::Event& e);
+    void onHideAll(events::Event& e);
+    void onBannerVisible(events::Event& e);
+    void onQuitGame(events::Event& e);
+    void onPlayingAdBehaviourDisabled(events::Event& e);
+    void onPlayingAdBehaviourEnabled(events::Event& e);
 
 private:
     void configure();
     void listenToPlacements();
-    void onStageTouch(display::Event& e);
+    void onStageTouch(events::Event& e);
     void setLayerVisible(bool visible);
     bool onStage() const;
     void hideBehindEndPopupMediumRect();

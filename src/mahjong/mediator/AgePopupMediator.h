@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class AgePopupView;
 
@@ -18,13 +18,13 @@ public:
     void viewRemoved(const std::shared_ptr<AgePopupView>& view);
     const std::shared_ptr<AgePopupView>& view() const { return view_; }
 
-    void onUpTo17Clicked(display::Event& event);
-    void on18to24Clicked(display::Event& event);
-    void on25to34Clicked(display::Event& event);
-    void on35to44Clicked(display::Event& event);
-    void on45to54Clicked(display::Event& event);
-    void on55to64Clicked(display::Event& event);
-    void onMoreThan65Clicked(display::Event& event);
+    void onUpTo17Clicked(events::Event& event);
+    void on18to24Clicked(events::Event& event);
+    void on25to34Clicked(events::Event& event);
+    void on35to44Clicked(events::Event& event);
+    void on45to54Clicked(events::Event& event);
+    void on55to64Clicked(events::Event& event);
+    void onMoreThan65Clicked(events::Event& event);
 
 private:
     void answer(int ageRange);

@@ -26,22 +26,22 @@ void BackgroundMediator::onViewRemoved(const std::shared_ptr<BackgroundView>&) {
     view_.reset();
 }
 
-void BackgroundMediator::changeGameBackground(display::Event&) {
+void BackgroundMediator::changeGameBackground(events::Event&) {
     chooseGameBackground();
 }
 
-void BackgroundMediator::onThemeChanged(display::Event&) {
+void BackgroundMediator::onThemeChanged(events::Event&) {
     // The pause menu stores the chosen theme (which announces it) before it switches the
     // automatic theme off: choosing a moment later sees the automatic theme off.
     tween::library().delayedCall(
         THEME_CHANGE_DELAY, [this] { chooseGameBackground(); }, lifetime());
 }
 
-void BackgroundMediator::menuBackground(display::Event&) {
+void BackgroundMediator::menuBackground(events::Event&) {
     homeBackground();
 }
 
-void BackgroundMediator::onNavigateToHome(display::Event& event) {
+void BackgroundMediator::onNavigateToHome(events::Event& event) {
     // The start-up path keeps the background it was shown with.
     if (ScreenNavigationEvent::NavigateToHome::read(event).value_or(false)) return;
     homeBackground();

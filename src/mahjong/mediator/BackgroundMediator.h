@@ -4,7 +4,7 @@
 
 #include "mahjong/mediator/BaseMediator.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class BackgroundView;
 class PlayerInfo;
@@ -27,12 +27,12 @@ public:
     const std::shared_ptr<BackgroundView>& view() const { return view_; }
 
     /// A match starts (new or resumed): the in-game background.
-    void changeGameBackground(display::Event& event);
+    void changeGameBackground(events::Event& event);
     /// The player picked a theme: the in-game background, a moment later.
-    void onThemeChanged(display::Event& event);
+    void onThemeChanged(events::Event& event);
     /// Back to the level list.
-    void menuBackground(display::Event& event);
-    void onNavigateToHome(display::Event& event);
+    void menuBackground(events::Event& event);
+    void onNavigateToHome(events::Event& event);
 
 private:
     void chooseGameBackground();

@@ -12,6 +12,6 @@ bool BaseMediator::applyTouchBlocked() {
     return false;
 }
 
-void BaseMediator::dispatch(display::Event&& event) {
+void BaseMediator::dispatch(events::Event&& event) {
     if (_dispatcher) _dispatcher->dispatchEvent(event);
 }

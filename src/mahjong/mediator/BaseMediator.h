@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/di/ListenerMap.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 
 /// The base of every screen's mediator: the application bus, a listener map for the view's
 /// listeners and a tap guard. Each mediator declares its own view-added and view-removed
@@ -13,7 +13,7 @@ public:
     /// How long a tap keeps the guard of applyTouchBlocked closed, in seconds.
     static constexpr double TOUCH_BLOCK_SECONDS = 0.5;
 
-    using DispatcherMember = std::shared_ptr<display::EventDispatcher> BaseMediator::*;
+    using DispatcherMember = std::shared_ptr<events::EventDispatcher> BaseMediator::*;
 
     BaseMediator();
     virtual ~BaseMediator() = default;
@@ -21,7 +21,7 @@ public:
     BaseMediator& operator=(const BaseMediator&) = delete;
 
     /// Receives the application bus.
-    void setEventDispatcher(std::shared_ptr<display::EventDispatcher> dispatcher) {
+    void setEventDispatcher(std::shared_ptr<events::EventDispatcher> dispatcher) {
         _dispatcher = std::move(dispatcher);
     }
     /// The member the wiring fills with the shared dispatcher.
@@ -37,7 +37,7 @@ public:
 
 protected:
     /// Sends an event on the bus; nothing happens before the bus is set.
-    void dispatch(display::Event&& event);
+    void dispatch(events::Event&& event);
     /// Expires with the mediator: the target of its delayed calls.
     std::weak_ptr<void> lifetime() const { return lifetime_.token(); }
     /// `fn`, made to do nothing once the mediator is gone.
@@ -46,7 +46,7 @@ protected:
         return lifetime_.guard(std::move(fn));
     }
 
-    std::shared_ptr<display::EventDispatcher> _dispatcher;
+    std::shared_ptr<events::EventDispatcher> _dispatcher;
     /// The listeners this mediator put on its view; all removed when the view leaves.
     di::ListenerMap eventMap;
 

@@ -12,10 +12,10 @@ void DifficultySelectionMediator::onViewAdded(
     const std::shared_ptr<DifficultySelectionView>& view) {
     view_ = view;
     chosen_ = false;
-    eventMap.addMap(view->backBtn, display::Event::TRIGGERED, this,
+    eventMap.addMap(view->backBtn, events::Event::TRIGGERED, this,
                     &DifficultySelectionMediator::onBack);
     for (const auto& button : {view->easyBtn, view->mediumBtn, view->hardBtn}) {
-        eventMap.addMap(button, display::Event::TRIGGERED, this,
+        eventMap.addMap(button, events::Event::TRIGGERED, this,
                         &DifficultySelectionMediator::onLevelSelected);
     }
     fill();
@@ -46,7 +46,7 @@ void DifficultySelectionMediator::fill() {
     }
 }
 
-void DifficultySelectionMediator::onLevelSelected(display::Event& event) {
+void DifficultySelectionMediator::onLevelSelected(events::Event& event) {
     if (chosen_ || !view_) return;
     int difficulty = 0;
     const auto* source = event.currentTarget();
@@ -66,7 +66,7 @@ void DifficultySelectionMediator::onLevelSelected(display::Event& event) {
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_LEVEL_SELECTION));
 }
 
-void DifficultySelectionMediator::onBack(display::Event&) {
+void DifficultySelectionMediator::onBack(events::Event&) {
     playButtonSound();
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME));
 }

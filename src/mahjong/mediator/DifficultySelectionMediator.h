@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class DifficultySelectionView;
 class LevelProvider;
@@ -30,8 +30,8 @@ public:
     /// The view while it is on screen.
     const std::shared_ptr<DifficultySelectionView>& view() const { return view_; }
 
-    void onLevelSelected(display::Event& event);
-    void onBack(display::Event& event);
+    void onLevelSelected(events::Event& event);
+    void onBack(events::Event& event);
 
 private:
     void fill();

@@ -90,7 +90,7 @@ std::string FeedbackMediator::buildPage(const std::string& formAddress, double w
 
 void FeedbackMediator::viewAdded(const std::shared_ptr<FeedbackView>& view) {
     view_ = view;
-    eventMap.addMap(view->back, display::Event::TRIGGERED, this, &FeedbackMediator::onBack);
+    eventMap.addMap(view->back, events::Event::TRIGGERED, this, &FeedbackMediator::onBack);
     dispatch(AdEvent(AdEvent::HIDE_ALL));
 
     const display::Rectangle header = view->getHeaderBounds();
@@ -118,11 +118,11 @@ void FeedbackMediator::viewRemoved(const std::shared_ptr<FeedbackView>& view) {
     view_.reset();
 }
 
-void FeedbackMediator::onBack(display::Event&) {
+void FeedbackMediator::onBack(events::Event&) {
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN));
 }
 
-void FeedbackMediator::onRemove(display::Event&) {
+void FeedbackMediator::onRemove(events::Event&) {
     closeWebView();
     dispatch(AdEvent(AdEvent::SHOW_ALL));
 }

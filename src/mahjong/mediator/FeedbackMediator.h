@@ -5,7 +5,7 @@
 
 #include "mahjong/mediator/BaseMediator.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 #include "platform/extensions/NativeWebView.h"
 
 class FeedbackView;
@@ -36,8 +36,8 @@ public:
     void viewAdded(const std::shared_ptr<FeedbackView>& view);
     void viewRemoved(const std::shared_ptr<FeedbackView>& view);
 
-    void onBack(display::Event& event);
-    void onRemove(display::Event& event);
+    void onBack(events::Event& event);
+    void onRemove(events::Event& event);
 
     const std::shared_ptr<FeedbackView>& view() const { return view_; }
     /// The web view of the page that is open, or the last one opened.

@@ -66,13 +66,13 @@ std::string GameMediator::tileAtlasName(int tileId) {
 void GameMediator::viewAdded(const std::shared_ptr<GameView>& view) {
     _view = view;
     _view->setTouchable(true);
-    eventMap.addMap(view->pauseBtn(), display::Event::TRIGGERED, this,
+    eventMap.addMap(view->pauseBtn(), events::Event::TRIGGERED, this,
                     &GameMediator::onPauseBtnTouch);
-    eventMap.addMap(view->highlightBtn(), display::Event::TRIGGERED, this,
+    eventMap.addMap(view->highlightBtn(), events::Event::TRIGGERED, this,
                     &GameMediator::onHighlightBtnTouch);
-    eventMap.addMap(view->hintBtn(), display::Event::TRIGGERED, this,
+    eventMap.addMap(view->hintBtn(), events::Event::TRIGGERED, this,
                     &GameMediator::onHintBtnTouch);
-    eventMap.addMap(view->undoBtn(), display::Event::TRIGGERED, this,
+    eventMap.addMap(view->undoBtn(), events::Event::TRIGGERED, this,
                     &GameMediator::onUndoBtnTouch);
 
     if (savedGame && savedGame->hasSavedGame() && savedGame->info().gameState && mahjong) {
@@ -93,7 +93,7 @@ void GameMediator::viewAdded(const std::shared_ptr<GameView>& view) {
                 // sends "complete" once a run, so this acts at most once.
                 waitingForAdConfiguration_ = true;
                 adConfigurationListener_ = ruderAriController->addEventListener(
-                    display::Event::COMPLETE, [this, force](display::Event&) {
+                    events::Event::COMPLETE, [this, force](events::Event&) {
                         if (mediumRectMode()) preloadMediumRect(force);
                     });
             }
@@ -115,7 +115,7 @@ void GameMediator::viewRemoved(const std::shared_ptr<GameView>&) {
 
 // --- match flow -----------------------------------------------------------------------------
 
-void GameMediator::matchStarted(display::Event& event) {
+void GameMediator::matchStarted(events::Event& event) {
     if (!mahjong || !mahjong->state()) return;
     const bool resumed = GameEvent::GameStarted::read(event).value_or(false);
     const int difficulty = matchConfig ? matchConfig->difficulty : 0;
@@ -177,7 +177,7 @@ void GameMediator::refitOrReanchor() {
     }
 }
 
-void GameMediator::onPairRemoved(display::Event& event) {
+void GameMediator::onPairRemoved(events::Event& event) {
     const RemovedPiecesPtr record = GameEvent::PairRemoved::read(event).value_or(nullptr);
     if (!_view || !mahjong || !record) return;
     auto first = _view->tileAt(record->piece1->id);
@@ -198,7 +198,7 @@ void GameMediator::onPairRemoved(display::Event& event) {
     }
 }
 
-void GameMediator::noAvailableMoves(display::Event&) {
+void GameMediator::noAvailableMoves(events::Event&) {
     if (_view) _view->setTouchable(false);
     tween::library().delayedCall(
         NO_MOVES_POPUP_DELAY,
@@ -208,7 +208,7 @@ void GameMediator::noAvailableMoves(display::Event&) {
         lifetime());
 }
 
-void GameMediator::shuffleRedraw(display::Event&) {
+void GameMediator::shuffleRedraw(events::Event&) {
     if (!_view || !mahjong) return;
     _view->setTouchable(true);
     // The old board's tiles go with it; a selection among them means nothing any more.
@@ -219,7 +219,7 @@ void GameMediator::shuffleRedraw(display::Event&) {
     updateHighlightedPieces();
 }
 
-void GameMediator::toggleHighlightTiles(display::Event&) {
+void GameMediator::toggleHighlightTiles(events::Event&) {
     updateHighlightedPieces();
 }
 
@@ -245,18 +245,18 @@ void GameMediator::updateHighlightedPieces() {
     }
 }
 
-void GameMediator::onScoreChange(display::Event& event) {
+void GameMediator::onScoreChange(events::Event& event) {
     if (!_view) return;
     _view->score()->setText(std::to_string(GameEvent::ScoreChange::read(event).value_or(0)));
 }
 
-void GameMediator::onComboMultiplierChange(display::Event& event) {
+void GameMediator::onComboMultiplierChange(events::Event& event) {
     if (!_view) return;
     _view->changeComboText(
         static_cast<int>(GameEvent::ComboMultiplierChanged::read(event).value_or(1)));
 }
 
-void GameMediator::onTileChanged(display::Event& event) {
+void GameMediator::onTileChanged(events::Event& event) {
     const auto change = PlayerInfoEvent::TileTypeChanged::read(event);
     if (!_view || !change) return;
     if (GameAssets::assetManager) {
@@ -268,7 +268,7 @@ void GameMediator::onTileChanged(display::Event& event) {
                               }));
 }
 
-void GameMediator::matchFinished(display::Event& event) {
+void GameMediator::matchFinished(events::Event& event) {
     const auto result = GameEvent::GameFinished::read(event);
     const int difficulty = matchConfig ? matchConfig->difficulty : 0;
     const int level = matchConfig ? matchConfig->level : 0;
@@ -311,20 +311,20 @@ void GameMediator::preloadMediumRect(bool force) {
 
 // --- buttons --------------------------------------------------------------------------------
 
-void GameMediator::onPauseBtnTouch(display::Event&) {
+void GameMediator::onPauseBtnTouch(events::Event&) {
     if (soundController) soundController->play(SoundController::BUTTON);
     dispatch(GameEvent::GamePause::make(true));
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_POPUP_MENU));
 }
 
-void GameMediator::onHighlightBtnTouch(display::Event&) {
+void GameMediator::onHighlightBtnTouch(events::Event&) {
     if (!mahjong || !mahjong->state()) return;
     dispatch(GameEvent(GameEvent::BLOCK_REVERSE_HIGHLIGHT));
     mahjong->setHighlight(!mahjong->highlight());
     if (soundController) soundController->play(SoundController::HIGHLIGHT);
 }
 
-void GameMediator::onHintBtnTouch(display::Event&) {
+void GameMediator::onHintBtnTouch(events::Event&) {
     if (!mahjong || !mahjong->state()) return;
     const auto pair = mahjong->hint();
     if (pair.size() < 2) return;
@@ -370,7 +370,7 @@ void GameMediator::onHintBtnTouch(display::Event&) {
         lifetime());
 }
 
-void GameMediator::onUndoBtnTouch(display::Event&) {
+void GameMediator::onUndoBtnTouch(events::Event&) {
     if (!mahjong || !mahjong->state()) return;
     const auto record = mahjong->undo();
     if (!record) return;
@@ -407,7 +407,7 @@ MahjongPiecePtr GameMediator::findInRemovablePieces(int id) const {
     return nullptr;
 }
 
-void GameMediator::onPieceSelected(display::Event& e) {
+void GameMediator::onPieceSelected(events::Event& e) {
     auto* event = dynamic_cast<display::TouchEvent*>(&e);
     if (!event || !_view || !mahjong || !mahjong->state()) return;
     const display::DisplayObject* board = _view->tileContainer().get();
@@ -479,7 +479,7 @@ void GameMediator::onPieceSelected(display::Event& e) {
     updateHighlightedPieces();
 }
 
-void GameMediator::onViewTouch(display::Event& e) {
+void GameMediator::onViewTouch(events::Event& e) {
     auto* event = dynamic_cast<display::TouchEvent*>(&e);
     if (!event || !_view) return;
     const auto mine = event->getTouches(_view.get());

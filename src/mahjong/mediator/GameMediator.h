@@ -7,7 +7,7 @@
 #include "mahjong/mediator/BaseMediator.h"
 #include "mahjong/model/game/MahjongPiece.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 #include "platform/display/Point.h"
 
 class AdMediatorADX;
@@ -67,25 +67,25 @@ public:
     void viewAdded(const std::shared_ptr<GameView>& view);
     void viewRemoved(const std::shared_ptr<GameView>& view);
 
-    void matchStarted(display::Event& event);
-    void onPairRemoved(display::Event& event);
-    void noAvailableMoves(display::Event& event);
-    void shuffleRedraw(display::Event& event);
-    void toggleHighlightTiles(display::Event& event);
-    void onScoreChange(display::Event& event);
-    void onComboMultiplierChange(display::Event& event);
-    void onTileChanged(display::Event& event);
-    void matchFinished(display::Event& event);
+    void matchStarted(events::Event& event);
+    void onPairRemoved(events::Event& event);
+    void noAvailableMoves(events::Event& event);
+    void shuffleRedraw(events::Event& event);
+    void toggleHighlightTiles(events::Event& event);
+    void onScoreChange(events::Event& event);
+    void onComboMultiplierChange(events::Event& event);
+    void onTileChanged(events::Event& event);
+    void matchFinished(events::Event& event);
 
-    void onPauseBtnTouch(display::Event& event);
-    void onHighlightBtnTouch(display::Event& event);
-    void onHintBtnTouch(display::Event& event);
-    void onUndoBtnTouch(display::Event& event);
+    void onPauseBtnTouch(events::Event& event);
+    void onHighlightBtnTouch(events::Event& event);
+    void onHintBtnTouch(events::Event& event);
+    void onUndoBtnTouch(events::Event& event);
 
     /// The tap handler of every tile face.
-    void onPieceSelected(display::Event& event);
+    void onPieceSelected(events::Event& event);
     /// The pan-and-zoom handler of the view.
-    void onViewTouch(display::Event& event);
+    void onViewTouch(events::Event& event);
     /// The piece of that id when it is free, else null.
     MahjongPiecePtr findInRemovablePieces(int id) const;
 

@@ -45,34 +45,34 @@ void GameTimerMediator::startOfMatch() {
     if (_view) _view->config();
 }
 
-void GameTimerMediator::onGameStarted(display::Event&) {
+void GameTimerMediator::onGameStarted(events::Event&) {
     if (_view) startOfMatch();
 }
 
-void GameTimerMediator::onFreezeTime(display::Event&) {
+void GameTimerMediator::onFreezeTime(events::Event&) {
     if (_view) _view->freeze();
 }
 
-void GameTimerMediator::onUnfreezeTime(display::Event&) {
+void GameTimerMediator::onUnfreezeTime(events::Event&) {
     if (_view) _view->unfreeze();
 }
 
-void GameTimerMediator::onTimerBarChange(display::Event&) {
+void GameTimerMediator::onTimerBarChange(events::Event&) {
     if (_view && gameTimerModel) _view->changeTimerHeight(gameTimerModel->timeLeft());
 }
 
-void GameTimerMediator::onTimeBarFinishBonus(display::Event& event) {
+void GameTimerMediator::onTimeBarFinishBonus(events::Event& event) {
     if (!_view) return;
     _view->emptyTimeBar(GameEvent::TimeBarFinishBonus::read(event).value_or(0));
 }
 
-void GameTimerMediator::onChangeHighlightTiles(display::Event&) {
+void GameTimerMediator::onChangeHighlightTiles(events::Event&) {
     if (!mahjong || !mahjong->highlight() || _highlightUsed || !gameTimerModel) return;
     _highlightUsed = true;
     gameTimerModel->setTimeLeft(gameTimerModel->timeLeft() - HIGHLIGHT_TIME_RATE_LOSS);
 }
 
-void GameTimerMediator::onReverseHighlightTimeLost(display::Event&) {
+void GameTimerMediator::onReverseHighlightTimeLost(events::Event&) {
     if (gameTimerModel) {
         gameTimerModel->setTimeLeft(gameTimerModel->timeLeft() + HIGHLIGHT_TIME_RATE_LOSS);
     }

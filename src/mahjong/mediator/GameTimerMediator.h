@@ -4,7 +4,7 @@
 
 #include "mahjong/mediator/BaseMediator.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class GameTimerModel;
 class GameTimerView;
@@ -34,13 +34,13 @@ public:
     void viewAdded(const std::shared_ptr<GameTimerView>& view);
     void viewRemoved(const std::shared_ptr<GameTimerView>& view);
 
-    void onGameStarted(display::Event& event);
-    void onFreezeTime(display::Event& event);
-    void onUnfreezeTime(display::Event& event);
-    void onTimerBarChange(display::Event& event);
-    void onTimeBarFinishBonus(display::Event& event);
-    void onChangeHighlightTiles(display::Event& event);
-    void onReverseHighlightTimeLost(display::Event& event);
+    void onGameStarted(events::Event& event);
+    void onFreezeTime(events::Event& event);
+    void onUnfreezeTime(events::Event& event);
+    void onTimerBarChange(events::Event& event);
+    void onTimeBarFinishBonus(events::Event& event);
+    void onChangeHighlightTiles(events::Event& event);
+    void onReverseHighlightTimeLost(events::Event& event);
 
     const std::shared_ptr<GameTimerView>& view() const { return _view; }
     bool highlightUsed() const { return _highlightUsed; }

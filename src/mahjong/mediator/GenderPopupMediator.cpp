@@ -8,9 +8,9 @@
 
 void GenderPopupMediator::viewAdded(const std::shared_ptr<GenderPopupView>& view) {
     view_ = view;
-    eventMap.addMap(view->femaleBtn, display::Event::TRIGGERED, this,
+    eventMap.addMap(view->femaleBtn, events::Event::TRIGGERED, this,
                     &GenderPopupMediator::onFemaleBtnClicked);
-    eventMap.addMap(view->maleBtn, display::Event::TRIGGERED, this,
+    eventMap.addMap(view->maleBtn, events::Event::TRIGGERED, this,
                     &GenderPopupMediator::onMaleBtnClicked);
     dispatch(AdEvent(AdEvent::HIDE_ALL));
 }
@@ -23,8 +23,8 @@ void GenderPopupMediator::viewRemoved(const std::shared_ptr<GenderPopupView>&) {
     view_.reset();
 }
 
-void GenderPopupMediator::onFemaleBtnClicked(display::Event&) { answer(Gender::FEMALE); }
-void GenderPopupMediator::onMaleBtnClicked(display::Event&) { answer(Gender::MALE); }
+void GenderPopupMediator::onFemaleBtnClicked(events::Event&) { answer(Gender::FEMALE); }
+void GenderPopupMediator::onMaleBtnClicked(events::Event&) { answer(Gender::MALE); }
 
 void GenderPopupMediator::answer(int gender) {
     dispatch(AdEvent(AdEvent::SHOW_ALL));

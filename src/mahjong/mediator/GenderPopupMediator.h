@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class GenderPopupView;
 class SmartAdController;
@@ -22,8 +22,8 @@ public:
     void viewRemoved(const std::shared_ptr<GenderPopupView>& view);
     const std::shared_ptr<GenderPopupView>& view() const { return view_; }
 
-    void onFemaleBtnClicked(display::Event& event);
-    void onMaleBtnClicked(display::Event& event);
+    void onFemaleBtnClicked(events::Event& event);
+    void onMaleBtnClicked(events::Event& event);
 
 private:
     void answer(int gender);

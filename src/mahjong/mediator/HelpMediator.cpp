@@ -5,9 +5,9 @@
 
 void HelpMediator::viewAdded(const std::shared_ptr<HelpView>& view) {
     view_ = view;
-    eventMap.addMap(view->back, display::Event::TRIGGERED, this, &HelpMediator::onBack);
-    eventMap.addMap(view->next, display::Event::TRIGGERED, this, &HelpMediator::onNext);
-    eventMap.addMap(view->previous, display::Event::TRIGGERED, this, &HelpMediator::onPrevious);
+    eventMap.addMap(view->back, events::Event::TRIGGERED, this, &HelpMediator::onBack);
+    eventMap.addMap(view->next, events::Event::TRIGGERED, this, &HelpMediator::onNext);
+    eventMap.addMap(view->previous, events::Event::TRIGGERED, this, &HelpMediator::onPrevious);
 }
 
 void HelpMediator::viewRemoved(const std::shared_ptr<HelpView>&) {
@@ -15,14 +15,14 @@ void HelpMediator::viewRemoved(const std::shared_ptr<HelpView>&) {
     view_.reset();
 }
 
-void HelpMediator::onNext(display::Event&) {
+void HelpMediator::onNext(events::Event&) {
     if (view_) view_->goToSecondPage();
 }
 
-void HelpMediator::onPrevious(display::Event&) {
+void HelpMediator::onPrevious(events::Event&) {
     if (view_) view_->goToFirstPage();
 }
 
-void HelpMediator::onBack(display::Event&) {
+void HelpMediator::onBack(events::Event&) {
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::BACK_TO_INFO));
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class HelpView;
 
@@ -15,9 +15,9 @@ public:
     void viewRemoved(const std::shared_ptr<HelpView>& view);
     const std::shared_ptr<HelpView>& view() const { return view_; }
 
-    void onNext(display::Event& event);
-    void onPrevious(display::Event& event);
-    void onBack(display::Event& event);
+    void onNext(events::Event& event);
+    void onPrevious(events::Event& event);
+    void onBack(events::Event& event);
 
 private:
     std::shared_ptr<HelpView> view_;

@@ -14,8 +14,8 @@ void HomeMediator::viewAdded(const std::shared_ptr<HomeView>& view) {
     eventMap.addMap(view->tapToPlayBtn, display::TouchEvent::TOUCH, this,
                     &HomeMediator::onTapToPlay);
     eventMap.addMap(view->gameLogo, display::TouchEvent::TOUCH, this, &HomeMediator::onTapToPlay);
-    eventMap.addMap(view->infoBtn, display::Event::TRIGGERED, this, &HomeMediator::onInfo);
-    eventMap.addMap(view->gameCenterBtn, display::Event::TRIGGERED, this,
+    eventMap.addMap(view->infoBtn, events::Event::TRIGGERED, this, &HomeMediator::onInfo);
+    eventMap.addMap(view->gameCenterBtn, events::Event::TRIGGERED, this,
                     &HomeMediator::onGameCenter);
 }
 
@@ -24,19 +24,19 @@ void HomeMediator::viewRemoved(const std::shared_ptr<HomeView>&) {
     view_.reset();
 }
 
-void HomeMediator::onTapToPlay(display::Event& e) {
+void HomeMediator::onTapToPlay(events::Event& e) {
     auto* event = dynamic_cast<display::TouchEvent*>(&e);
     auto* picture = dynamic_cast<const display::DisplayObject*>(e.currentTarget());
     if (!event || !picture || !event->getTouch(picture, display::TouchPhase::ENDED)) return;
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_DIFFICULTY_SELECTION));
 }
 
-void HomeMediator::onInfo(display::Event&) {
+void HomeMediator::onInfo(events::Event&) {
     playButtonSound();
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_INFO));
 }
 
-void HomeMediator::onGameCenter(display::Event&) {
+void HomeMediator::onGameCenter(events::Event&) {
     playButtonSound();
     dispatch(MenuEvent(MenuEvent::OPEN_GAME_CENTER));
 }

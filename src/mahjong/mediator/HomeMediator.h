@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class Crosspromotion;
 class HomeView;
@@ -32,9 +32,9 @@ public:
     const std::shared_ptr<HomeView>& view() const { return view_; }
 
     /// A touch on the title or the tap-to-play picture that ends, wherever it is lifted.
-    void onTapToPlay(display::Event& event);
-    void onInfo(display::Event& event);
-    void onGameCenter(display::Event& event);
+    void onTapToPlay(events::Event& event);
+    void onInfo(events::Event& event);
+    void onGameCenter(events::Event& event);
 
 private:
     void playButtonSound();

@@ -22,14 +22,14 @@ std::string InfoMediator::storeLink() {
 void InfoMediator::viewAdded(const std::shared_ptr<InfoView>& view) {
     view_ = view;
     if (playerInfo) view->config(playerInfo->soundOn(), playerInfo->musicOn());
-    eventMap.addMap(view->soundToggle, display::Event::TRIGGERED, this,
+    eventMap.addMap(view->soundToggle, events::Event::TRIGGERED, this,
                     &InfoMediator::onSoundToggle);
-    eventMap.addMap(view->musicToggle, display::Event::TRIGGERED, this,
+    eventMap.addMap(view->musicToggle, events::Event::TRIGGERED, this,
                     &InfoMediator::onMusicToggle);
-    eventMap.addMap(view->rateApp, display::Event::TRIGGERED, this, &InfoMediator::onRateApp);
-    eventMap.addMap(view->back, display::Event::TRIGGERED, this, &InfoMediator::onBack);
-    eventMap.addMap(view->comment, display::Event::TRIGGERED, this, &InfoMediator::onComment);
-    eventMap.addMap(view->help, display::Event::TRIGGERED, this, &InfoMediator::onHelp);
+    eventMap.addMap(view->rateApp, events::Event::TRIGGERED, this, &InfoMediator::onRateApp);
+    eventMap.addMap(view->back, events::Event::TRIGGERED, this, &InfoMediator::onBack);
+    eventMap.addMap(view->comment, events::Event::TRIGGERED, this, &InfoMediator::onComment);
+    eventMap.addMap(view->help, events::Event::TRIGGERED, this, &InfoMediator::onHelp);
     view->comment->setTouchable(true);
 }
 
@@ -38,14 +38,14 @@ void InfoMediator::viewRemoved(const std::shared_ptr<InfoView>&) {
     view_.reset();
 }
 
-void InfoMediator::onRateApp(display::Event&) {
+void InfoMediator::onRateApp(events::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     const std::string link = storeLink();
     if (!link.empty()) extensions::UrlOpener::instance().open(link);
 }
 
-void InfoMediator::onComment(display::Event&) {
+void InfoMediator::onComment(events::Event&) {
     if (applyTouchBlocked()) return;
     // Untouchable until the page closes, so it cannot be opened twice at once.
     if (view_) view_->comment->setTouchable(false);
@@ -53,30 +53,30 @@ void InfoMediator::onComment(display::Event&) {
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_FEEDBACK));
 }
 
-void InfoMediator::onHelp(display::Event&) {
+void InfoMediator::onHelp(events::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HELP));
 }
 
-void InfoMediator::onBack(display::Event&) {
+void InfoMediator::onBack(events::Event&) {
     playButtonSound();
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_HOME));
 }
 
 // The switch flips itself right after this; the click plays under the old setting, so
 // switching sounds off is heard and switching them on is not.
-void InfoMediator::onSoundToggle(display::Event&) {
+void InfoMediator::onSoundToggle(events::Event&) {
     playButtonSound();
     if (playerInfo) playerInfo->setSoundOn(!playerInfo->soundOn());
 }
 
-void InfoMediator::onMusicToggle(display::Event&) {
+void InfoMediator::onMusicToggle(events::Event&) {
     playButtonSound();
     if (playerInfo) playerInfo->setMusicOn(!playerInfo->musicOn());
 }
 
-void InfoMediator::onRemoveFeedback(display::Event&) {
+void InfoMediator::onRemoveFeedback(events::Event&) {
     if (view_) view_->comment->setTouchable(true);
 }
 

@@ -5,7 +5,7 @@
 
 #include "mahjong/mediator/BaseMediator.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class InfoView;
 class PlayerInfo;
@@ -32,14 +32,14 @@ public:
     /// The store link of this app; empty while no store id is set.
     static std::string storeLink();
 
-    void onRateApp(display::Event& event);
-    void onComment(display::Event& event);
-    void onHelp(display::Event& event);
-    void onBack(display::Event& event);
-    void onSoundToggle(display::Event& event);
-    void onMusicToggle(display::Event& event);
+    void onRateApp(events::Event& event);
+    void onComment(events::Event& event);
+    void onHelp(events::Event& event);
+    void onBack(events::Event& event);
+    void onSoundToggle(events::Event& event);
+    void onMusicToggle(events::Event& event);
     /// The feedback page closed: the comments button works again.
-    void onRemoveFeedback(display::Event& event);
+    void onRemoveFeedback(events::Event& event);
 
 private:
     void playButtonSound();

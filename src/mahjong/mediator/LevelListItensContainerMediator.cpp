@@ -39,15 +39,15 @@ void LevelListItensContainerMediator::viewAdded(
     }
     view->setListCollection(items);
 
-    eventMap.addMap(view->list, display::Event::SCROLL, this,
+    eventMap.addMap(view->list, events::Event::SCROLL, this,
                     &LevelListItensContainerMediator::list_scrollHandler);
-    eventMap.addMap(view->pageIndicator, display::Event::CHANGE, this,
+    eventMap.addMap(view->pageIndicator, events::Event::CHANGE, this,
                     &LevelListItensContainerMediator::pageIndicator_changeHandler);
-    eventMap.addMap(view->backBtn, display::Event::TRIGGERED, this,
+    eventMap.addMap(view->backBtn, events::Event::TRIGGERED, this,
                     &LevelListItensContainerMediator::onBackBtn);
-    eventMap.addMap(view->previousPageButton, display::Event::TRIGGERED, this,
+    eventMap.addMap(view->previousPageButton, events::Event::TRIGGERED, this,
                     &LevelListItensContainerMediator::onPreviousPage);
-    eventMap.addMap(view->nextPageButton, display::Event::TRIGGERED, this,
+    eventMap.addMap(view->nextPageButton, events::Event::TRIGGERED, this,
                     &LevelListItensContainerMediator::onNextPage);
     eventMap.addMap(view, LevelListItensContainerView::LEVEL_SELECTED, this,
                     &LevelListItensContainerMediator::onLevelSelect);
@@ -60,7 +60,7 @@ void LevelListItensContainerMediator::viewAdded(
     const int lastOpen = playerInfo ? playerInfo->getLastUnlockedLevel(d) : 0;
     view->list->scrollToDisplayIndex(lastOpen - 1);
     // The list reports no scroll when it opens on its first page; the dots are set anyway.
-    display::Event scrolled(display::Event::SCROLL);
+    events::Event scrolled(events::Event::SCROLL);
     list_scrollHandler(scrolled);
 
     const int count = static_cast<int>(items.size());
@@ -80,7 +80,7 @@ void LevelListItensContainerMediator::viewRemoved(
     swiping_ = false;
 }
 
-void LevelListItensContainerMediator::list_scrollHandler(display::Event&) {
+void LevelListItensContainerMediator::list_scrollHandler(events::Event&) {
     if (!view_) return;
     // The count goes first: the dots clamp their selection to the pages they have, and the
     // count they were made with is that of the empty list.
@@ -90,7 +90,7 @@ void LevelListItensContainerMediator::list_scrollHandler(display::Event&) {
     followingList_ = false;
 }
 
-void LevelListItensContainerMediator::pageIndicator_changeHandler(display::Event&) {
+void LevelListItensContainerMediator::pageIndicator_changeHandler(events::Event&) {
     if (!view_) return;
     hidePageButtonsTemporarily();
     // A change that only follows the list's own scrolling (a drag or a throw under way) must
@@ -99,11 +99,11 @@ void LevelListItensContainerMediator::pageIndicator_changeHandler(display::Event
     view_->list->scrollToPageIndex(view_->pageIndicator->selectedIndex(), PAGE_SCROLL_DURATION);
 }
 
-void LevelListItensContainerMediator::onPreviousPage(display::Event&) {
+void LevelListItensContainerMediator::onPreviousPage(events::Event&) {
     turnPage(-1);
 }
 
-void LevelListItensContainerMediator::onNextPage(display::Event&) {
+void LevelListItensContainerMediator::onNextPage(events::Event&) {
     turnPage(1);
 }
 
@@ -115,7 +115,7 @@ void LevelListItensContainerMediator::turnPage(int step) {
     view_->pageIndicator->setSelectedIndex(target);
 }
 
-void LevelListItensContainerMediator::onTouchScreen(display::Event& e) {
+void LevelListItensContainerMediator::onTouchScreen(events::Event& e) {
     auto* event = dynamic_cast<display::TouchEvent*>(&e);
     if (!event || !view_) return;
     const auto touches = event->getTouches(view_.get());
@@ -135,7 +135,7 @@ void LevelListItensContainerMediator::onTouchScreen(display::Event& e) {
     }
 }
 
-void LevelListItensContainerMediator::onLevelSelect(display::Event& event) {
+void LevelListItensContainerMediator::onLevelSelect(events::Event& event) {
     const auto level = LevelListItensContainerView::LevelSelected::read(event);
     if (!level) return;
     playButtonSound();
@@ -146,7 +146,7 @@ void LevelListItensContainerMediator::onLevelSelect(display::Event& event) {
     }
 }
 
-void LevelListItensContainerMediator::onBackBtn(display::Event&) {
+void LevelListItensContainerMediator::onBackBtn(events::Event&) {
     playButtonSound();
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::BACK_TO_DIFFICULTY_SELECTION));
 }

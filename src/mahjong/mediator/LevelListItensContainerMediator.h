@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class AdMediatorADX;
 class LevelListItensContainerView;
@@ -39,13 +39,13 @@ public:
     /// The view while it is on screen.
     const std::shared_ptr<LevelListItensContainerView>& view() const { return view_; }
 
-    void list_scrollHandler(display::Event& event);
-    void pageIndicator_changeHandler(display::Event& event);
-    void onPreviousPage(display::Event& event);
-    void onNextPage(display::Event& event);
-    void onTouchScreen(display::Event& event);
-    void onLevelSelect(display::Event& event);
-    void onBackBtn(display::Event& event);
+    void list_scrollHandler(events::Event& event);
+    void pageIndicator_changeHandler(events::Event& event);
+    void onPreviousPage(events::Event& event);
+    void onNextPage(events::Event& event);
+    void onTouchScreen(events::Event& event);
+    void onLevelSelect(events::Event& event);
+    void onBackBtn(events::Event& event);
 
 private:
     void configPageButtons();

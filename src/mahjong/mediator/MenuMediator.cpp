@@ -45,7 +45,7 @@ void MenuMediator::viewAdded(const std::shared_ptr<MenuView>& view) {
     view->selectTheme(skinId);
 
     using M = MenuMediator;
-    const char* triggered = display::Event::TRIGGERED;
+    const char* triggered = events::Event::TRIGGERED;
     eventMap.addMap(view->musicToggle(), triggered, this, &M::onMusicToggle);
     eventMap.addMap(view->soundToggle(), triggered, this, &M::onSoundToggle);
     eventMap.addMap(view->highlightToggle(), triggered, this, &M::onHighlightToggle);
@@ -75,26 +75,26 @@ void MenuMediator::viewRemoved(const std::shared_ptr<MenuView>&) {
     if (mahjong && mahjong->highlight()) dispatch(GameEvent(GameEvent::BLOCK_REVERSE_HIGHLIGHT));
 }
 
-void MenuMediator::onBlockReversingHighligh(display::Event&) {
+void MenuMediator::onBlockReversingHighligh(events::Event&) {
     _reverseHighlightBlocked = true;
 }
 
-void MenuMediator::onUnblockReversingHighligh(display::Event&) {
+void MenuMediator::onUnblockReversingHighligh(events::Event&) {
     _reverseHighlightBlocked = false;
 }
 
-void MenuMediator::onMusicToggle(display::Event&) {
+void MenuMediator::onMusicToggle(events::Event&) {
     playButtonSound();
     if (playerInfo) playerInfo->setMusicOn(!playerInfo->musicOn());
 }
 
-void MenuMediator::onSoundToggle(display::Event&) {
+void MenuMediator::onSoundToggle(events::Event&) {
     // Played with the old setting: heard when the sounds go off, silent when they come on.
     playButtonSound();
     if (playerInfo) playerInfo->setSoundOn(!playerInfo->soundOn());
 }
 
-void MenuMediator::onHighlightToggle(display::Event&) {
+void MenuMediator::onHighlightToggle(events::Event&) {
     playButtonSound();
     if (!mahjong) return;
     mahjong->setHighlight(!mahjong->highlight());
@@ -103,7 +103,7 @@ void MenuMediator::onHighlightToggle(display::Event&) {
     }
 }
 
-void MenuMediator::onAutoToggle(display::Event&) {
+void MenuMediator::onAutoToggle(events::Event&) {
     playButtonSound();
     if (!playerInfo) return;
     playerInfo->setAutoThemeOn(!playerInfo->autoThemeOn());
@@ -115,7 +115,7 @@ void MenuMediator::onAutoToggle(display::Event&) {
     }
 }
 
-void MenuMediator::onThemeSelected(display::Event& event) {
+void MenuMediator::onThemeSelected(events::Event& event) {
     const int theme = buttonIndex(event);
     if (theme < 0) return;
     playButtonSound();
@@ -130,7 +130,7 @@ void MenuMediator::onThemeSelected(display::Event& event) {
     }
 }
 
-void MenuMediator::onTileTypeSelected(display::Event& event) {
+void MenuMediator::onTileTypeSelected(events::Event& event) {
     const int tiles = buttonIndex(event);
     if (tiles < 0 || applyTouchBlocked()) return;
     playButtonSound();
@@ -139,7 +139,7 @@ void MenuMediator::onTileTypeSelected(display::Event& event) {
     if (playerInfo) playerInfo->setTileId(tiles);
 }
 
-void MenuMediator::onContinue(display::Event&) {
+void MenuMediator::onContinue(events::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_POPUP_MENU));
@@ -147,7 +147,7 @@ void MenuMediator::onContinue(display::Event&) {
     AnalyticsController::eventTracker("game resume", difficultyAndLevel());
 }
 
-void MenuMediator::onRetry(display::Event&) {
+void MenuMediator::onRetry(events::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     confirm("alert.do_you_really_want_to_restart_the_game", [this] {
@@ -166,7 +166,7 @@ void MenuMediator::onRetry(display::Event&) {
     });
 }
 
-void MenuMediator::onLevelSelect(display::Event&) {
+void MenuMediator::onLevelSelect(events::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     confirm("alert.do_you_really_want_to_leave_the_game", [this] {
@@ -177,7 +177,7 @@ void MenuMediator::onLevelSelect(display::Event&) {
     });
 }
 
-void MenuMediator::onHome(display::Event&) {
+void MenuMediator::onHome(events::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     confirm("alert.do_you_really_want_to_leave_the_game", [this] {
@@ -203,7 +203,7 @@ std::string MenuMediator::difficultyAndLevel() const {
            std::to_string(matchConfig->level);
 }
 
-int MenuMediator::buttonIndex(const display::Event& event) {
+int MenuMediator::buttonIndex(const events::Event& event) {
     const auto* button = dynamic_cast<const display::DisplayObject*>(event.currentTarget());
     if (!button || button->name().empty()) return -1;
     const char c = button->name()[0];

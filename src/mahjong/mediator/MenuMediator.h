@@ -6,7 +6,7 @@
 
 #include "mahjong/mediator/BaseMediator.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class MahjongGame;
 class MatchConfig;
@@ -36,19 +36,19 @@ public:
     const std::shared_ptr<MenuView>& view() const { return _view; }
     bool reverseHighlightBlocked() const { return _reverseHighlightBlocked; }
 
-    void onBlockReversingHighligh(display::Event& event);
-    void onUnblockReversingHighligh(display::Event& event);
+    void onBlockReversingHighligh(events::Event& event);
+    void onUnblockReversingHighligh(events::Event& event);
 
-    void onMusicToggle(display::Event& event);
-    void onSoundToggle(display::Event& event);
-    void onHighlightToggle(display::Event& event);
-    void onAutoToggle(display::Event& event);
-    void onTileTypeSelected(display::Event& event);
-    void onThemeSelected(display::Event& event);
-    void onContinue(display::Event& event);
-    void onRetry(display::Event& event);
-    void onLevelSelect(display::Event& event);
-    void onHome(display::Event& event);
+    void onMusicToggle(events::Event& event);
+    void onSoundToggle(events::Event& event);
+    void onHighlightToggle(events::Event& event);
+    void onAutoToggle(events::Event& event);
+    void onTileTypeSelected(events::Event& event);
+    void onThemeSelected(events::Event& event);
+    void onContinue(events::Event& event);
+    void onRetry(events::Event& event);
+    void onLevelSelect(events::Event& event);
+    void onHome(events::Event& event);
 
 private:
     /// Asks the confirmation with that message; `onYes` runs on Yes unless this mediator has
@@ -58,7 +58,7 @@ private:
     /// The difficulty's analytics name, ":" and the level.
     std::string difficultyAndLevel() const;
     /// The number in the name of the tapped button.
-    static int buttonIndex(const display::Event& event);
+    static int buttonIndex(const events::Event& event);
 
     std::shared_ptr<MenuView> _view;
     bool _reverseHighlightBlocked = false;

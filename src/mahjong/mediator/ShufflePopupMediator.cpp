@@ -7,7 +7,7 @@
 
 void ShufflePopupMediator::viewAdded(const std::shared_ptr<ShufflePopupView>& view) {
     view_ = view;
-    eventMap.addMap(view->shuffle(), display::Event::TRIGGERED, this,
+    eventMap.addMap(view->shuffle(), events::Event::TRIGGERED, this,
                     &ShufflePopupMediator::onShuffle);
 }
 
@@ -16,7 +16,7 @@ void ShufflePopupMediator::viewRemoved(const std::shared_ptr<ShufflePopupView>&)
     view_.reset();
 }
 
-void ShufflePopupMediator::onShuffle(display::Event&) {
+void ShufflePopupMediator::onShuffle(events::Event&) {
     if (soundController) soundController->play(SoundController::BUTTON);
     // The new deal is announced ("shuffle") and drawn before the popup starts to leave.
     if (mahjong) mahjong->shuffle();

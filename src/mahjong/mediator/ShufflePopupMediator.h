@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class MahjongGame;
 class ShufflePopupView;
@@ -19,7 +19,7 @@ public:
     void viewRemoved(const std::shared_ptr<ShufflePopupView>& view);
     const std::shared_ptr<ShufflePopupView>& view() const { return view_; }
 
-    void onShuffle(display::Event& event);
+    void onShuffle(events::Event& event);
 
 private:
     std::shared_ptr<ShufflePopupView> view_;

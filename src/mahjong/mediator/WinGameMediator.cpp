@@ -31,7 +31,7 @@ void WinGameMediator::viewAdded(const std::shared_ptr<WinGameView>& view) {
     _view = view;
     view->reset();
     view->setPosition(0, 0);
-    const char* triggered = display::Event::TRIGGERED;
+    const char* triggered = events::Event::TRIGGERED;
     eventMap.addMap(view->levelSelect(), triggered, this, &WinGameMediator::onLevelSelect);
     eventMap.addMap(view->retryBtn(), triggered, this, &WinGameMediator::onRetry);
     eventMap.addMap(view->ranking(), triggered, this, &WinGameMediator::onRanking);
@@ -67,7 +67,7 @@ void WinGameMediator::viewRemoved(const std::shared_ptr<WinGameView>&) {
     _view.reset();
 }
 
-void WinGameMediator::onFinishedGame(display::Event& event) {
+void WinGameMediator::onFinishedGame(events::Event& event) {
     const auto score = GameEvent::FinalScore::read(event);
     if (!score) return;
     if (playerInfo && matchConfig &&
@@ -124,7 +124,7 @@ void WinGameMediator::animate(int stars, int points, int finalScore) {
     dispatch(GameEvent::TimeBarFinishBonus::make(STARS_SECONDS));
 }
 
-void WinGameMediator::onNext(display::Event&) {
+void WinGameMediator::onNext(events::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_POPUP_WIN));
@@ -156,7 +156,7 @@ void WinGameMediator::onNext(display::Event&) {
         lifetime());
 }
 
-void WinGameMediator::onRetry(display::Event&) {
+void WinGameMediator::onRetry(events::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_POPUP_WIN));
@@ -176,7 +176,7 @@ void WinGameMediator::onRetry(display::Event&) {
         lifetime());
 }
 
-void WinGameMediator::onLevelSelect(display::Event&) {
+void WinGameMediator::onLevelSelect(events::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     dispatch(SoundEvent(SoundEvent::STOP_MUSIC));
@@ -187,7 +187,7 @@ void WinGameMediator::onLevelSelect(display::Event&) {
     }
 }
 
-void WinGameMediator::onRanking(display::Event&) {
+void WinGameMediator::onRanking(events::Event&) {
     if (applyTouchBlocked()) return;
     playButtonSound();
     dispatch(MenuEvent(MenuEvent::OPEN_GAME_CENTER));

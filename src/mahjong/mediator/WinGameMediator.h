@@ -6,7 +6,7 @@
 #include "mahjong/mediator/BaseMediator.h"
 #include "mahjong/model/ScreenState.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 #include "platform/tween/TweenManager.h"
 
 class AdMediatorADX;
@@ -61,11 +61,11 @@ public:
     bool willShowQuestionPopup() const { return willShowQuestionPopup_; }
 
     /// "finalScore": the stars, the points and the time bonus of the won match.
-    void onFinishedGame(display::Event& event);
-    void onLevelSelect(display::Event& event);
-    void onRetry(display::Event& event);
-    void onRanking(display::Event& event);
-    void onNext(display::Event& event);
+    void onFinishedGame(events::Event& event);
+    void onLevelSelect(events::Event& event);
+    void onRetry(events::Event& event);
+    void onRanking(events::Event& event);
+    void onNext(events::Event& event);
 
 private:
     void layOutAndPlaceAds(int stars, int points, int finalScore);

@@ -27,18 +27,18 @@ void ZoomTutorialMediator::viewRemoved(const std::shared_ptr<ZoomTutorialView>&)
     view_.reset();
 }
 
-void ZoomTutorialMediator::onTouch(display::Event& e) {
+void ZoomTutorialMediator::onTouch(events::Event& e) {
     auto* event = dynamic_cast<display::TouchEvent*>(&e);
     if (!event || !view_ || !event->getTouch(view_.get(), display::TouchPhase::ENDED)) return;
     endTutorial();
 }
 
-void ZoomTutorialMediator::onQuitZoomTutorial(display::Event&) {
+void ZoomTutorialMediator::onQuitZoomTutorial(events::Event&) {
     // The back key only quits a tutorial that is showing.
     if (view_) endTutorial();
 }
 
-void ZoomTutorialMediator::onGameResume(display::Event&) {
+void ZoomTutorialMediator::onGameResume(events::Event&) {
     // Only the tutorial's own end lets the match go on: a resume of the app while it shows
     // would start the bar and the combo behind it.
     if (view_ && !ending_) dispatch(GameEvent(GameEvent::GAME_PAUSE));

@@ -4,7 +4,7 @@
 
 #include "mahjong/mediator/BaseMediator.h"
 #include "platform/di/Handler.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 class PlayerInfo;
 class ZoomTutorialView;
@@ -21,11 +21,11 @@ public:
     void viewRemoved(const std::shared_ptr<ZoomTutorialView>& view);
     const std::shared_ptr<ZoomTutorialView>& view() const { return view_; }
 
-    void onTouch(display::Event& event);
+    void onTouch(events::Event& event);
     /// The back key while the tutorial shows.
-    void onQuitZoomTutorial(display::Event& event);
+    void onQuitZoomTutorial(events::Event& event);
     /// A resume from elsewhere (the app brought back) while the tutorial shows.
-    void onGameResume(display::Event& event);
+    void onGameResume(events::Event& event);
 
 private:
     void endTutorial();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 
 /// The screen registry: the views of each screen, in the order they are put on. Nine views are
 /// built once, at start-up, and reused for the whole run; the time bar, the level list, the
@@ -13,7 +13,7 @@ class MahjongScreens {
 public:
     using ScreenList = std::vector<std::shared_ptr<display::DisplayObject>>;
 
-    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<events::EventDispatcher> dispatcher;
 
     /// Builds the reused views (only from the lobby assets, which are the ones loaded by then)
     /// and announces "screens_available".

@@ -103,8 +103,8 @@ WinGameView::WinGameView() {
         // out before its fade-in has ended.
         std::weak_ptr<display::MovieClip> weakBurst = burst;
         burst
-            ->addEventListener(display::Event::COMPLETE,
-                               [weakBurst](display::Event&) {
+            ->addEventListener(events::Event::COMPLETE,
+                               [weakBurst](events::Event&) {
                                    if (auto b = weakBurst.lock()) {
                                        tween::library().killTweensOf(b);
                                        b->setAlpha(0);

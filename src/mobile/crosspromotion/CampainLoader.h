@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/ImageDecoder.h"
 
 /// Loads the picture of a campaign. Sends COMPLETE once the picture is there, IO_ERROR when
 /// the download failed (a picture that does not decode counts as none: it sends INVALID).
-class CampainLoader : public display::EventDispatcher {
+class CampainLoader : public events::EventDispatcher {
 public:
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* IO_ERROR = "ioError";

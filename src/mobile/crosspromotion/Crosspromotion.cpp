@@ -182,7 +182,7 @@ void Crosspromotion::loadPicture() {
     CampainLoader* raw = loader.get();
     // The listeners go with the loader, which may outlive this object by a frame.
     loader
-        ->addEventListener(CampainLoader::COMPLETE, lifetime_.guard([this, raw](display::Event&) {
+        ->addEventListener(CampainLoader::COMPLETE, lifetime_.guard([this, raw](events::Event&) {
             if (!raw->getBitmapData()) return;
             const ImageCache cache = ImageCache::fromBitmapData(*raw->getBitmapData());
             picture_ = raw->getBitmapData()->toTexture();
@@ -192,14 +192,14 @@ void Crosspromotion::loadPicture() {
         .release();
     loader
         ->addEventListener(CampainLoader::IO_ERROR,
-                           lifetime_.guard([this, direct = loader.get()](display::Event&) {
+                           lifetime_.guard([this, direct = loader.get()](events::Event&) {
                                runtime::Console::log("#CROSS-PROMO ERROR: " + direct->errorText());
                                display::juggler().delayedCall(
                                    kRetrySeconds, lifetime_.guard([this] { loadPicture(); }));
                            }))
         .release();
     loader
-        ->addEventListener(CampainLoader::INVALID, lifetime_.guard([](display::Event&) {
+        ->addEventListener(CampainLoader::INVALID, lifetime_.guard([](events::Event&) {
             log("the campaign picture cannot be decoded");
         }))
         .release();
@@ -331,12 +331,12 @@ void Crosspromotion::installHandling(const NativeStage& stage) {
     removeHandling();
     if (stage.keys) {
         handling_ += stage.keys->addEventListener(display::KeyboardEvent::KEY_DOWN,
-                                                  [this](display::Event& e) { onKey(e); });
+                                                  [this](events::Event& e) { onKey(e); });
     }
     // Touches of the dark layer and of the picture's container alike.
     for (const auto& part : {background_, container_}) {
         handling_ += part->addEventListener(display::TouchEvent::TOUCH,
-                                            [this](display::Event& e) { onPanelTouch(e); });
+                                            [this](events::Event& e) { onPanelTouch(e); });
     }
 }
 
@@ -344,7 +344,7 @@ void Crosspromotion::removeHandling() {
     handling_.clear();
 }
 
-void Crosspromotion::onPanelTouch(display::Event& e) {
+void Crosspromotion::onPanelTouch(events::Event& e) {
     auto* event = dynamic_cast<display::TouchEvent*>(&e);
     if (!event) return;
     // The panel lies over the screens as a layer of its own: its touches go no further, so the
@@ -365,7 +365,7 @@ void Crosspromotion::onPanelTouch(display::Event& e) {
     }
 }
 
-void Crosspromotion::onKey(display::Event& e) {
+void Crosspromotion::onKey(events::Event& e) {
     auto* key = dynamic_cast<display::KeyboardEvent*>(&e);
     if (!key || !shown_) return;
     if (key->keyCode() != display::KeyboardEvent::BACK &&

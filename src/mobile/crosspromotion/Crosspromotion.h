@@ -8,7 +8,7 @@
 
 #include "mobile/crosspromotion/Campain.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 
@@ -25,7 +25,7 @@ class Event;
 /// the bus, so the banner can make way. The service hosts are the settings
 /// "crosspromotionHost" and (in test mode) "crosspromotionTestHost"; without one no campaign
 /// is asked for, and the stored one keeps working.
-class Crosspromotion : public display::EventDispatcher {
+class Crosspromotion : public events::EventDispatcher {
 public:
     static constexpr const char* kStoreName = "com.nuvaro.crosspromotion";
     static constexpr const char* kPath = "/site/crosspromotion/getCampaign";
@@ -37,7 +37,7 @@ public:
     /// hardware keys. Unset, it is the running app's stage and native key source.
     struct NativeStage {
         std::shared_ptr<display::DisplayObjectContainer> layer;
-        display::EventDispatcher* keys = nullptr;
+        events::EventDispatcher* keys = nullptr;
     };
     static inline std::function<NativeStage()> nativeStageSource;
 
@@ -47,7 +47,7 @@ public:
     Crosspromotion& operator=(const Crosspromotion&) = delete;
 
     /// The application bus; unwired, the events go out on the component itself.
-    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<events::EventDispatcher> dispatcher;
 
     /// Sends the campaign request.
     void loadCampain();
@@ -78,8 +78,8 @@ private:
     void buildPanel(double width, double height);
     void installHandling(const NativeStage& stage);
     void removeHandling();
-    void onPanelTouch(display::Event& event);
-    void onKey(display::Event& event);
+    void onPanelTouch(events::Event& event);
+    void onKey(events::Event& event);
     void showDebugPanel(const NativeStage& stage);
     void send(const char* type);
     static void log(const std::string& message);

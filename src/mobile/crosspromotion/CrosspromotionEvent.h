@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 #define CROSSPROMOTION_EVENT_TYPES(X) \
     X(SHOWED, "promo_showed")         \
@@ -12,12 +12,12 @@
     X(CLICKED, "promo_clicked")
 
 /// What the player did with a cross-promotion popup. None carries a value.
-class CrosspromotionEvent : public display::Event {
+class CrosspromotionEvent : public events::Event {
 public:
-    DISPLAY_EVENT_CONSTANTS(CROSSPROMOTION_EVENT_TYPES)
+    EVENT_CONSTANTS(CROSSPROMOTION_EVENT_TYPES)
 
     explicit CrosspromotionEvent(std::string type, bool bubbles = false, std::any data = {})
-        : display::Event(std::move(type), bubbles, std::move(data)) {}
+        : events::Event(std::move(type), bubbles, std::move(data)) {}
 };
 
 #undef CROSSPROMOTION_EVENT_TYPES

@@ -47,7 +47,7 @@ void ReviewBoxHelper::init(const ReviewBoxConfig& config, IReviewBoxCallback* ca
          {extensions::RateDialog::RATE_SELECTED, extensions::RateDialog::LATER_SELECTED,
           extensions::RateDialog::NEVER_SELECTED}) {
         s.dialog->removeEventListeners(type);
-        s.dialog->addEventListener(type, [type](display::Event&) { answered(type); }).release();
+        s.dialog->addEventListener(type, [type](events::Event&) { answered(type); }).release();
     }
     if (callback) callback->onReviewBoxInitialized(true);
     log("initialize ok");

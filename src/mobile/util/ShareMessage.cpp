@@ -47,7 +47,7 @@ ShareMessage::ShareMessage() {
             "correctly.");
     }
     statusListener_ = context_->addEventListener(extensions::StatusEvent::STATUS,
-                                                 [this](display::Event& e) { onStatus(e); });
+                                                 [this](events::Event& e) { onStatus(e); });
 }
 
 void ShareMessage::smsShare(const std::string& msg) {
@@ -59,7 +59,7 @@ void ShareMessage::genericShare(const std::string& subject, const std::string& m
     if (supported_) context_->call("genericShare", {subject, msg, btnTitle});
 }
 
-void ShareMessage::onStatus(display::Event& event) {
+void ShareMessage::onStatus(events::Event& event) {
     auto* status = dynamic_cast<extensions::StatusEvent*>(&event);
     if (!status) return;
     runtime::Console::log("ANE-ShareMessage", status->code + " \n\t" + status->level);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/extensions/StatusContext.h"
 
 namespace testsupport {
@@ -13,7 +13,7 @@ struct AppState;
 /// Sends a text by SMS or through the system's share sheet, by the maker's share extension.
 /// Only iOS and Android have it; elsewhere both share calls do nothing. The outcome ("canceled"
 /// or "sent") is only logged.
-class ShareMessage : public display::EventDispatcher {
+class ShareMessage : public events::EventDispatcher {
 public:
     /// The single instance, created on first use; fails when the extension's context cannot be
     /// opened.
@@ -33,7 +33,7 @@ private:
 
     /// Where getInstance() keeps the instance.
     static std::unique_ptr<ShareMessage>& single();
-    void onStatus(display::Event& event);
+    void onStatus(events::Event& event);
 
     bool supported_ = false;
     std::shared_ptr<extensions::StatusContext> context_;

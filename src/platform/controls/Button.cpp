@@ -11,7 +11,7 @@ using display::TouchPhase;
 Button::Button() : label_(std::make_shared<display::TextField>(0, 0, "")) {
     label_->setTouchable(false);
     addChild(label_);
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+    addEventListener(display::TouchEvent::TOUCH, [this](events::Event& e) {
         onTouch(e);
     }).release();
 }
@@ -84,7 +84,7 @@ display::Rectangle Button::getBounds(const display::DisplayObject* targetSpace) 
     return Sprite::getBounds(targetSpace);
 }
 
-void Button::onTouch(display::Event& e) {
+void Button::onTouch(events::Event& e) {
     auto& event = static_cast<display::TouchEvent&>(e);
     auto touch = event.getTouch(this);
     if (!enabled_ || !touch) return;
@@ -104,7 +104,7 @@ void Button::onTouch(display::Event& e) {
         }
     } else if (touch->phase() == TouchPhase::ENDED && down_) {
         setDown(false);
-        dispatchEventWith(display::Event::TRIGGERED, true);
+        dispatchEventWith(events::Event::TRIGGERED, true);
     }
 }
 

@@ -38,7 +38,7 @@ public:
     display::Rectangle getBounds(const display::DisplayObject* targetSpace) const override;
 
 private:
-    void onTouch(display::Event& e);
+    void onTouch(events::Event& e);
     void setDown(bool down);
     void layout();
 

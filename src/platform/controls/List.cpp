@@ -27,7 +27,7 @@ List::List(double width, double height)
     : width_(width), height_(height), content_(std::make_shared<display::Sprite>()) {
     addChild(content_);
     setClipRect(display::Rectangle{0, 0, width_, height_});
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+    addEventListener(display::TouchEvent::TOUCH, [this](events::Event& e) {
         onTouch(e);
     }).release();
 }
@@ -152,7 +152,7 @@ void List::setPosition(double position) {
     if (position == position_) return;
     position_ = position;
     refresh();
-    dispatchEventWith(display::Event::SCROLL);
+    dispatchEventWith(events::Event::SCROLL);
 }
 
 void List::stopAnimation() {
@@ -199,7 +199,7 @@ double List::velocity() const {
     return dt > 0 ? (last.x - from->x) / dt : 0;
 }
 
-void List::onTouch(display::Event& e) {
+void List::onTouch(events::Event& e) {
     auto& event = static_cast<display::TouchEvent&>(e);
     std::shared_ptr<display::Touch> touch;
     for (const auto& t : event.getTouches(this)) {

@@ -64,7 +64,7 @@ public:
     void dispose() override;
 
 private:
-    void onTouch(display::Event& e);
+    void onTouch(events::Event& e);
     void setPosition(double position);
     void refresh();
     void measureCell();

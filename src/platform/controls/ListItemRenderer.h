@@ -24,7 +24,7 @@ public:
     void setSelected(bool selected) {
         if (selected == selected_) return;
         selected_ = selected;
-        dispatchEventWith(display::Event::CHANGE);
+        dispatchEventWith(events::Event::CHANGE);
     }
 
 private:

@@ -8,7 +8,7 @@
 namespace controls {
 
 PageIndicator::PageIndicator() {
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+    addEventListener(display::TouchEvent::TOUCH, [this](events::Event& e) {
         onTouch(e);
     }).release();
 }
@@ -55,7 +55,7 @@ void PageIndicator::setSelectedIndex(int index) {
     if (index == selectedIndex_) return;
     selectedIndex_ = index;
     layout();
-    dispatchEventWith(display::Event::CHANGE);
+    dispatchEventWith(events::Event::CHANGE);
 }
 
 display::Rectangle PageIndicator::box() const {
@@ -98,7 +98,7 @@ display::DisplayObject* PageIndicator::hitTest(const display::Point& local, bool
     return box().contains(local) ? this : nullptr;
 }
 
-void PageIndicator::onTouch(display::Event& e) {
+void PageIndicator::onTouch(events::Event& e) {
     auto& event = static_cast<display::TouchEvent&>(e);
     auto touch = event.getTouch(this, display::TouchPhase::ENDED);
     if (!touch || pageCount_ < 2) return;

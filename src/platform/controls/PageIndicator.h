@@ -39,7 +39,7 @@ public:
     display::DisplayObject* hitTest(const display::Point& local, bool forTouch = true) override;
 
 private:
-    void onTouch(display::Event& e);
+    void onTouch(events::Event& e);
     void layout();
     display::Rectangle box() const;
 

@@ -29,7 +29,7 @@ public:
     }
 
     /// The member receives the shared dispatcher.
-    BeanDeclaration& dispatcher(std::shared_ptr<display::EventDispatcher> T::*member) {
+    BeanDeclaration& dispatcher(std::shared_ptr<events::EventDispatcher> T::*member) {
         bean_.addStep(
             [raw = instance_.get(), member](Container& c) { raw->*member = c.dispatcher(); });
         return *this;
@@ -89,7 +89,7 @@ private:
             for (const auto& handler : T::eventHandlers()) {
                 auto method = handler.method;
                 c.addHandler(c.resolveEvent(handler.event),
-                             [raw, alive, method](display::Event& event) {
+                             [raw, alive, method](events::Event& event) {
                                  if (auto keep = alive.lock()) (raw->*method)(event);
                              });
             }

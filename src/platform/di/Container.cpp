@@ -4,10 +4,10 @@
 
 namespace di {
 
-Container::Container(display::EventDispatcher& root, ContainerConfig config, BeanList beans)
+Container::Container(events::EventDispatcher& root, ContainerConfig config, BeanList beans)
     : root_(root),
       config_(std::move(config)),
-      dispatcher_(std::make_shared<display::EventDispatcher>()) {
+      dispatcher_(std::make_shared<events::EventDispatcher>()) {
     for (auto& bean : std::move(beans).take()) beans_.push_back(std::move(bean));
     registerBeans();
     try {
@@ -67,7 +67,7 @@ std::string Container::resolveEvent(std::string_view qualified) const {
     throw WiringError("Event class not found: " + std::string(className));
 }
 
-void Container::addHandler(const std::string& type, const display::Listener& listener) {
+void Container::addHandler(const std::string& type, const events::Listener& listener) {
     handlerListeners_ += root_.addEventListener(type, listener);
     handlerListeners_ += dispatcher_->addEventListener(type, listener);
 }

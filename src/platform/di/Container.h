@@ -20,7 +20,7 @@
 #include "platform/di/TypeName.h"
 #include "platform/di/ViewWatcher.h"
 #include "platform/di/WiringError.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Lifetime.h"
 
 namespace di {
@@ -31,13 +31,13 @@ class Container : public ViewWatcher {
 public:
     /// Registers and wires the beans, then runs their post-construct operations. Throws
     /// WiringError for a dependency nobody provides or an unknown event constant.
-    Container(display::EventDispatcher& root, ContainerConfig config, BeanList beans);
+    Container(events::EventDispatcher& root, ContainerConfig config, BeanList beans);
     ~Container() override;
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
     /// The one dispatcher shared by all beans.
-    const std::shared_ptr<display::EventDispatcher>& dispatcher() const { return dispatcher_; }
+    const std::shared_ptr<events::EventDispatcher>& dispatcher() const { return dispatcher_; }
 
     /// The bean registered under exactly the class T, or null.
     template <class T>
@@ -70,7 +70,7 @@ public:
     /// The type string of "Class.CONSTANT", looked up in the event packages in order.
     std::string resolveEvent(std::string_view qualified) const;
     /// Adds `listener` for `type` on the root and on the shared dispatcher.
-    void addHandler(const std::string& type, const display::Listener& listener);
+    void addHandler(const std::string& type, const events::Listener& listener);
 
     void viewAdded(const std::shared_ptr<ViewObject>& view) override;
     void viewRemoved(const std::shared_ptr<ViewObject>& view) override;
@@ -84,9 +84,9 @@ private:
     template <class Pick>
     void announce(const std::shared_ptr<ViewObject>& view, Pick pick);
 
-    display::EventDispatcher& root_;
+    events::EventDispatcher& root_;
     ContainerConfig config_;
-    std::shared_ptr<display::EventDispatcher> dispatcher_;
+    std::shared_ptr<events::EventDispatcher> dispatcher_;
     std::vector<Bean> beans_;
     std::unordered_map<std::type_index, std::size_t> byType_;
     std::map<std::string, std::size_t, std::less<>> byId_;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 namespace di {
 
@@ -11,7 +11,7 @@ namespace di {
 template <class T>
 struct Handler {
     const char* event;
-    void (T::*method)(display::Event&);
+    void (T::*method)(events::Event&);
 };
 
 template <class T>

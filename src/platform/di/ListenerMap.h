@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace di {
 
@@ -25,18 +25,18 @@ public:
     ListenerMap& operator=(const ListenerMap&) = delete;
 
     template <class T>
-    void addMap(const std::shared_ptr<display::EventDispatcher>& target, const std::string& type,
-                T* owner, void (T::*handler)(display::Event&)) {
+    void addMap(const std::shared_ptr<events::EventDispatcher>& target, const std::string& type,
+                T* owner, void (T::*handler)(events::Event&)) {
         Key key = keyOf(target, type, owner, handler);
         if (!target || find(key) != entries_.end()) return;
         auto connection = target->addEventListener(
-            type, [owner, handler](display::Event& event) { (owner->*handler)(event); });
+            type, [owner, handler](events::Event& event) { (owner->*handler)(event); });
         entries_.push_back({std::move(key), target, std::move(connection)});
     }
 
     template <class T>
-    void removeMap(const std::shared_ptr<display::EventDispatcher>& target, const std::string& type,
-                   T* owner, void (T::*handler)(display::Event&)) {
+    void removeMap(const std::shared_ptr<events::EventDispatcher>& target, const std::string& type,
+                   T* owner, void (T::*handler)(events::Event&)) {
         auto it = find(keyOf(target, type, owner, handler));
         if (it == entries_.end()) return;
         entries_.erase(it);
@@ -49,7 +49,7 @@ public:
 private:
     using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
     struct Key {
-        const display::EventDispatcher* target;
+        const events::EventDispatcher* target;
         std::string type;
         const void* owner;
         std::type_index ownerClass;
@@ -58,13 +58,13 @@ private:
     };
     struct Entry {
         Key key;
-        std::weak_ptr<display::EventDispatcher> target;  // tells a dead target from a new one
+        std::weak_ptr<events::EventDispatcher> target;  // tells a dead target from a new one
         runtime::Connection listener;
     };
 
     template <class T>
-    static Key keyOf(const std::shared_ptr<display::EventDispatcher>& target,
-                     const std::string& type, T* owner, void (T::*handler)(display::Event&)) {
+    static Key keyOf(const std::shared_ptr<events::EventDispatcher>& target,
+                     const std::string& type, T* owner, void (T::*handler)(events::Event&)) {
         static_assert(sizeof(handler) <= sizeof(MethodBytes));
         MethodBytes bytes{};
         std::memcpy(bytes.data(), &handler, sizeof(handler));

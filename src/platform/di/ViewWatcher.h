@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace di {
 
 /// A display object as the wiring sees it. Views are display objects held by shared ownership.
-using ViewObject = display::EventDispatcher;
+using ViewObject = events::EventDispatcher;
 
 /// Told when display objects enter and leave the tree under the root. The display layer calls
 /// it for every object of an added or removed subtree: viewAdded once the object is under the

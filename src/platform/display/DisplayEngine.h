@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/display/EventCore.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchProcessor.h"
 #include "platform/runtime/Timeline.h"

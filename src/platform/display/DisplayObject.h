@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/display/EventCore.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/RenderState.h"

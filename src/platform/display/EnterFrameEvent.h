@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Event.h"
+#include "platform/display/EventCore.h"
 
 namespace display {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/display/Event.h"
+#include "platform/display/EventCore.h"
 
 namespace display {
 

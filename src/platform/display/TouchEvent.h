@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/display/Event.h"
+#include "platform/display/EventCore.h"
 #include "platform/display/Touch.h"
 
 namespace display {

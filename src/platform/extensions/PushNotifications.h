@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace testsupport {
 struct Services;
@@ -16,7 +16,7 @@ struct Services;
 
 namespace extensions {
 
-class PushNotifications : public display::EventDispatcher {
+class PushNotifications : public events::EventDispatcher {
 public:
     static constexpr const char* TOKEN_RECEIVED = "pushTokenReceived";
     static constexpr const char* REGISTRATION_FAILED = "pushRegistrationFailed";
@@ -24,12 +24,12 @@ public:
     using Parameters = std::map<std::string, std::string>;
 
     /// The device's token.
-    using TokenReceived = display::Payload<display::Event, &TOKEN_RECEIVED, std::string>;
+    using TokenReceived = events::Payload<events::Event, &TOKEN_RECEIVED, std::string>;
     /// The error message.
-    using RegistrationFailed = display::Payload<display::Event, &REGISTRATION_FAILED, std::string>;
+    using RegistrationFailed = events::Payload<events::Event, &REGISTRATION_FAILED, std::string>;
     /// The notification's parameters.
     using NotificationReceived =
-        display::Payload<display::Event, &NOTIFICATION_RECEIVED, Parameters>;
+        events::Payload<events::Event, &NOTIFICATION_RECEIVED, Parameters>;
 
     virtual ~PushNotifications() = default;
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/extensions/ExtensionSlot.h"
 
 namespace extensions {
@@ -28,7 +28,7 @@ struct RatePromptSettings {
     int coolDownInDaysToShowBox = 0;
 };
 
-class RateDialog : public display::EventDispatcher {
+class RateDialog : public events::EventDispatcher {
 public:
     static constexpr const char* RATE_SELECTED = "RATE_SELECTED";
     static constexpr const char* LATER_SELECTED = "LATER_SELECTED";

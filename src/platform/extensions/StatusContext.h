@@ -5,21 +5,21 @@
 
 #include <string>
 
-#include "platform/display/Event.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/extensions/ExtensionContext.h"
 
 namespace extensions {
 
-class StatusEvent : public display::Event {
+class StatusEvent : public events::Event {
 public:
     static constexpr const char* STATUS = "status";
     StatusEvent(std::string code, std::string level)
-        : display::Event(STATUS), code(std::move(code)), level(std::move(level)) {}
+        : events::Event(STATUS), code(std::move(code)), level(std::move(level)) {}
     std::string code;
     std::string level;
 };
 
-class StatusContext : public ExtensionContext, public display::EventDispatcher {};
+class StatusContext : public ExtensionContext, public events::EventDispatcher {};
 
 }  // namespace extensions

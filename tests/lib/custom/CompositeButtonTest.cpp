@@ -19,8 +19,8 @@ protected:
         button->setPosition(100, 100);  // stage 100..200 x 100..150
         stage->addChild(button);
         button
-            ->addEventListener(display::Event::TRIGGERED,
-                               [this](display::Event& e) {
+            ->addEventListener(events::Event::TRIGGERED,
+                               [this](events::Event& e) {
                                    ++triggered;
                                    bubbles = e.bubbles();
                                })

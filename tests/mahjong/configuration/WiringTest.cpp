@@ -90,7 +90,7 @@ struct AdAndPromoListener {
                 {DI_EVENT(AdEvent, BANNER_VISIBLE), &AdAndPromoListener::on},
                 {DI_EVENT(CrosspromotionEvent, CLOSED), &AdAndPromoListener::on}};
     }
-    void on(display::Event& event) { heard.push_back(event.type()); }
+    void on(events::Event& event) { heard.push_back(event.type()); }
 };
 
 class WiringTest : public ::testing::Test {
@@ -117,8 +117,8 @@ protected:
     ModelConfig::Stores stores{testsupport::FreshStores::playerInfo(),
                                ModelConfig::Stores::singletons().levelProvider,
                                testsupport::FreshStores::savedGame()};
-    display::EventDispatcher root;
-    display::EventDispatcher nativeStage;
+    events::EventDispatcher root;
+    events::EventDispatcher nativeStage;
     std::shared_ptr<display::Sprite> layer = std::make_shared<display::Sprite>();
 };
 
@@ -253,7 +253,7 @@ TEST_F(WiringTest, ModelHandlersHearTheRootAndTheSharedDispatcher) {
     auto container = boot();
     int changes = 0;
     container->dispatcher()
-        ->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](display::Event&) { ++changes; })
+        ->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](events::Event&) { ++changes; })
         .release();
     root.dispatchEventWith(GameEvent::RESET_COMBO);
     container->dispatcher()->dispatchEventWith(GameEvent::RESET_COMBO);
@@ -331,7 +331,7 @@ TEST_F(WiringTest, BackWithTheCampaignUpClosesItAndAsksToLeave) {
     std::vector<std::string> heard;
     container->dispatcher()
         ->addEventListener(CrosspromotionEvent::CLOSED,
-                           [&](display::Event& e) { heard.push_back(e.type()); })
+                           [&](events::Event& e) { heard.push_back(e.type()); })
         .release();
     root.dispatchEvent(ScreenNavigationEvent::NavigateToHome::make(true));
     // The home mediator asks for the campaign as its view is added (its own tests show it).

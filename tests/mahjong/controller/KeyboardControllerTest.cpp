@@ -35,7 +35,7 @@ protected:
         return event.isDefaultPrevented();
     }
 
-    display::EventDispatcher keySource;
+    events::EventDispatcher keySource;
     std::shared_ptr<KeyboardController> keys = std::make_shared<KeyboardController>(&keySource);
     std::vector<std::string> ran;
 };
@@ -95,7 +95,7 @@ TEST_F(KeyboardControllerTest, UnmappedKeysDoNothing) {
         EXPECT_EQ(ran, c.runs) << c.what;
     }
     // A controller that was never given a mapping has empty stacks: safe as well.
-    display::EventDispatcher otherSource;
+    events::EventDispatcher otherSource;
     KeyboardController fresh(&otherSource);
     fresh.postConstruct();
     KeyboardEvent back(KeyboardEvent::BACK);
@@ -150,7 +150,7 @@ TEST_F(KeyboardControllerTest, AnActionMayReplaceTheMappingThatRunsIt) {
 
 TEST_F(KeyboardControllerTest, OtherListenersOnTheNativeStageStillHearTheKey) {
     int heard = 0;
-    keySource.addEventListener(KeyboardEvent::KEY_DOWN, [&](display::Event&) { ++heard; })
+    keySource.addEventListener(KeyboardEvent::KEY_DOWN, [&](events::Event&) { ++heard; })
         .release();
     press(KeyboardEvent::BACK);
     keys->animationInProgress = true;

@@ -96,7 +96,7 @@ struct Received {
 /// One set of the match's components over the private storage, as one start of the app
 /// wires them.
 struct Components {
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     std::shared_ptr<PyramidProvider> levels = std::make_shared<PyramidProvider>();
     std::shared_ptr<LocalFilePlayerInfo> player = testsupport::FreshStores::playerInfo();
     std::shared_ptr<LocalFileSavedGame> saved = testsupport::FreshStores::savedGame();
@@ -127,7 +127,7 @@ struct Components {
         testsupport::wireHandlers(timer, *bus);
         // What the game screen does once a match has started.
         bus->addEventListener(GameEvent::GAME_STARTED,
-                              [this](display::Event&) {
+                              [this](events::Event&) {
                                   const auto& state = game->state();
                                   saved->saveStartedMatch(state, state->currentLevel->identifier,
                                                           state->currentLevel->difficulty);
@@ -141,7 +141,7 @@ struct Components {
               GameEvent::UNBLOCK_REVERSE_HIGHLIGHT, GameEvent::CHANGE_HIGHLIGHT_TILES,
               SoundEvent::HINT_SOUND, SoundEvent::UNDO_SOUND}) {
             bus->addEventListener(type,
-                                  [this](display::Event& e) {
+                                  [this](events::Event& e) {
                                       events.push_back({e.type(), e.data()});
                                   })
                 .release();
@@ -170,7 +170,7 @@ struct Components {
     std::optional<typename P::Value> lastValue() const {
         const Received* e = last(P::type());
         if (!e) return std::nullopt;
-        return P::read(display::Event(e->type, false, e->data));
+        return P::read(events::Event(e->type, false, e->data));
     }
     int lastScore() const { return lastValue<GameEvent::ScoreChange>().value_or(-1); }
 
@@ -276,7 +276,7 @@ TEST_F(MahjongGameTest, AMatchedPairIsSavedBeforeItIsAnnounced) {
     bool savedWhenAnnounced = false;
     c->bus
         ->addEventListener(GameEvent::PAIR_REMOVED,
-                           [&](display::Event&) {
+                           [&](events::Event&) {
                                auto reopened = testsupport::FreshStores::savedGame();
                                reopened->postConstruct();
                                savedWhenAnnounced =
@@ -411,17 +411,17 @@ TEST_F(MahjongGameTest, AWholeMatchPlayedInDealOrder) {
     std::vector<int> gains;
     std::vector<unsigned> doublings;
     int previous = 0;
-    c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](display::Event&) {
+    c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](events::Event&) {
         gains.push_back(c->game->points() - previous);
         previous = c->game->points();
     }).release();
-    c->bus->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](display::Event& e) {
+    c->bus->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](events::Event& e) {
         const unsigned v = GameEvent::ComboMultiplierChanged::read(e).value_or(0);
         if (v > 1) doublings.push_back(v);
     }).release();
     int pair = 0;
     int freezeAtPair = -1;
-    c->bus->addEventListener(GameEvent::FREEZE_TIME, [&](display::Event&) { freezeAtPair = pair; })
+    c->bus->addEventListener(GameEvent::FREEZE_TIME, [&](events::Event&) { freezeAtPair = pair; })
         .release();
 
     for (pair = 1; pair <= 9; ++pair) {
@@ -920,7 +920,7 @@ TEST_F(MahjongGameTest, TimeBarLimitsAndStars) {
 TEST_F(MahjongGameTest, AnEmptyBarIsSilentAndAPairFillsItAgain) {
     auto c = started();
     int barChanges = 0;
-    c->bus->addEventListener(GameEvent::TIMER_BAR_CHANGE, [&](display::Event&) { ++barChanges; })
+    c->bus->addEventListener(GameEvent::TIMER_BAR_CHANGE, [&](events::Event&) { ++barChanges; })
         .release();
     c->timer->setTimeLeft(0.0005);
     step(300);
@@ -974,14 +974,14 @@ TEST_F(MahjongGameTest, APauseSentDuringTheMatchStartHoldsTheClocksInAnyOrder) {
         Components parts;
         // The match's components on a bus of their own, with the pause and the bar's set-up
         // placed around their handlers as the case says.
-        auto bus = std::make_shared<display::EventDispatcher>();
+        auto bus = std::make_shared<events::EventDispatcher>();
         parts.game->dispatcher = bus;
         parts.combo->dispatcher = bus;
         parts.timer->dispatcher = bus;
-        auto pause = [&bus](display::Event&) {
+        auto pause = [&bus](events::Event&) {
             bus->dispatchEvent(GameEvent(GameEvent::GAME_PAUSE));
         };
-        auto rates = [&parts](display::Event&) { parts.timer->config(0.001, 0.01); };
+        auto rates = [&parts](events::Event&) { parts.timer->config(0.001, 0.01); };
         if (c.configFirst) bus->addEventListener(GameEvent::GAME_STARTED, rates).release();
         if (c.pauseFirst) bus->addEventListener(GameEvent::GAME_STARTED, pause).release();
         testsupport::wireHandlers(parts.combo, *bus);

@@ -127,7 +127,7 @@ public:
         }
         for (const auto& type : types) {
             bus->addEventListener(type,
-                                  [this](display::Event& e) {
+                                  [this](events::Event& e) {
                                       sent.push_back(e.hasData() ? e.type() + "(data)" : e.type());
                                   })
                 .release();
@@ -222,8 +222,8 @@ public:
     }
 
     testsupport::ConsoleCapture console;
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
-    display::EventDispatcher keySource;
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
+    events::EventDispatcher keySource;
     std::shared_ptr<display::Sprite> layer = std::make_shared<display::Sprite>();
     std::shared_ptr<di::ViewManager> viewManager =
         std::make_shared<di::ViewManager>(std::make_shared<di::ContentLayer>(layer));

@@ -569,7 +569,7 @@ TEST_F(ScreenNavigationControllerTest, ContinueClearsThePauseFlagBeforeTheMatchR
     h.bus
         ->addEventListener(
             GameEvent::GAME_RESUME,
-            [&](display::Event&) { pausedAtResume = h.nav->screenState->IN_PAUSE_SCREENS; })
+            [&](events::Event&) { pausedAtResume = h.nav->screenState->IN_PAUSE_SCREENS; })
         .release();
     h.back();  // the popup's back key is Continue
     ASSERT_TRUE(pausedAtResume.has_value());
@@ -635,8 +635,8 @@ TEST_F(ScreenNavigationControllerTest, ATutorialAskedForAsTheBoardComesIsListedB
     // The game screen's mediator asks for the tutorial as soon as the board is added.
     auto board = h.screens->gameScreens().front();
     board
-        ->addEventListener(display::Event::ADDED,
-                           [&](display::Event& e) {
+        ->addEventListener(events::Event::ADDED,
+                           [&](events::Event& e) {
                                if (e.target() == board.get())
                                    h.send(Nav::NAVIGATE_TO_ZOOM_TUTORIAL);
                            })

@@ -8,7 +8,7 @@
 #include "mahjong/controller/SoundController.h"
 #include "mahjong/event/SoundEvent.h"
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/sound/RecordingSoundPlayback.h"
 #include "platform/sound/SoundRecorder.h"
 #include "support/FreshStores.h"
@@ -60,7 +60,7 @@ struct SoundWorld {
     testsupport::TempStorage storage;
     sound::SoundRecorder recorder;
     std::set<std::string> missing;
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     std::shared_ptr<LocalFilePlayerInfo> player = testsupport::FreshStores::playerInfo();
     std::shared_ptr<SoundController> controller = std::make_shared<SoundController>();
 };
@@ -206,7 +206,7 @@ TEST(SoundControllerTest, NeverTwoMusicsAtOnce) {
 
 TEST(SoundControllerAloneTest, WithoutPlayerOrRegistryNothingIsHeard) {
     SoundController controller;
-    display::Event event(SoundEvent::GAME_MUSIC);
+    events::Event event(SoundEvent::GAME_MUSIC);
     controller.play(SoundController::BUTTON);
     controller.playGameMusic(event);
     controller.recoverContext(event);

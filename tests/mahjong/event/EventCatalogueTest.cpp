@@ -15,7 +15,7 @@
 #include "mahjong/event/SoundEvent.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/crosspromotion/CrosspromotionEvent.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "support/EventConstants.h"
 
 namespace {
@@ -117,10 +117,10 @@ TEST(EventCatalogue, ResolvesKnownNamesAndRejectsOthers) {
 }
 
 TEST(EventCatalogue, EventCarriesItsRecordToAListenerOfTheTypeString) {
-    display::EventDispatcher bus;
+    events::EventDispatcher bus;
     std::optional<GameFinishedData> seen;
     bool bubbles = true;
-    bus.addEventListener("gameFinished", [&](display::Event& e) {
+    bus.addEventListener("gameFinished", [&](events::Event& e) {
         seen = GameEvent::GameFinished::read(e);
         bubbles = e.bubbles();
         EXPECT_EQ(e.dataAs<FinalScoreData>(), nullptr);

@@ -11,7 +11,7 @@
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/model/game/RemovedPieces.h"
 #include "mahjong/view/levelSelector/LevelListItensContainerView.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/extensions/PushNotifications.h"
 
 namespace {
@@ -58,10 +58,10 @@ void roundTrip(const Row<P, E>& row) {
     EXPECT_TRUE(same(*read, row.sample));
 
     // Through a dispatcher, as the bus delivers it.
-    display::EventDispatcher bus;
+    events::EventDispatcher bus;
     std::optional<typename P::Value> heard;
     const auto listening =
-        bus.addEventListener(row.type, [&](display::Event& e) { heard = P::read(e); });
+        bus.addEventListener(row.type, [&](events::Event& e) { heard = P::read(e); });
     bus.dispatchEvent(P::make(row.sample));
     ASSERT_TRUE(heard.has_value());
     EXPECT_TRUE(same(*heard, row.sample));
@@ -72,12 +72,12 @@ template <class P, class E>
 void wrongDataIsAbsent(const Row<P, E>& row) {
     SCOPED_TRACE(row.type);
     // Of the payload's type string, with no data and with data of another type.
-    EXPECT_FALSE(P::read(display::Event(row.type)).has_value());
-    EXPECT_FALSE(P::read(display::Event(row.type, false, std::any(Stranger{7}))).has_value());
+    EXPECT_FALSE(P::read(events::Event(row.type)).has_value());
+    EXPECT_FALSE(P::read(events::Event(row.type, false, std::any(Stranger{7}))).has_value());
     // The right value, but on an event of another type.
-    EXPECT_FALSE(P::read(display::Event("someOtherType", false, std::any(row.sample))).has_value());
+    EXPECT_FALSE(P::read(events::Event("someOtherType", false, std::any(row.sample))).has_value());
     // The same type string written out is the same event.
-    EXPECT_TRUE(P::read(display::Event(row.type, false, std::any(row.sample))).has_value());
+    EXPECT_TRUE(P::read(events::Event(row.type, false, std::any(row.sample))).has_value());
 }
 
 template <class F>
@@ -108,12 +108,12 @@ void forEveryPayload(F&& check) {
     check(Row<ScreenNavigationEvent::BackToLevelSelection, ScreenNavigationEvent>{
         "back_to_level_selection", true});
     check(Row<PlayerInfoEvent::TileTypeChanged, PlayerInfoEvent>{"tile_type_changed", {1, 4}});
-    check(Row<LevelListItensContainerView::LevelSelected, display::Event>{"level_selected", 17});
-    check(Row<PushNotifications::TokenReceived, display::Event>{"pushTokenReceived",
+    check(Row<LevelListItensContainerView::LevelSelected, events::Event>{"level_selected", 17});
+    check(Row<PushNotifications::TokenReceived, events::Event>{"pushTokenReceived",
                                                                 std::string("token")});
-    check(Row<PushNotifications::RegistrationFailed, display::Event>{"pushRegistrationFailed",
+    check(Row<PushNotifications::RegistrationFailed, events::Event>{"pushRegistrationFailed",
                                                                      std::string("no network")});
-    check(Row<PushNotifications::NotificationReceived, display::Event>{
+    check(Row<PushNotifications::NotificationReceived, events::Event>{
         "pushNotificationReceived", PushNotifications::Parameters{{"title", "hello"}}});
 }
 

@@ -121,7 +121,7 @@ protected:
         std::make_shared<ads::RecordingAdsExtension>();
     std::shared_ptr<extensions::RecordingAnalytics> analytics =
         std::make_shared<extensions::RecordingAnalytics>();
-    display::EventDispatcher application;
+    events::EventDispatcher application;
     std::shared_ptr<SmartAdController> controller;
     std::shared_ptr<AdMediatorADX> mediator;
     std::shared_ptr<AdView> view;

@@ -38,7 +38,7 @@ protected:
         mediator.levelProvider = levels;
         for (const char* type : {ScreenNavigationEvent::NAVIGATE_TO_LEVEL_SELECTION,
                                  ScreenNavigationEvent::NAVIGATE_TO_HOME}) {
-            bus->addEventListener(type, [this](display::Event& e) { log.push_back(e.type()); })
+            bus->addEventListener(type, [this](events::Event& e) { log.push_back(e.type()); })
                 .release();
         }
         view = std::make_shared<DifficultySelectionView>();

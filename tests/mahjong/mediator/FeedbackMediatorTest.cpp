@@ -47,7 +47,7 @@ protected:
                                  ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN}) {
             bus->addEventListener(
                    type,
-                   [this](display::Event& e) {
+                   [this](events::Event& e) {
                        log.push_back(e.type());
                        if (e.type() == ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN) {
                            mediator.onRemove(e);
@@ -76,7 +76,7 @@ protected:
         std::make_shared<extensions::RecordingDeviceIdentifiers>();
     std::shared_ptr<extensions::RecordingWebViews> webViews =
         std::make_shared<extensions::RecordingWebViews>();
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     Log log;
     FeedbackMediator mediator;
 };

@@ -73,7 +73,7 @@ protected:
     void status(const std::string& origin, const std::string& type, const std::string& id) {
         ext().status(origin, type, {"0", "0", id, "tag"});
     }
-    void send(display::Event&& event) { container().dispatcher()->dispatchEvent(event); }
+    void send(events::Event&& event) { container().dispatcher()->dispatchEvent(event); }
 
     /// Starts the program, lets the ad configuration arrive and a banner ad come in (so that
     /// touches during play are left to the game screen), then opens the second easy level.

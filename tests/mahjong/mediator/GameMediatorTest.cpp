@@ -55,7 +55,7 @@ public:
             _banner.reset();
         }
     }
-    void complete() { dispatchEventWith(display::Event::COMPLETE); }
+    void complete() { dispatchEventWith(events::Event::COMPLETE); }
 
     std::vector<int> preloads;  // the force flags, 1 for forced
     std::vector<bool> switched;
@@ -233,7 +233,7 @@ TEST_F(GameMediatorTest, ANewMatchIsBuiltBeforeTheGameMusicAndSaved) {
     container->dispatcher()
         ->addEventListener(
             SoundEvent::GAME_MUSIC,
-            [&](display::Event&) { builtBeforeMusic = view && view->tileAt(0) != nullptr; })
+            [&](events::Event&) { builtBeforeMusic = view && view->tileAt(0) != nullptr; })
         .release();
     record({GameEvent::GAME_STARTED, SoundEvent::GAME_MUSIC});
     openGame();
@@ -553,7 +553,7 @@ TEST_F(GameMediatorTest, TheMatchEndAsksForThePopupAndSendsTheLeaderboardScore) 
         double submitted = -1;
         auto listener = container->dispatcher()->addEventListener(
             GameEvent::SUBMIT_SCORE,
-            [&](display::Event& e) { submitted = GameEvent::SubmitScore::read(e).value_or(-1); });
+            [&](events::Event& e) { submitted = GameEvent::SubmitScore::read(e).value_or(-1); });
         record({ScreenNavigationEvent::NAVIGATE_TO_POPUP_WIN, GameEvent::SUBMIT_SCORE,
                 GameEvent::CHANGE_HIGHLIGHT_TILES});
         GameEvent event = GameEvent::GameFinished::make({c.points, 0});
@@ -726,7 +726,7 @@ TEST_F(GameMediatorTest, TheComboMultiplierReachesTheViewThroughTheBus) {
 TEST_F(GameMediatorTest, ThePauseButtonsPauseSaysItCameFromThePlayer) {
     resume(kBoard);
     std::vector<bool> data;
-    container->dispatcher()->addEventListener(GameEvent::GAME_PAUSE, [&](display::Event& e) {
+    container->dispatcher()->addEventListener(GameEvent::GAME_PAUSE, [&](events::Event& e) {
         data.push_back(GameEvent::GamePause::read(e).value_or(false));
     }).release();
     tapButton(view->pauseBtn());

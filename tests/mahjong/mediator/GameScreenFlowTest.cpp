@@ -100,9 +100,9 @@ TEST_F(GameScreenFlowTest, TheZoomTutorialHoldsTheBarAndTheComboUntilItEnds) {
     EXPECT_EQ(combo->currentComboMultiplier(), 2u) << "the combo stands still behind it";
 
     // The app sent away and brought back: the tutorial is still up and holds the match.
-    app->engine()->nativeStage().dispatchEventWith(display::Event::DEACTIVATE);
+    app->engine()->nativeStage().dispatchEventWith(events::Event::DEACTIVATE);
     runFor(1000);
-    app->engine()->nativeStage().dispatchEventWith(display::Event::ACTIVATE);
+    app->engine()->nativeStage().dispatchEventWith(events::Event::ACTIVATE);
     runFor(16000);
     ASSERT_EQ(tutorialShown(), tutorial);
     EXPECT_DOUBLE_EQ(bar->timeLeft(), 1) << "a resumed app leaves the bar still behind it";

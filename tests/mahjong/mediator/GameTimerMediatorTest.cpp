@@ -51,7 +51,7 @@ protected:
         for (const auto& handler : GameTimerMediator::eventHandlers()) {
             const std::string type = eventType(handler.event);
             bus->addEventListener(type, [this, method = handler.method](
-                                            display::Event& e) { (mediator.*method)(e); })
+                                            events::Event& e) { (mediator.*method)(e); })
                 .release();
         }
         game->setState(std::make_shared<GameState>());
@@ -80,7 +80,7 @@ protected:
         mediator.viewAdded(view);
     }
 
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     std::shared_ptr<GameTimerModel> model = std::make_shared<GameTimerModel>();
     std::shared_ptr<MahjongGame> game = std::make_shared<MahjongGame>();
     std::shared_ptr<MatchConfig> config = std::make_shared<MatchConfig>();

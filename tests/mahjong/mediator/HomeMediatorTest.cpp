@@ -46,7 +46,7 @@ protected:
         for (const char* type :
              {ScreenNavigationEvent::NAVIGATE_TO_DIFFICULTY_SELECTION,
               ScreenNavigationEvent::NAVIGATE_TO_INFO, MenuEvent::OPEN_GAME_CENTER}) {
-            bus->addEventListener(type, [this](display::Event& e) { log.push_back(e.type()); })
+            bus->addEventListener(type, [this](events::Event& e) { log.push_back(e.type()); })
                 .release();
         }
         view = std::make_shared<HomeView>();
@@ -62,7 +62,7 @@ protected:
         gesture({centre, centre});
     }
 
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     Log log;
     HomeMediator mediator;
     std::shared_ptr<HomeView> view;

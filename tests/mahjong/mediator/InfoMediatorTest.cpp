@@ -50,7 +50,7 @@ protected:
         for (const char* type :
              {ScreenNavigationEvent::NAVIGATE_TO_FEEDBACK, ScreenNavigationEvent::NAVIGATE_TO_HELP,
               ScreenNavigationEvent::NAVIGATE_TO_HOME}) {
-            bus->addEventListener(type, [this](display::Event& e) { log.push_back(e.type()); })
+            bus->addEventListener(type, [this](events::Event& e) { log.push_back(e.type()); })
                 .release();
         }
         view = std::make_shared<InfoView>();
@@ -64,7 +64,7 @@ protected:
     }
 
     void removeFeedback() {
-        display::Event event(ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN);
+        events::Event event(ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN);
         mediator.onRemoveFeedback(event);
     }
 
@@ -72,7 +72,7 @@ protected:
     std::shared_ptr<extensions::RecordingUrlOpener> links =
         std::make_shared<extensions::RecordingUrlOpener>();
     std::shared_ptr<LocalFilePlayerInfo> playerInfo;
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     Log log;
     InfoMediator mediator;
     std::shared_ptr<InfoView> view;
@@ -196,14 +196,14 @@ protected:
         InfoScreensFixture::SetUp();
         mediator.setEventDispatcher(bus);
         bus->addEventListener(ScreenNavigationEvent::BACK_TO_INFO,
-                              [this](display::Event& e) { log.push_back(e.type()); })
+                              [this](events::Event& e) { log.push_back(e.type()); })
             .release();
         view = std::make_shared<HelpView>();
         stage->addChild(view);
         mediator.viewAdded(view);
     }
 
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     Log log;
     HelpMediator mediator;
     std::shared_ptr<HelpView> view;

@@ -58,11 +58,11 @@ protected:
         container = std::make_unique<di::Container>(root, ContainerPackages::configuration(),
                                                     std::move(beans));
         for (const auto& [type, added] :
-             {std::pair{display::Event::ADDED, true}, {display::Event::REMOVED, false}}) {
+             {std::pair{events::Event::ADDED, true}, {events::Event::REMOVED, false}}) {
             const bool isAdded = added;
             layer
                 ->addEventListener(type,
-                                   [this, isAdded](display::Event& e) {
+                                   [this, isAdded](events::Event& e) {
                                        auto* target =
                                            dynamic_cast<display::DisplayObject*>(e.target());
                                        if (!target || target == layer.get()) return;
@@ -81,7 +81,7 @@ protected:
         runFor(0.6);  // past the transition
     }
     static void trigger(const std::shared_ptr<display::DisplayObject>& button) {
-        button->dispatchEvent(display::Event(display::Event::TRIGGERED, true));
+        button->dispatchEvent(events::Event(events::Event::TRIGGERED, true));
     }
 
     std::shared_ptr<display::Sprite> layer = std::make_shared<display::Sprite>();

@@ -64,7 +64,7 @@ protected:
                                  ScreenNavigationEvent::BACK_TO_DIFFICULTY_SELECTION,
                                  AdEvent::PLAYING_AD_BEHAVIOUR_DISABLED}) {
             bus->addEventListener(type,
-                                  [this](display::Event& e) {
+                                  [this](events::Event& e) {
                                       log.push_back(e.type());
                                       if (e.type() == ScreenNavigationEvent::NAVIGATE_TO_GAME) {
                                           levelAtNavigation = matchConfig->level;

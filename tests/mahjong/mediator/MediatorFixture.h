@@ -50,7 +50,7 @@ protected:
     void record(const std::vector<std::string>& types) {
         for (const auto& type : types) {
             container->dispatcher()
-                ->addEventListener(type, [this](display::Event& e) { sent.push_back(e.type()); })
+                ->addEventListener(type, [this](events::Event& e) { sent.push_back(e.type()); })
                 .release();
         }
     }
@@ -60,7 +60,7 @@ protected:
     ModelConfig::Stores stores{testsupport::FreshStores::playerInfo(),
                                ModelConfig::Stores::singletons().levelProvider,
                                testsupport::FreshStores::savedGame()};
-    display::EventDispatcher root;
+    events::EventDispatcher root;
     std::unique_ptr<di::Container> container;
     std::vector<std::string> sent;
 };

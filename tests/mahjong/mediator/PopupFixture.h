@@ -118,10 +118,10 @@ protected:
                                                     std::move(beans));
         // As the start-up root does: what enters or leaves the layer is announced.
         for (const auto& [type, added] :
-             {std::pair{display::Event::ADDED, true}, std::pair{display::Event::REMOVED, false}}) {
+             {std::pair{events::Event::ADDED, true}, std::pair{events::Event::REMOVED, false}}) {
             layer
                 ->addEventListener(type,
-                                   [this, added = added](display::Event& e) {
+                                   [this, added = added](events::Event& e) {
                                        auto* target =
                                            dynamic_cast<display::DisplayObject*>(e.target());
                                        if (!target || target == layer.get() || !container) return;
@@ -136,13 +136,13 @@ protected:
     }
 
     /// Sends an event on the bus, as the other screens do.
-    void send(display::Event&& event) { container->dispatcher()->dispatchEvent(event); }
+    void send(events::Event&& event) { container->dispatcher()->dispatchEvent(event); }
 
     /// Bus events of these types go into `log`.
     void listen(const std::vector<std::string>& types) {
         for (const auto& type : types) {
             container->dispatcher()
-                ->addEventListener(type, [this](display::Event& e) { log.push_back(e.type()); })
+                ->addEventListener(type, [this](events::Event& e) { log.push_back(e.type()); })
                 .release();
         }
     }
@@ -171,7 +171,7 @@ protected:
         mahjong->startMatch(difficulty, level);
     }
 
-    display::EventDispatcher nativeStage;
+    events::EventDispatcher nativeStage;
     std::shared_ptr<display::Sprite> layer = std::make_shared<display::Sprite>();
     std::shared_ptr<extensions::RecordingAnalytics> analytics =
         std::make_shared<extensions::RecordingAnalytics>();

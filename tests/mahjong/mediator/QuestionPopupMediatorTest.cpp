@@ -36,7 +36,7 @@ protected:
              {AdEvent::HIDE_ALL, AdEvent::SHOW_ALL, ScreenNavigationEvent::REMOVE_POPUP_AGE,
               ScreenNavigationEvent::REMOVE_POPUP_GENDER}) {
             bus->addEventListener(type,
-                                  [this](display::Event& e) {
+                                  [this](events::Event& e) {
                                       // Whether the answer was stored when the event went out.
                                       const bool stored = SmartAdController::isAgeAvailable() ||
                                                           SmartAdController::isGenderAvailable();
@@ -50,7 +50,7 @@ protected:
         InfoScreensFixture::TearDown();
     }
 
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     Log log;
 };
 

@@ -103,11 +103,11 @@ TEST_F(WinGameMediatorTest, TheStarsPopWithTheirSoundsAfterTheWait) {
         SCOPED_TRACE(c.stars);
         std::vector<double> soundsAt, bonusAt;
         const double start = runtime::Timeline::instance().nowMs();
-        container->dispatcher()->addEventListener(SoundEvent::STAR_SOUND, [&](display::Event&) {
+        container->dispatcher()->addEventListener(SoundEvent::STAR_SOUND, [&](events::Event&) {
             soundsAt.push_back(runtime::Timeline::instance().nowMs() - start);
         }).release();
         container->dispatcher()->addEventListener(
-            GameEvent::TIME_BAR_FINISH_BONUS, [&](display::Event& e) {
+            GameEvent::TIME_BAR_FINISH_BONUS, [&](events::Event& e) {
                 bonusAt.push_back(runtime::Timeline::instance().nowMs() - start);
                 const auto seconds = GameEvent::TimeBarFinishBonus::read(e);
                 ASSERT_TRUE(seconds.has_value());

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         screens.dispatcher = bus;
         bus->addEventListener(MenuEvent::SCREENS_AVAILABLE,
-                              [this](display::Event&) {
+                              [this](events::Event&) {
                                   // Every cached view exists by the time the registry says so.
                                   availableWithViews =
                                       !screens.homeScreens().empty() && !screens.agePopup().empty();
@@ -47,7 +47,7 @@ protected:
         screens.postContruct();
     }
 
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     MahjongScreens screens;
     int announced = 0;
     bool availableWithViews = false;

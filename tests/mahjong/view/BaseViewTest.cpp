@@ -65,7 +65,7 @@ TEST_F(BaseViewTest, ASimpleButtonIsCentredOnRequestAndTriggersWhenTapped) {
     EXPECT_GT(pictures, 0);
     stage->addChild(button);
     int triggered = 0;
-    button->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; })
+    button->addEventListener(events::Event::TRIGGERED, [&](events::Event&) { ++triggered; })
         .release();
     gesture({{284, 160}, {284, 160}});
     EXPECT_EQ(triggered, 1);
@@ -94,8 +94,8 @@ TEST_F(BaseViewTest, DisposeTakesTheListenersOfTheWholeTreeAndEveryChild) {
     stage->addChild(view);
     int heard = 0;
     for (auto* node :
-         std::initializer_list<display::EventDispatcher*>{view.get(), group.get(), leaf.get()}) {
-        node->addEventListener("ping", [&](display::Event&) { ++heard; }).release();
+         std::initializer_list<events::EventDispatcher*>{view.get(), group.get(), leaf.get()}) {
+        node->addEventListener("ping", [&](events::Event&) { ++heard; }).release();
     }
 
     view->dispose();
@@ -104,7 +104,7 @@ TEST_F(BaseViewTest, DisposeTakesTheListenersOfTheWholeTreeAndEveryChild) {
     EXPECT_TRUE(group->disposed());
     EXPECT_TRUE(leaf->disposed());
     for (auto* node :
-         std::initializer_list<display::EventDispatcher*>{view.get(), group.get(), leaf.get()}) {
+         std::initializer_list<events::EventDispatcher*>{view.get(), group.get(), leaf.get()}) {
         node->dispatchEventWith("ping");
     }
     EXPECT_EQ(heard, 0);

@@ -45,10 +45,10 @@ TEST_F(OptionHandlerTest, ATapTriggersWhileTheOldStateStillReadsThenToggles) {
     std::vector<bool> seen;
     bool bubbled = false;
     option
-        ->addEventListener(display::Event::TRIGGERED,
-                           [&](display::Event&) { seen.push_back(option->isOn()); })
+        ->addEventListener(events::Event::TRIGGERED,
+                           [&](events::Event&) { seen.push_back(option->isOn()); })
         .release();
-    stage->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { bubbled = true; })
+    stage->addEventListener(events::Event::TRIGGERED, [&](events::Event&) { bubbled = true; })
         .release();
     gesture({{220, 110}, {220, 110}});
     EXPECT_EQ(seen, std::vector<bool>{true});
@@ -59,7 +59,7 @@ TEST_F(OptionHandlerTest, ATapTriggersWhileTheOldStateStillReadsThenToggles) {
 TEST_F(OptionHandlerTest, ATouchLiftedFarAwayStillFlipsIt) {
     auto option = placed(false);
     int triggered = 0;
-    option->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; })
+    option->addEventListener(events::Event::TRIGGERED, [&](events::Event&) { ++triggered; })
         .release();
     gesture({{220, 110}, {500, 300}, {560, 310}});
     EXPECT_EQ(triggered, 1);
@@ -122,7 +122,7 @@ TEST_F(BasicRedButtonTest, MeasuresAsItsSkinAndTriggersWhenTapped) {
     withIcon->setPosition(300, 200);
     stage->addChild(withIcon);
     int triggered = 0;
-    withIcon->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; })
+    withIcon->addEventListener(events::Event::TRIGGERED, [&](events::Event&) { ++triggered; })
         .release();
     gesture({{323, 223}, {323, 223}});
     EXPECT_EQ(triggered, 1);

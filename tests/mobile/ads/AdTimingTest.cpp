@@ -124,16 +124,16 @@ TEST_F(AdTimingTest, DismissalStartsAFullInterval) {
 TEST_F(AdTimingTest, TheRemainderSurvivesDeactivationAndTheRun) {
     auto& ctl = fatFinger(100);
     advanceSeconds(20);
-    application.dispatchEventWith(display::Event::DEACTIVATE);
+    application.dispatchEventWith(events::Event::DEACTIVATE);
     EXPECT_FALSE(ctl.fullscreenTimerRunning());
     EXPECT_NEAR(storedRemainder(), 40000, 2);
     advanceSeconds(500);  // away
-    application.dispatchEventWith(display::Event::ACTIVATE);
+    application.dispatchEventWith(events::Event::ACTIVATE);
     EXPECT_TRUE(ctl.fullscreenTimerRunning());
     advanceSeconds(10);
-    application.dispatchEventWith(display::Event::DEACTIVATE);
+    application.dispatchEventWith(events::Event::DEACTIVATE);
     EXPECT_NEAR(storedRemainder(), 30000, 2);
-    application.dispatchEventWith(display::Event::ACTIVATE);
+    application.dispatchEventWith(events::Event::ACTIVATE);
     draws({0.5});
     advanceSeconds(29.9);
     EXPECT_FALSE(ctl.fullscreenDue());
@@ -150,7 +150,7 @@ TEST_F(AdTimingTest, TheRemainderSurvivesDeactivationAndTheRun) {
     store(stale);
     auto& next = fatFinger(100);
     advanceSeconds(10);
-    application.dispatchEventWith(display::Event::DEACTIVATE);
+    application.dispatchEventWith(events::Event::DEACTIVATE);
     EXPECT_NEAR(storedRemainder(), 30000, 2);
     (void)next;
 }
@@ -161,9 +161,9 @@ TEST_F(AdTimingTest, LeavingTheAppWhileTheAdShowsStoresNothingLeft) {
     advanceSeconds(60);
     ctl.registerEventAndTryToShow();
     status("fullscreenAd", "onPresentScreen", 0, "SINGLE_PLAYER_FULL_INGAME");
-    application.dispatchEventWith(display::Event::DEACTIVATE);  // the app goes away
+    application.dispatchEventWith(events::Event::DEACTIVATE);  // the app goes away
     EXPECT_DOUBLE_EQ(storedRemainder(), 0);
-    application.dispatchEventWith(display::Event::ACTIVATE);
+    application.dispatchEventWith(events::Event::ACTIVATE);
     EXPECT_FALSE(ctl.fullscreenTimerRunning()) << "nothing until the ad is closed";
     status("fullscreenAd", "onDismissScreen", 0, "SINGLE_PLAYER_FULL_INGAME");
     EXPECT_TRUE(ctl.fullscreenTimerRunning());

@@ -68,12 +68,12 @@ protected:
         SmartAdController::forceLogEnabled = false;
         testsupport::PlatformState::setSettings({});
         application
-            .addEventListener(display::Event::DEACTIVATE,
-                              [this](display::Event&) { notifications.push_back("deactivate"); })
+            .addEventListener(events::Event::DEACTIVATE,
+                              [this](events::Event&) { notifications.push_back("deactivate"); })
             .release();
         application
-            .addEventListener(display::Event::ACTIVATE,
-                              [this](display::Event&) { notifications.push_back("activate"); })
+            .addEventListener(events::Event::ACTIVATE,
+                              [this](events::Event&) { notifications.push_back("activate"); })
             .release();
     }
     void TearDown() override {
@@ -134,7 +134,7 @@ protected:
     std::shared_ptr<ads::RecordingAdsExtension> extension =
         std::make_shared<ads::RecordingAdsExtension>();
     std::shared_ptr<ScriptedTransport> transport = std::make_shared<ScriptedTransport>();
-    display::EventDispatcher application;
+    events::EventDispatcher application;
     std::vector<std::string> notifications;
     TempStorage storage;
     ConsoleCapture console;

@@ -28,7 +28,7 @@ protected:
         service
             ->addEventListener(
                 RuderArIerviceEvent::TAG_RECEIVED,
-                [this](display::Event& e) {
+                [this](events::Event& e) {
                     announced.push_back(static_cast<RuderArIerviceEvent&>(e).smartAdModel);
                 })
             .release();

@@ -29,7 +29,7 @@ protected:
                                  SmartAdEvent::DISMISS_SCREEN, SmartAdEvent::LEAVE_APPLICATION}) {
             handle
                 .addEventListener(type,
-                                  [this, name](display::Event& e) {
+                                  [this, name](events::Event& e) {
                                       received.push_back(name + ":" + e.type());
                                       events.push_back(static_cast<SmartAdEvent&>(e));
                                   })
@@ -173,11 +173,11 @@ TEST_F(RuderAriTest, PresentAndDismissRaiseTheApplicationNotificationsFirst) {
     auto inter = ads().createEventBasedInterstitial({"i"});
     inter
         ->addEventListener(SmartAdEvent::PRESENT_SCREEN,
-                           [this](display::Event&) { notifications.push_back("present"); })
+                           [this](events::Event&) { notifications.push_back("present"); })
         .release();
     inter
         ->addEventListener(SmartAdEvent::DISMISS_SCREEN,
-                           [this](display::Event&) { notifications.push_back("dismiss"); })
+                           [this](events::Event&) { notifications.push_back("dismiss"); })
         .release();
     newCalls();
     status("interstitial", "onPresentScreen", 0);
@@ -270,7 +270,7 @@ TEST_F(RuderAriTest, WithoutTheExtensionNothingIsCreatedOrSent) {
     EXPECT_EQ(ads().createBanner({"b"}, AdSize::BANNER, 1000), nullptr);
     ads().setAge(31);
     EXPECT_TRUE(console.contains("Error - Extension Context is null"));
-    application.dispatchEventWith(display::Event::DEACTIVATE);
+    application.dispatchEventWith(events::Event::DEACTIVATE);
 }
 
 TEST_F(RuderAriTest, OnX86TheGlobalCallsStillReachTheExtension) {
@@ -281,7 +281,7 @@ TEST_F(RuderAriTest, OnX86TheGlobalCallsStillReachTheExtension) {
     EXPECT_TRUE(ext().callsOf("createMediumRect").empty());
     ads().setGender(Gender::FEMALE);
     EXPECT_EQ(arg<int>(ext().callsOf("setGender")[0], 0), 1);
-    application.dispatchEventWith(display::Event::DEACTIVATE);
+    application.dispatchEventWith(events::Event::DEACTIVATE);
     EXPECT_TRUE(ext().callsOf("pause").empty());
 }
 

@@ -26,7 +26,7 @@ protected:
         controller = std::make_unique<SmartAdController>("APP", std::move(model), AdSize::BANNER,
                                                          BannerPosition::BOTTOM_CENTER);
         controller
-            ->addEventListener(display::Event::COMPLETE, [this](display::Event&) { ++completes; })
+            ->addEventListener(events::Event::COMPLETE, [this](events::Event&) { ++completes; })
             .release();
         if (apply) runtime::Timeline::instance().advance(1);
         return *controller;
@@ -266,7 +266,7 @@ TEST_F(SmartAdControllerTest, CrossPromotionHidesTheBannerAndHoldsTheFullscreen)
     m->bannerTagsInGameSP = {"b"};
     auto& c = make(m);
     newCalls();
-    display::Event e("promo_showed");
+    events::Event e("promo_showed");
     c.onCrossPromotionShowed(e);
     c.onCrossPromotionClosed(e);
     EXPECT_EQ(newCalls(), (std::vector<std::string>{"setBannerEnabled", "pauseFullscreenAd",
@@ -279,7 +279,7 @@ TEST_F(SmartAdControllerTest, CrossPromotionEventsReachTheControllerThroughTheBu
     auto shared = std::make_shared<SmartAdController>("APP", m, AdSize::BANNER,
                                                       BannerPosition::BOTTOM_CENTER);
     runtime::Timeline::instance().advance(1);
-    display::EventDispatcher root;
+    events::EventDispatcher root;
     di::BeanList beans;
     beans.add(shared);
     di::Container container(root, ContainerPackages::configuration(), std::move(beans));

@@ -213,7 +213,7 @@ TEST_F(CrosspromotionTest, ThePictureOpensTheLinkAndTheCloseButtonOnlyCloses) {
 // panel, wherever on it they fall, are the panel's alone.
 TEST_F(CrosspromotionTest, TouchesOnThePanelNeverReachTheStage) {
     int reachedStage = 0;
-    stage->addEventListener(display::TouchEvent::TOUCH, [&](display::Event&) { ++reachedStage; })
+    stage->addEventListener(display::TouchEvent::TOUCH, [&](events::Event&) { ++reachedStage; })
         .release();
     startWith(campaign("7", 0, 5));
     struct Where {
@@ -408,7 +408,7 @@ TEST_F(CrosspromotionTest, WithoutABusTheEventsGoOutOnTheComponent) {
     startWith(campaign("7", 0, 5));
     promo->dispatcher.reset();
     std::vector<std::string> own;
-    promo->addEventListener("promo_showed", [&](display::Event& e) { own.push_back(e.type()); })
+    promo->addEventListener("promo_showed", [&](events::Event& e) { own.push_back(e.type()); })
         .release();
     visit();
     EXPECT_EQ(own, std::vector<std::string>{"promo_showed"});

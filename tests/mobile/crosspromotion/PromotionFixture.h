@@ -13,7 +13,7 @@
 
 #include "mahjong/view/ViewFixture.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/extensions/UrlHandler.h"
 #include "platform/net/RecordingHttpClient.h"
 #include "platform/runtime/Clocks.h"
@@ -67,7 +67,7 @@ protected:
             return Crosspromotion::NativeStage{stage, &keys};
         };
         for (const char* type : {"promo_showed", "promo_closed", "promo_clicked"}) {
-            bus->addEventListener(type, [this](display::Event& e) { heard.push_back(e.type()); })
+            bus->addEventListener(type, [this](events::Event& e) { heard.push_back(e.type()); })
                 .release();
         }
     }
@@ -146,8 +146,8 @@ protected:
     std::shared_ptr<net::RecordingHttpClient> http = std::make_shared<net::RecordingHttpClient>();
     std::shared_ptr<extensions::RecordingUrlHandler> urls =
         std::make_shared<extensions::RecordingUrlHandler>();
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
-    display::EventDispatcher keys;
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
+    events::EventDispatcher keys;
     std::vector<std::string> heard;
     TempStorage storage;
     ConsoleCapture console;

@@ -21,7 +21,7 @@ public:
         button = std::make_shared<Button>();
         button->setDefaultSkin(std::make_shared<display::Quad>(70, 60));
         addChild(button);
-        button->addEventListener(display::Event::TRIGGERED, [this](display::Event&) { ++taps; })
+        button->addEventListener(events::Event::TRIGGERED, [this](events::Event&) { ++taps; })
             .release();
     }
     void setData(const std::any& data) override {
@@ -51,7 +51,7 @@ protected:
         list->setDataProvider(items);
         list->setY(58);
         engine.stage()->addChild(list);
-        list->addEventListener(display::Event::SCROLL, [this](display::Event&) { ++scrolls; })
+        list->addEventListener(events::Event::SCROLL, [this](events::Event&) { ++scrolls; })
             .release();
     }
     void frame(double ms = 20) {

@@ -47,8 +47,8 @@ TEST_F(WidgetsTest, PageIndicatorLaysOutAndStepsOnTaps) {
 
     engine.stage()->addChild(dots);
     std::vector<int> changes;
-    dots->addEventListener(display::Event::CHANGE,
-                           [&](display::Event&) { changes.push_back(dots->selectedIndex()); })
+    dots->addEventListener(events::Event::CHANGE,
+                           [&](events::Event&) { changes.push_back(dots->selectedIndex()); })
         .release();
     tap(150, 30);  // right of the selected dot
     tap(150, 30);
@@ -76,7 +76,7 @@ TEST_F(WidgetsTest, SkinnedButtonShowsItsPressedSkinAndTriggers) {
     EXPECT_EQ(button->getChildAt(2)->x(), 35);  // the icon, centred without a label
     int triggered = 0;
     engine.stage()
-        ->addEventListener(display::Event::TRIGGERED, [&](display::Event&) { ++triggered; })
+        ->addEventListener(events::Event::TRIGGERED, [&](events::Event&) { ++triggered; })
         .release();
     engine.touchProcessor().enqueue(0, TouchPhase::BEGAN, 110, 110);
     frame();

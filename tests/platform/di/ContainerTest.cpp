@@ -45,7 +45,7 @@ struct Clock {
 };
 
 struct Listener {
-    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<events::EventDispatcher> dispatcher;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<Store> store;
     std::vector<std::string> heard;
@@ -54,12 +54,12 @@ struct Listener {
     static di::Handlers<Listener> eventHandlers() {
         return {{"PingEvent.PING", &Listener::onEvent}, {"OtherEvent.OTHER", &Listener::onEvent}};
     }
-    void onEvent(display::Event& event) { heard.push_back(event.type()); }
+    void onEvent(events::Event& event) { heard.push_back(event.type()); }
 };
 
 // Sends an event from its post-construct: every handler must be wired by then.
 struct Starter {
-    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<events::EventDispatcher> dispatcher;
     std::shared_ptr<Clock> clock;
     int clockTicksSeen = -1;
     void postConstruct() {
@@ -72,23 +72,23 @@ struct UnknownClassBean {
     static di::Handlers<UnknownClassBean> eventHandlers() {
         return {{"NoSuchEvent.PING", &UnknownClassBean::on}};
     }
-    void on(display::Event&) {}
+    void on(events::Event&) {}
 };
 struct UnknownConstantBean {
     static di::Handlers<UnknownConstantBean> eventHandlers() {
         return {{"PingEvent.NOPE", &UnknownConstantBean::on}};
     }
-    void on(display::Event&) {}
+    void on(events::Event&) {}
 };
 struct ShadowedBean {
     std::vector<std::string> heard;
     static di::Handlers<ShadowedBean> eventHandlers() {
         return {{"PingEvent.PING", &ShadowedBean::on}, {"OtherEvent.OTHER", &ShadowedBean::on}};
     }
-    void on(display::Event& event) { heard.push_back(event.type()); }
+    void on(events::Event& event) { heard.push_back(event.type()); }
 };
 
-class View : public display::EventDispatcher {};
+class View : public events::EventDispatcher {};
 class GameView : public View {};
 class SpecialGameView : public GameView {};
 class LooseView : public View {};  // in no view package
@@ -126,7 +126,7 @@ protected:
         return std::make_unique<di::Container>(root, packages(), std::move(beans));
     }
     static std::string wiringError(di::BeanList beans) {
-        display::EventDispatcher root;
+        events::EventDispatcher root;
         try {
             di::Container container(root, packages(), std::move(beans));
         } catch (const di::WiringError& e) {
@@ -135,7 +135,7 @@ protected:
         return "no error";
     }
 
-    display::EventDispatcher root;
+    events::EventDispatcher root;
     std::shared_ptr<Clock> clock = std::make_shared<Clock>();
     std::shared_ptr<FileStore> store = std::make_shared<FileStore>();
     std::shared_ptr<Listener> listener = std::make_shared<Listener>();

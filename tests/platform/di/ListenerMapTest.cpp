@@ -10,14 +10,14 @@ namespace {
 
 struct Owner {
     std::vector<std::string> heard;
-    void onA(display::Event& e) { heard.push_back("a:" + e.type()); }
-    void onB(display::Event& e) { heard.push_back("b:" + e.type()); }
+    void onA(events::Event& e) { heard.push_back("a:" + e.type()); }
+    void onB(events::Event& e) { heard.push_back("b:" + e.type()); }
 };
 
 class ListenerMapTest : public ::testing::Test {
 protected:
-    std::shared_ptr<display::EventDispatcher> target = std::make_shared<display::EventDispatcher>();
-    std::shared_ptr<display::EventDispatcher> other = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> target = std::make_shared<events::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> other = std::make_shared<events::EventDispatcher>();
     Owner owner;
     Owner second;
     di::ListenerMap map;
@@ -69,15 +69,15 @@ TEST_F(ListenerMapTest, SurvivesTargetsThatAreGoneAndCleansUpWhenItGoes) {
 TEST_F(ListenerMapTest, ANewDispatcherAtTheAddressOfADeadOneIsMappedAfresh) {
     // Made apart from its control block, which the map's weak reference keeps alive, so that
     // the dispatcher's own memory is freed when it goes.
-    std::shared_ptr<display::EventDispatcher> old(new display::EventDispatcher);
-    const display::EventDispatcher* address = old.get();
+    std::shared_ptr<events::EventDispatcher> old(new events::EventDispatcher);
+    const events::EventDispatcher* address = old.get();
     map.addMap(old, "x", &owner, &Owner::onA);
     old.reset();
     // The allocator hands the freed place out again, most often at once.
-    std::vector<std::shared_ptr<display::EventDispatcher>> tries;
-    std::shared_ptr<display::EventDispatcher> fresh;
+    std::vector<std::shared_ptr<events::EventDispatcher>> tries;
+    std::shared_ptr<events::EventDispatcher> fresh;
     for (int i = 0; i < 16 && !fresh; ++i) {
-        std::shared_ptr<display::EventDispatcher> next(new display::EventDispatcher);
+        std::shared_ptr<events::EventDispatcher> next(new events::EventDispatcher);
         if (next.get() == address) {
             fresh = next;
         } else {

@@ -34,7 +34,7 @@ int wholeMs(double ms) {
 
 }  // namespace
 
-void GameCombo::send(display::Event&& event) {
+void GameCombo::send(events::Event&& event) {
     if (dispatcher) dispatcher->dispatchEvent(event);
 }
 
@@ -72,7 +72,7 @@ void GameCombo::setCurrentComboMultiplier(unsigned value) {
     send(GameEvent::ComboMultiplierChanged::make(value));
 }
 
-void GameCombo::onGameStarted(display::Event& event) {
+void GameCombo::onGameStarted(events::Event& event) {
     ensureTimers();
     comboTimer_->stop();
     if (GameEvent::GameStarted::read(event).value_or(false)) {
@@ -108,7 +108,7 @@ void GameCombo::onGameStarted(display::Event& event) {
     if (!paused_) comboTimer_->start();
 }
 
-void GameCombo::onPairRemoved(display::Event&) {
+void GameCombo::onPairRemoved(events::Event&) {
     if (state_) {
         state_->points += static_cast<int>(10 * multiplier_);
         send(GameEvent::ScoreChange::make(state_->points));
@@ -130,23 +130,23 @@ void GameCombo::onPairRemoved(display::Event&) {
     savedGame->updateCombo(frozen_, count_, multiplier_);
 }
 
-void GameCombo::onResetCombo(display::Event&) {
+void GameCombo::onResetCombo(events::Event&) {
     setCurrentComboMultiplier(1);
 }
 
-void GameCombo::onGamePause(display::Event&) {
+void GameCombo::onGamePause(events::Event&) {
     paused_ = true;
     if (comboTimer_) comboTimer_->stop();
     if (freezeTimer_) freezeTimer_->stop();
 }
 
-void GameCombo::onGameResume(display::Event&) {
+void GameCombo::onGameResume(events::Event&) {
     paused_ = false;
     if (comboTimer_) comboTimer_->start();
     if (frozen_ && freezeTimer_) freezeTimer_->start();
 }
 
-void GameCombo::onGameFinished(display::Event&) {
+void GameCombo::onGameFinished(events::Event&) {
     send(GameEvent::UnfreezeTime::make(true));
 }
 

@@ -6,7 +6,7 @@
 #include "mahjong/model/game/GameState.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "platform/di/Handler.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Timer.h"
 
 /// Scores every removed pair and rewards quick play: pairs within the chain window of each
@@ -21,7 +21,7 @@ public:
     static constexpr double FREEZE_RESTORE_DELAY = 0.3;
     static constexpr const char* ICE_SOUND = "ice";
 
-    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<events::EventDispatcher> dispatcher;
     std::shared_ptr<LocalFileSavedGame> savedGame;
     std::shared_ptr<SoundController> soundController;
 
@@ -45,12 +45,12 @@ public:
     int countToStartCombo() const { return count_; }
     bool isFrozen() const { return frozen_; }
 
-    void onGameStarted(display::Event& event);
-    void onPairRemoved(display::Event& event);
-    void onResetCombo(display::Event& event);
-    void onGamePause(display::Event& event);
-    void onGameResume(display::Event& event);
-    void onGameFinished(display::Event& event);
+    void onGameStarted(events::Event& event);
+    void onPairRemoved(events::Event& event);
+    void onResetCombo(events::Event& event);
+    void onGamePause(events::Event& event);
+    void onGameResume(events::Event& event);
+    void onGameFinished(events::Event& event);
 
 private:
     void ensureTimers();
@@ -66,7 +66,7 @@ private:
     double freezeMs() const { return freezeDuration_ * 1000.0; }
     double elapsedFreezeMs() const;
     void send(const char* type);
-    void send(display::Event&& event);
+    void send(events::Event&& event);
 
     unsigned multiplier_ = 1;
     int count_ = 0;

@@ -48,7 +48,7 @@ void GameTimerModel::setTimeLeft(double value) {
     stars_ = timeLeft_ > 0.66 ? 3 : (timeLeft_ > 0.33 ? 2 : 1);
 }
 
-void GameTimerModel::onGameStarted(display::Event& event) {
+void GameTimerModel::onGameStarted(events::Event& event) {
     if (GameEvent::GameStarted::read(event).value_or(false) && savedGame) {
         setTimeLeft(savedFraction(savedGame->info().timeLeft));
     } else {
@@ -61,33 +61,33 @@ void GameTimerModel::onGameStarted(display::Event& event) {
     finished_ = false;
 }
 
-void GameTimerModel::onPairRemoved(display::Event&) {
+void GameTimerModel::onPairRemoved(events::Event&) {
     setTimeLeft(timeLeft_ + upPerMatch_);
 }
 
-void GameTimerModel::onFreezeTime(display::Event&) {
+void GameTimerModel::onFreezeTime(events::Event&) {
     frozen_ = true;
     if (timer_) timer_->stop();
 }
 
-void GameTimerModel::onUnfreezeTime(display::Event&) {
+void GameTimerModel::onUnfreezeTime(events::Event&) {
     frozen_ = false;
     if (timer_) timer_->start();
 }
 
-void GameTimerModel::onGamePause(display::Event&) {
+void GameTimerModel::onGamePause(events::Event&) {
     paused_ = true;
     stopTimer();
 }
 
-void GameTimerModel::onGameResume(display::Event&) {
+void GameTimerModel::onGameResume(events::Event&) {
     paused_ = false;
     if (finished_ || !timer_) return;
     if (!frozen_ && !screenState->IN_PAUSE_SCREENS) timer_->start();
     attachTick();
 }
 
-void GameTimerModel::onGameFinished(display::Event& event) {
+void GameTimerModel::onGameFinished(events::Event& event) {
     stopTimer();
     timeLeft_ = 1;
     frozen_ = false;

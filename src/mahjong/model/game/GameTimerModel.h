@@ -5,7 +5,7 @@
 #include "mahjong/model/ScreenState.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "platform/di/Handler.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Timer.h"
 
 /// The time bar of a match: a fraction from 0 to 1 that drains on a fixed tick while the
@@ -17,7 +17,7 @@ public:
     /// The tick of the bar, in ms.
     static constexpr int INTERVAL = 300;
 
-    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<events::EventDispatcher> dispatcher;
     std::shared_ptr<LocalFileSavedGame> savedGame;
     /// Whether the pause popup is up; a model built alone has a state of its own.
     std::shared_ptr<ScreenState> screenState = std::make_shared<ScreenState>();
@@ -48,13 +48,13 @@ public:
     double upPerMatch() const { return upPerMatch_; }
     void setUpPerMatch(double value) { upPerMatch_ = value; }
 
-    void onGameStarted(display::Event& event);
-    void onPairRemoved(display::Event& event);
-    void onFreezeTime(display::Event& event);
-    void onUnfreezeTime(display::Event& event);
-    void onGamePause(display::Event& event);
-    void onGameResume(display::Event& event);
-    void onGameFinished(display::Event& event);
+    void onGameStarted(events::Event& event);
+    void onPairRemoved(events::Event& event);
+    void onFreezeTime(events::Event& event);
+    void onUnfreezeTime(events::Event& event);
+    void onGamePause(events::Event& event);
+    void onGameResume(events::Event& event);
+    void onGameFinished(events::Event& event);
 
 private:
     void onTick();

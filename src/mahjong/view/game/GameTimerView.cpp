@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "mahjong/assets/GameAssets.h"
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 #include "platform/display/TweenProperties.h"
 #include "platform/tween/TweenManager.h"
 
@@ -79,7 +79,7 @@ void GameTimerView::emptyTimeBar(double animationTime) {
     tween::library().to(_timer, animationTime, {{TweenProperties::scaleY(_timer), 0}});
     if (!blinkListener_) {
         blinkListener_ =
-            addEventListener(display::Event::ENTER_FRAME, [this](display::Event&) { blink(); });
+            addEventListener(events::Event::ENTER_FRAME, [this](events::Event&) { blink(); });
     }
 }
 
@@ -100,8 +100,8 @@ void GameTimerView::freeze() {
     _freezeAnimation->play();
     if (!freezeEndListener_) {
         freezeEndListener_ = _freezeAnimation->addEventListener(
-            display::Event::COMPLETE,
-            [this](display::Event&) { _freezeAnimation->setVisible(false); });
+            events::Event::COMPLETE,
+            [this](events::Event&) { _freezeAnimation->setVisible(false); });
     }
 
     // A new overlay each time; one still fading out finishes and removes itself.

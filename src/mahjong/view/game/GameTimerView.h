@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "mahjong/view/BaseView.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 

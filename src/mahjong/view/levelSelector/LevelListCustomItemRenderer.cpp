@@ -5,11 +5,11 @@
 LevelListCustomItemRenderer::LevelListCustomItemRenderer() : item_(std::make_shared<LevelItem>()) {
     addChild(item_);
     item_
-        ->addEventListener(display::Event::TRIGGERED,
-                           [this](display::Event& e) {
+        ->addEventListener(events::Event::TRIGGERED,
+                           [this](events::Event& e) {
                                // The tile's own event goes no further: the cell speaks for it.
                                e.stopPropagation();
-                               dispatchEventWith(display::Event::TRIGGERED);
+                               dispatchEventWith(events::Event::TRIGGERED);
                            })
         .release();  // the tile is this cell's own
 }

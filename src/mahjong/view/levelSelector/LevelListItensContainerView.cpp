@@ -98,7 +98,7 @@ std::shared_ptr<controls::ListItemRenderer> LevelListItensContainerView::makeRen
     auto renderer = std::make_shared<LevelListCustomItemRenderer>();
     std::weak_ptr<LevelListCustomItemRenderer> weak = renderer;
     rendererListeners_ +=
-        renderer->addEventListener(display::Event::TRIGGERED, [this, weak](display::Event& e) {
+        renderer->addEventListener(events::Event::TRIGGERED, [this, weak](events::Event& e) {
             auto cell = weak.lock();
             if (!cell || e.target() != cell.get()) return;
             dispatchEvent(LevelSelected::make(cell->item()->level()));

@@ -20,7 +20,7 @@ public:
     /// Sent on the view (not bubbling) when a level tile is tapped.
     static constexpr const char* LEVEL_SELECTED = "level_selected";
     /// The level number of the tapped tile.
-    using LevelSelected = display::Payload<display::Event, &LEVEL_SELECTED, int>;
+    using LevelSelected = events::Payload<events::Event, &LEVEL_SELECTED, int>;
 
     static constexpr double LIST_Y = 58;
     static constexpr double LIST_HEIGHT = 250;

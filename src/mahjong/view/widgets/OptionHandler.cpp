@@ -20,7 +20,7 @@ OptionHandler::OptionHandler(bool isOn)
     addChild(handle_);
     handle_->setX(_isOn ? onHandleX() : 0);
     (_isOn ? offBackground_ : onBackground_)->setAlpha(0);
-    addEventListener(display::TouchEvent::TOUCH, [this](display::Event& e) {
+    addEventListener(display::TouchEvent::TOUCH, [this](events::Event& e) {
         onTouch(e);
     }).release();
 }
@@ -39,9 +39,9 @@ void OptionHandler::setIsOn(bool isOn) {
     }
 }
 
-void OptionHandler::onTouch(display::Event& e) {
+void OptionHandler::onTouch(events::Event& e) {
     auto& event = static_cast<display::TouchEvent&>(e);
     if (!event.getTouch(this, display::TouchPhase::ENDED)) return;
-    dispatchEventWith(display::Event::TRIGGERED);
+    dispatchEventWith(events::Event::TRIGGERED);
     toggle();
 }

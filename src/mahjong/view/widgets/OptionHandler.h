@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 
@@ -29,7 +29,7 @@ public:
     const std::shared_ptr<display::Image>& handle() const { return handle_; }
 
 private:
-    void onTouch(display::Event& event);
+    void onTouch(events::Event& event);
     double onHandleX() const { return onBackground_->width() - HANDLE_INSET; }
 
     bool _isOn;

@@ -28,12 +28,12 @@ RuderAri*& constructed() {
     static RuderAri* current = nullptr;
     return current;
 }
-display::EventDispatcher*& applicationSlot() {
-    static display::EventDispatcher* application = nullptr;
+events::EventDispatcher*& applicationSlot() {
+    static events::EventDispatcher* application = nullptr;
     return application;
 }
-display::EventDispatcher& ownApplication() {
-    static display::EventDispatcher own;
+events::EventDispatcher& ownApplication() {
+    static events::EventDispatcher own;
     return own;
 }
 
@@ -84,11 +84,11 @@ RuderAri& RuderAri::getInstance() {
     return *slot;
 }
 
-void RuderAri::setApplication(display::EventDispatcher* application) {
+void RuderAri::setApplication(events::EventDispatcher* application) {
     applicationSlot() = application;
 }
 
-display::EventDispatcher& RuderAri::application() {
+events::EventDispatcher& RuderAri::application() {
     auto* set = applicationSlot();
     return set ? *set : ownApplication();
 }
@@ -115,9 +115,9 @@ RuderAri::RuderAri() {
         context_->setStatusHandler(
             [this](const std::string& code, const std::string& level) { onStatus(code, level); });
         activateListener_ = application().addEventListener(
-            display::Event::ACTIVATE, [this](display::Event&) { onActivate(); });
+            events::Event::ACTIVATE, [this](events::Event&) { onActivate(); });
         deactivateListener_ = application().addEventListener(
-            display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
+            events::Event::DEACTIVATE, [this](events::Event&) { onDeactivate(); });
         Logger::setExtensionContext(context_);
         Logger::df(TAG, "version " + VERSION);
     } else {
@@ -273,12 +273,12 @@ void RuderAri::onStatus(const std::string& code, const std::string& level) {
     } else if (type == "onPresentScreen") {
         eventType = SmartAdEvent::PRESENT_SCREEN;
         // The game suspends behind the ad, as when the app goes to the background.
-        application().dispatchEventWith(display::Event::DEACTIVATE);
+        application().dispatchEventWith(events::Event::DEACTIVATE);
     } else if (type == "onLeaveApplication") {
         eventType = SmartAdEvent::LEAVE_APPLICATION;
     } else if (type == "onDismissScreen") {
         eventType = SmartAdEvent::DISMISS_SCREEN;
-        application().dispatchEventWith(display::Event::ACTIVATE);
+        application().dispatchEventWith(events::Event::ACTIVATE);
     } else if (type == "onNoFill") {
         eventType = SmartAdEvent::NO_FILL;
     }

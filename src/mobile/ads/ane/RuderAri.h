@@ -9,7 +9,7 @@
 #include "mobile/ads/ane/AdSize.h"
 #include "mobile/ads/ane/BannerPosition.h"
 #include "mobile/ads/events/SmartAdEvent.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace testsupport {
 struct AppState;
@@ -19,7 +19,7 @@ using AdUnits = std::vector<std::string>;
 
 /// The handle of one native ad. Its statuses (SmartAdEvent) go to its own listeners. A handle
 /// stays valid after destroy(): the native side keeps its number for the whole process.
-class AbstractSmartAd : public display::EventDispatcher {
+class AbstractSmartAd : public events::EventDispatcher {
 public:
     AbstractSmartAd(int id, std::shared_ptr<ads::AdsExtensionContext> context)
         : id_(id), context_(std::move(context)) {}
@@ -155,8 +155,8 @@ public:
     /// Where the application's "activate" and "deactivate" notifications arrive (the native
     /// stage), which must outlive every use. Set before the first getInstance(); without one,
     /// an own dispatcher stands in. Only touched while the extension is there.
-    static void setApplication(display::EventDispatcher* application);
-    static display::EventDispatcher& application();
+    static void setApplication(events::EventDispatcher* application);
+    static events::EventDispatcher& application();
 
     /// Raises "This is a singleton..." when an instance exists; use getInstance().
     RuderAri();

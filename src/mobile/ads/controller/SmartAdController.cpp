@@ -44,7 +44,7 @@ void logDisabled(const char* name, bool active, const AdUnits& units) {
                        ", total tags: " + std::to_string(units.size()) + ")");
 }
 
-std::string statusTail(const display::Event& e) {
+std::string statusTail(const events::Event& e) {
     const auto& s = static_cast<const SmartAdEvent&>(e);
     return "(event type: " + s.type() + ", error code: " + s.errorCode.value_or("null") +
            ", id: " + std::to_string(s.id);
@@ -195,12 +195,12 @@ SmartAdController::SmartAdController(const std::string& applicationName,
         // ad. Without the extension there is no countdown to pause.
         auto& application = RuderAri::application();
         deactivateListener_ = application.addEventListener(
-            display::Event::DEACTIVATE, [this](display::Event&) { onDeactivate(); });
-        activateListener_ = application.addEventListener(display::Event::ACTIVATE,
-                                                         [this](display::Event&) { onActivate(); });
+            events::Event::DEACTIVATE, [this](events::Event&) { onDeactivate(); });
+        activateListener_ = application.addEventListener(events::Event::ACTIVATE,
+                                                         [this](events::Event&) { onActivate(); });
         _adService = std::make_unique<RuderArIervice>(applicationName, version);
         serviceListener_ = _adService->addEventListener(
-            RuderArIerviceEvent::TAG_RECEIVED, [this](display::Event& e) {
+            RuderArIerviceEvent::TAG_RECEIVED, [this](events::Event& e) {
                 auto* received = dynamic_cast<RuderArIerviceEvent*>(&e);
                 onTagReceived(received ? received->smartAdModel : nullptr);
             });
@@ -327,7 +327,7 @@ void SmartAdController::onTagReceived(const std::shared_ptr<SmartAdModel>& recei
         logDisabled("MEDIUM RECT", m.mediumRectActive, m.mediumRectTags);
     }
 
-    dispatchEventWith(display::Event::COMPLETE);
+    dispatchEventWith(events::Event::COMPLETE);
 }
 
 // ---- Creating the placements ------------------------------------------------------------------
@@ -341,20 +341,20 @@ void SmartAdController::createBanner() {
         if (!banner) return;
         if (_bannerPosition) banner->setPosition(*_bannerPosition);
         placementListeners_ +=
-            banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+            banner->addEventListener(SmartAdEvent::RECEIVED_AD, [this](events::Event& e) {
                 Logger::d(TAG, "Ad received - BANNER INGAME SP " + statusTail(e));
                 setPosition(_horizontalOffset, _verticalOffset, _bannerPosition);
             });
         placementListeners_ +=
-            banner->addEventListener(SmartAdEvent::NO_FILL, [](display::Event& e) {
+            banner->addEventListener(SmartAdEvent::NO_FILL, [](events::Event& e) {
                 Logger::d(TAG, "NO FILL - BANNER INGAME SP " + statusTail(e));
             });
         placementListeners_ +=
-            banner->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [](display::Event& e) {
+            banner->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [](events::Event& e) {
                 Logger::d(TAG, "Failed to receive ad - BANNER INGAME SP = " + statusTail(e));
             });
         placementListeners_ +=
-            banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+            banner->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](events::Event& e) {
                 Logger::d(TAG, "BANNER INGAME SP - Leaving application - banner touched " +
                                    statusTail(e));
             });
@@ -368,15 +368,15 @@ void SmartAdController::listenToFullscreen(const std::shared_ptr<IFullscreenAd>&
                                            const std::string& label) {
     placementListeners_ += ad->handle().addEventListener(
         SmartAdEvent::PRESENT_SCREEN,
-        [label](display::Event&) { Logger::d(TAG, "onPresentScreen: " + label); });
+        [label](events::Event&) { Logger::d(TAG, "onPresentScreen: " + label); });
     placementListeners_ += ad->handle().addEventListener(
-        SmartAdEvent::NO_FILL, [label](display::Event&) { Logger::d(TAG, "onNoFill: " + label); });
+        SmartAdEvent::NO_FILL, [label](events::Event&) { Logger::d(TAG, "onNoFill: " + label); });
     placementListeners_ += ad->handle().addEventListener(
         SmartAdEvent::FAILED_TO_RECEIVE_AD,
-        [label](display::Event&) { Logger::d(TAG, "onFailedToReceiveAd: " + label); });
+        [label](events::Event&) { Logger::d(TAG, "onFailedToReceiveAd: " + label); });
     placementListeners_ += ad->handle().addEventListener(
         SmartAdEvent::RECEIVED_AD,
-        [label](display::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
+        [label](events::Event&) { Logger::d(TAG, "onReceivedAd: " + label); });
 }
 
 void SmartAdController::createFullbanner() {
@@ -425,23 +425,23 @@ void SmartAdController::createMediumRect() {
         if (!rect) return;
         if (_mRectPosition) rect->setPosition(*_mRectPosition);
         placementListeners_ +=
-            rect->addEventListener(SmartAdEvent::RECEIVED_AD, [this](display::Event& e) {
+            rect->addEventListener(SmartAdEvent::RECEIVED_AD, [this](events::Event& e) {
                 Logger::d(TAG, "Ad received - MEDIUM RECT " + statusTail(e));
                 _mediumRectAvailable = true;
                 _mediumRectIsLoading = false;
             });
         placementListeners_ +=
-            rect->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](display::Event& e) {
+            rect->addEventListener(SmartAdEvent::FAILED_TO_RECEIVE_AD, [this](events::Event& e) {
                 Logger::d(TAG, "Failed to receive ad - MEDIUM RECT - " + statusTail(e));
                 _mediumRectIsLoading = false;
             });
         placementListeners_ +=
-            rect->addEventListener(SmartAdEvent::NO_FILL, [this](display::Event& e) {
+            rect->addEventListener(SmartAdEvent::NO_FILL, [this](events::Event& e) {
                 Logger::d(TAG, "NO FILL - MEDIUM RECT " + statusTail(e));
                 _mediumRectIsLoading = false;
             });
         placementListeners_ +=
-            rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](display::Event& e) {
+            rect->addEventListener(SmartAdEvent::LEAVE_APPLICATION, [](events::Event& e) {
                 Logger::d(TAG,
                           "MEDIUM RECT - Leaving application - banner touched " + statusTail(e));
             });
@@ -538,12 +538,12 @@ void SmartAdController::resume() {
     if (_fullbanner) _fullbanner->resume();
 }
 
-void SmartAdController::onCrossPromotionShowed(display::Event&) {
+void SmartAdController::onCrossPromotionShowed(events::Event&) {
     setVisibility(false);
     pause();
 }
 
-void SmartAdController::onCrossPromotionClosed(display::Event&) {
+void SmartAdController::onCrossPromotionClosed(events::Event&) {
     setVisibility(true);
     resume();
 }
@@ -573,9 +573,9 @@ double SmartAdController::interval() const {
 
 void SmartAdController::armFullscreenTimer() {
     placementListeners_ += _fullbanner->handle().addEventListener(
-        SmartAdEvent::PRESENT_SCREEN, [this](display::Event&) { onFullscreenPresent(); });
+        SmartAdEvent::PRESENT_SCREEN, [this](events::Event&) { onFullscreenPresent(); });
     placementListeners_ += _fullbanner->handle().addEventListener(
-        SmartAdEvent::DISMISS_SCREEN, [this](display::Event&) { onFullscreenDismiss(); });
+        SmartAdEvent::DISMISS_SCREEN, [this](events::Event&) { onFullscreenDismiss(); });
     const double I = interval();
     double d = I;
     if (_info) {

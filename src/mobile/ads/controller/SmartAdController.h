@@ -11,7 +11,7 @@
 #include "mobile/ads/service/SmartAdModel.h"
 #include "platform/codec/AmfValue.h"
 #include "platform/di/Handler.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/display/Rectangle.h"
 #include "platform/runtime/Timer.h"
 
@@ -62,7 +62,7 @@ private:
 /// answers ("adconf.bin").
 ///
 /// It is an event source of its own: "complete" is sent once a configuration is in force.
-class SmartAdController : public display::EventDispatcher {
+class SmartAdController : public events::EventDispatcher {
 public:
     static constexpr const char* VERSION = "a153";
     static constexpr const char* TAG = "SmartAdController";
@@ -101,8 +101,8 @@ public:
     void resume();
     void destroy();
     display::Rectangle getBannerSize() const { return BannerUtils::getCurrentBannerSize(); }
-    void onCrossPromotionShowed(display::Event& e);
-    void onCrossPromotionClosed(display::Event& e);
+    void onCrossPromotionShowed(events::Event& e);
+    void onCrossPromotionClosed(events::Event& e);
 
     // The medium rectangle.
     virtual void preloadMediumRect(bool forceLoad = false);

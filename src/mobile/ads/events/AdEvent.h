@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 #define AD_EVENT_TYPES(X)                                          \
     X(HIDE_ALL, "hideAll")                                         \
@@ -21,14 +21,14 @@
     X(FAT_FINGER, "fat_finger")
 
 /// Visibility and behaviour changes of the ad layer. None carries a value.
-class AdEvent : public display::Event {
+class AdEvent : public events::Event {
 public:
-    DISPLAY_EVENT_CONSTANTS(AD_EVENT_TYPES)
+    EVENT_CONSTANTS(AD_EVENT_TYPES)
     // Announced, but nothing sends or handles these; the bus table leaves them out.
-    DISPLAY_EVENT_CONSTANTS_ONLY(AD_EVENT_OFF_BUS_TYPES)
+    EVENT_CONSTANTS_ONLY(AD_EVENT_OFF_BUS_TYPES)
 
     explicit AdEvent(std::string type, bool bubbles = false, std::any data = {})
-        : display::Event(std::move(type), bubbles, std::move(data)) {}
+        : events::Event(std::move(type), bubbles, std::move(data)) {}
 };
 
 #undef AD_EVENT_TYPES

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 
 /// The status of one native ad, sent by the ad's handle to the handle's own listeners (never on
 /// the application bus). It does not bubble.
-class SmartAdEvent : public display::Event {
+class SmartAdEvent : public events::Event {
 public:
     static constexpr const char* RECEIVED_AD = "receivedAd";
     static constexpr const char* NO_FILL = "noFill";
@@ -16,7 +16,7 @@ public:
     static constexpr const char* PRESENT_SCREEN = "presentScreen";
     static constexpr const char* DISMISS_SCREEN = "dismissScreen";
 
-    explicit SmartAdEvent(std::string type) : display::Event(std::move(type), false) {}
+    explicit SmartAdEvent(std::string type) : events::Event(std::move(type), false) {}
 
     int id = 0;
     int adViewIndex = 0;

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "mobile/ads/service/SmartAdModel.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/extensions/ExtensionSlot.h"
 
 /// The answer of the configuration request: a model, or none.
-class RuderArIerviceEvent : public display::Event {
+class RuderArIerviceEvent : public events::Event {
 public:
     static constexpr const char* TAG_RECEIVED = "tag_recieved_event";
     explicit RuderArIerviceEvent(std::shared_ptr<SmartAdModel> model)
-        : display::Event(TAG_RECEIVED, false), smartAdModel(std::move(model)) {}
+        : events::Event(TAG_RECEIVED, false), smartAdModel(std::move(model)) {}
     std::shared_ptr<SmartAdModel> smartAdModel;
 };
 
@@ -39,7 +39,7 @@ public:
 /// "ruderArIOStore" and announces the model (or none) with one "tag_recieved_event" on its own
 /// listeners. The server's host is the setting "adConfigurationHost"; without it no request is
 /// made and the cached model (or none) is announced.
-class RuderArIervice : public display::EventDispatcher {
+class RuderArIervice : public events::EventDispatcher {
 public:
     static constexpr const char* TAG = "RuderArIervice";
     static constexpr const char* HOST_SETTING = "adConfigurationHost";

@@ -51,7 +51,7 @@ protected:
              {GameEvent::TILES_LOADED, GameEvent::THEME_CHANGED, PlayerInfoEvent::LEVEL_INFO_UPDATE,
               PlayerInfoEvent::TILE_TYPE_CHANGED, SoundEvent::MUSIC_SWITCHED_ON,
               SoundEvent::MUSIC_SWITCHED_OFF}) {
-            bus->addEventListener(type, [this](display::Event& e) {
+            bus->addEventListener(type, [this](events::Event& e) {
                 events.push_back(e.type());
                 if (auto d = PlayerInfoEvent::TileTypeChanged::read(e)) tileChanges.push_back(*d);
             }).release();
@@ -95,7 +95,7 @@ protected:
 
     testsupport::TempStorage storage;
     testsupport::ConsoleCapture console;
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     std::shared_ptr<FakeLevelProvider> provider = std::make_shared<FakeLevelProvider>();
     std::vector<std::string> events;
     std::vector<TileTypeChangedData> tileChanges;
@@ -577,7 +577,7 @@ TEST_F(PlayerInfoTest, OptionEventsComeInTheirOrderAgainstTheWrite) {
     auto note = [&](const char* type, auto read) {
         bus->addEventListener(
                type,
-               [&seen, this, type, read](display::Event&) {
+               [&seen, this, type, read](events::Event&) {
                    seen.push_back(std::string(type) + "=" + std::to_string(read(stored())));
                })
             .release();

@@ -155,7 +155,7 @@ protected:
     ModelConfig::Stores stores{testsupport::FreshStores::playerInfo(),
                                ModelConfig::Stores::singletons().levelProvider,
                                testsupport::FreshStores::savedGame()};
-    display::EventDispatcher root;
+    events::EventDispatcher root;
     std::unique_ptr<di::Container> container;
     std::unique_ptr<display::DisplayEngine> engine;
     std::unique_ptr<display::TouchProcessor> touches;

@@ -8,7 +8,7 @@
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
 #include "mahjong/view/ViewFixture.h"
 #include "support/CountedLevelProvider.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "support/FreshStores.h"
 #include "support/TestSupport.h"
 
@@ -46,7 +46,7 @@ protected:
         playerInfo->postConstruct();
     }
 
-    std::shared_ptr<display::EventDispatcher> bus = std::make_shared<display::EventDispatcher>();
+    std::shared_ptr<events::EventDispatcher> bus = std::make_shared<events::EventDispatcher>();
     TempStorage storage;
     ConsoleCapture console;
     std::shared_ptr<CountedLevelProvider> levels = std::make_shared<CountedLevelProvider>();

@@ -203,7 +203,7 @@ void LocalFilePlayerInfo::write() {
                                            " could not be written; the change is kept in memory");
 }
 
-void LocalFilePlayerInfo::send(display::Event&& event) {
+void LocalFilePlayerInfo::send(events::Event&& event) {
     if (dispatcher) dispatcher->dispatchEvent(event);
 }
 

@@ -8,7 +8,7 @@
 #include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/model/game/impl/PlayerInfoStoredData.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace testsupport {
 struct FreshStores;
@@ -36,7 +36,7 @@ public:
     LocalFilePlayerInfo(const LocalFilePlayerInfo&) = delete;
     LocalFilePlayerInfo& operator=(const LocalFilePlayerInfo&) = delete;
 
-    std::shared_ptr<display::EventDispatcher> dispatcher;
+    std::shared_ptr<events::EventDispatcher> dispatcher;
     std::shared_ptr<LevelProvider> levelProvider;
 
     /// Loads or starts the record, brings it up to date, loads the chosen tile set and sets the
@@ -90,7 +90,7 @@ private:
     void reread();
     void write();
     void lockPush();
-    void send(display::Event&& event);
+    void send(events::Event&& event);
     int openCount(int difficulty) const;
     template <class T>
     void keepBest(std::map<int, std::vector<T>>& byDifficulty, int difficulty, int level, T value);

@@ -7,15 +7,16 @@
 #include <utility>
 #include <vector>
 
-namespace display {
+namespace events {
 
 class EventDispatcher;
 
-/// The display engine's event: a type string, a bubbles flag and an optional untyped value.
+/// An event of the game's event core (display, model and controllers alike): a type string, a
+/// bubbles flag and an optional untyped value.
 /// Event classes of the game derive from it and add only type constants.
 class Event {
 public:
-    // Types the display engine and its controls send.
+    // Types the display engine, its controls and the application send.
     static constexpr const char* ADDED = "added";
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
     static constexpr const char* REMOVED = "removed";
@@ -77,7 +78,7 @@ private:
 /// The one typed definition of the value that events of one type carry, shared by the sender
 /// and every receiver. Declared next to the type constant it belongs to:
 ///
-///     using ScoreChange = display::Payload<GameEvent, &GameEvent::SCORE_CHANGE, int>;
+///     using ScoreChange = events::Payload<GameEvent, &GameEvent::SCORE_CHANGE, int>;
 ///     dispatcher->dispatchEvent(GameEvent::ScoreChange::make(points));   // the sender
 ///     const std::optional<int> points = GameEvent::ScoreChange::read(event);  // a receiver
 ///
@@ -103,21 +104,21 @@ struct Payload {
 /// resolves handler names through it.
 using EventConstantTable = std::vector<std::pair<std::string_view, std::string_view>>;
 
-}  // namespace display
+}  // namespace events
 
 // An event class's type constants written once, as a list macro that applies X to
 // (CONSTANT, "type") for each constant. Inside the class,
 //
-//     DISPLAY_EVENT_CONSTANTS(GAME_EVENT_TYPES)
+//     EVENT_CONSTANTS(GAME_EVENT_TYPES)
 //
 // declares `static constexpr const char* CONSTANT = "type";` for each, and constants(), the
-// table of them in list order; DISPLAY_EVENT_CONSTANTS_ONLY declares the constants and no table.
-#define DISPLAY_EVENT_CONSTANT_DECL(NAME, TYPE) static constexpr const char* NAME = TYPE;
-#define DISPLAY_EVENT_CONSTANT_ENTRY(NAME, TYPE) {#NAME, TYPE},
-#define DISPLAY_EVENT_CONSTANTS_ONLY(LIST) LIST(DISPLAY_EVENT_CONSTANT_DECL)
-#define DISPLAY_EVENT_CONSTANTS(LIST)                                                         \
-    LIST(DISPLAY_EVENT_CONSTANT_DECL)                                                         \
-    static const ::display::EventConstantTable& constants() {                                 \
-        static const ::display::EventConstantTable table{LIST(DISPLAY_EVENT_CONSTANT_ENTRY)}; \
+// table of them in list order; EVENT_CONSTANTS_ONLY declares the constants and no table.
+#define EVENT_CONSTANT_DECL(NAME, TYPE) static constexpr const char* NAME = TYPE;
+#define EVENT_CONSTANT_ENTRY(NAME, TYPE) {#NAME, TYPE},
+#define EVENT_CONSTANTS_ONLY(LIST) LIST(EVENT_CONSTANT_DECL)
+#define EVENT_CONSTANTS(LIST)                                                         \
+    LIST(EVENT_CONSTANT_DECL)                                                         \
+    static const ::events::EventConstantTable& constants() {                                 \
+        static const ::events::EventConstantTable table{LIST(EVENT_CONSTANT_ENTRY)}; \
         return table;                                                                         \
     }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/Event.h"
+#include "platform/events/Event.h"
 #include "platform/runtime/Lifetime.h"
 
-namespace display {
+namespace events {
 
 /// Identifies one registered listener; 0 is never handed out.
 using ListenerId = std::uint64_t;
@@ -66,4 +66,4 @@ private:
     ListenerId nextId_ = 1;
 };
 
-}  // namespace display
+}  // namespace events

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 
-namespace display {
+namespace events {
 namespace {
 
 using Log = std::vector<std::string>;

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Lifetime.h"
 
-namespace display {
+namespace events {
 namespace {
 
 using runtime::Connection;

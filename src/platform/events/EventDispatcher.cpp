@@ -1,9 +1,9 @@
-#include "platform/display/EventDispatcher.h"
+#include "platform/events/EventDispatcher.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace display {
+namespace events {
 
 EventDispatcher::~EventDispatcher() {
     // Sends still in progress hold their own snapshots; marking every entry removed keeps
@@ -80,4 +80,4 @@ void EventDispatcher::invokeListeners(Event& event) {
     }
 }
 
-}  // namespace display
+}  // namespace events
