@@ -43,7 +43,8 @@ struct BenchBoard {
 BenchBoard makeBoard() {
     BenchBoard board;
     const int layers = 5, rows = 16, cols = 30;
-    board.piecesLayerMap.assign(layers, std::vector<std::vector<PiecePtr>>(rows, std::vector<PiecePtr>(cols)));
+    board.piecesLayerMap.assign(
+        layers, std::vector<std::vector<PiecePtr>>(rows, std::vector<PiecePtr>(cols)));
     int id = 0;
     for (int l = 0; l < layers && id < 144; ++l) {
         for (int y = l; y + 1 < rows - l && id < 144; y += 2) {

@@ -75,7 +75,8 @@ void BM_FirstDealOfEveryLevel(benchmark::State& state) {
     state.counters["worst_us"] = *std::max_element(micros.begin(), micros.end());
     state.counters["largest_median_us"] = median(largest);
     state.counters["largest_tiles"] = maxTiles;
-    state.counters["restarts_per_deal"] = static_cast<double>(restarts) / static_cast<double>(micros.size());
+    state.counters["restarts_per_deal"] =
+        static_cast<double>(restarts) / static_cast<double>(micros.size());
     state.counters["worst_attempts"] = worstAttempts;
 }
 BENCHMARK(BM_FirstDealOfEveryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);

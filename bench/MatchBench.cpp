@@ -50,8 +50,8 @@ void BM_MatchPairWithSave(benchmark::State& state) {
     auto bus = std::make_shared<events::EventDispatcher>();
     auto game = std::make_shared<MahjongGame>();
     game->dispatcher = bus;
-    game->levelProvider = std::shared_ptr<LevelProvider>(&EmbeddedLevelProvider::instance(),
-                                                         [](LevelProvider*) {});
+    game->levelProvider =
+        std::shared_ptr<LevelProvider>(&EmbeddedLevelProvider::instance(), [](LevelProvider*) {});
     game->playerInfo = testsupport::FreshStores::playerInfo();
     game->savedGame = testsupport::FreshStores::savedGame();
     game->savedGame->postConstruct();
@@ -72,6 +72,9 @@ void BM_MatchPairWithSave(benchmark::State& state) {
     testsupport::PlatformState::resetTimeline();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_MatchPairWithSave)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_MatchPairWithSave)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace

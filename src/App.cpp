@@ -28,7 +28,9 @@ App* currentApp = nullptr;
 
 }  // namespace
 
-App* App::current() { return currentApp; }
+App* App::current() {
+    return currentApp;
+}
 
 App::App() {
     currentApp = this;
@@ -51,7 +53,9 @@ App::~App() {
     if (currentApp == this) currentApp = nullptr;
 }
 
-int App::frameRate() const { return engine_ ? engine_->frameRate() : nativeFrameRate_; }
+int App::frameRate() const {
+    return engine_ ? engine_->frameRate() : nativeFrameRate_;
+}
 
 void App::init() {
     auto& social = extensions::SocialNetworkExtension::instance();
@@ -92,8 +96,10 @@ void App::initAfterSplash() {
 
 void App::createSplash() {
     const std::filesystem::path lobby = GameAssets::packageDirectory() / "textures/lobby";
-    if (!Splash568h) Splash568h = display::Texture::fromFile((lobby / "Splash568h.png").string(), 1);
-    if (!Splash480h) Splash480h = display::Texture::fromFile((lobby / "Splash480h.png").string(), 1);
+    if (!Splash568h)
+        Splash568h = display::Texture::fromFile((lobby / "Splash568h.png").string(), 1);
+    if (!Splash480h)
+        Splash480h = display::Texture::fromFile((lobby / "Splash480h.png").string(), 1);
     double dpi = runtime::Device::facts().dpi;
     if (!(dpi > 0)) dpi = 160;  // unknown density: the baseline of the point
     const double longSidePoints = std::max(screenW_, screenH_) * 160.0 / dpi;
@@ -129,7 +135,8 @@ void App::onOrientationChange(int widthPx, int heightPx) {
         splash_->setY(heightPx);
     }
     if (engine_) {
-        engine_->stage()->setStageSize(display::DisplayEngine::stageWidthFor(widthPx, heightPx), 320);
+        engine_->stage()->setStageSize(display::DisplayEngine::stageWidthFor(widthPx, heightPx),
+                                       320);
     }
 }
 
@@ -171,7 +178,8 @@ void App::onRootCreated() {
 void App::removeSplash() {
     App* app = currentApp;
     if (app) {
-        if (app->splash_ && app->splash_->parent()) app->splash_->parent()->removeChild(app->splash_.get());
+        if (app->splash_ && app->splash_->parent())
+            app->splash_->parent()->removeChild(app->splash_.get());
         app->splash_.reset();
         app->splashClass_.reset();
     }

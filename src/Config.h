@@ -18,8 +18,8 @@ struct Config {
     std::string appVersion;
     std::optional<std::string> appId;  // not set on Android
     std::string mobileAppTrackerAdvertiserId;
-    std::string mobileAppTrackerKey;  // secret
-    std::string flurryAppKey;         // secret
+    std::string mobileAppTrackerKey;          // secret
+    std::string flurryAppKey;                 // secret
     std::any googleConversionTrackingConfig;  // an untyped record; not set
     double maxScreensizeForFullscreenAd = 0;
     bool unlockAllLevels = false;

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         int windowW = w;
         int windowH = h;
-        if (SDL_Window* window = SDL_RenderGetWindow(renderer)) SDL_GetWindowSize(window, &windowW, &windowH);
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer))
+            SDL_GetWindowSize(window, &windowW, &windowH);
         // Mouse positions arrive in window points, which may differ from pixels on HiDPI.
         input = std::make_unique<display::DesktopInput>(*app->engine(), (h / 320.0) * windowH / h,
                                                         windowW, windowH);

@@ -86,7 +86,9 @@ void RootMain::announce(events::Event& event, bool added) {
     }
 }
 
-void RootMain::send(events::Event&& event) { dispatchEvent(event); }
+void RootMain::send(events::Event&& event) {
+    dispatchEvent(event);
+}
 
 void RootMain::start(std::shared_ptr<display::Texture> background) {
     const double stageW = engine_ ? engine_->stage()->stageWidth() : 568;
@@ -142,7 +144,8 @@ void RootMain::initClass() {
 
     contentLayer_ = std::make_shared<display::Sprite>();
     addChild(contentLayer_);
-    viewManager_ = std::make_shared<di::ViewManager>(std::make_shared<di::ContentLayer>(contentLayer_));
+    viewManager_ =
+        std::make_shared<di::ViewManager>(std::make_shared<di::ContentLayer>(contentLayer_));
 
     di::BeanList beans;
     beans.append(std::move(beans_));
@@ -153,7 +156,8 @@ void RootMain::initClass() {
         .dispatcher(&MahjongScreens::dispatcher)
         .postConstruct(&MahjongScreens::postContruct);
     beans.add(viewManager_);
-    container = std::make_unique<di::Container>(*this, ContainerPackages::configuration(), std::move(beans));
+    container = std::make_unique<di::Container>(*this, ContainerPackages::configuration(),
+                                                std::move(beans));
 
     // A won match that the last run stopped within its end's delay has its result stored now;
     // it is then no match to resume.
@@ -218,8 +222,8 @@ void RootMain::removeSplash() {
         auto& nativeStage = engine_->nativeStage();
         connections_ += nativeStage.addEventListener(events::Event::ACTIVATE,
                                                      [this](events::Event& e) { onAppResume(e); });
-        connections_ += nativeStage.addEventListener(
-            events::Event::DEACTIVATE, [this](events::Event& e) { onAppSuspend(e); });
+        connections_ += nativeStage.addEventListener(events::Event::DEACTIVATE,
+                                                     [this](events::Event& e) { onAppSuspend(e); });
     }
 
     const Config& config = App::config;

@@ -1,10 +1,9 @@
-#include "AlertHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "AlertHelper.h"
 #include "mahjong/util/LocaleManager.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"

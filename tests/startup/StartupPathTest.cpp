@@ -130,8 +130,9 @@ void leaveMatchWith(std::size_t left) {
     MahjongBoard& board = *state->board;
     while (board.piecesOnBoard > left) {
         PieceList free = board.removablePieces;
-        std::sort(free.begin(), free.end(),
-                  [](const auto& a, const auto& b) { return a->addedToBoardAt < b->addedToBoardAt; });
+        std::sort(free.begin(), free.end(), [](const auto& a, const auto& b) {
+            return a->addedToBoardAt < b->addedToBoardAt;
+        });
         bool taken = false;
         for (std::size_t i = 0; i < free.size() && !taken; ++i) {
             for (std::size_t j = i + 1; j < free.size() && !taken; ++j) {
@@ -145,7 +146,8 @@ void leaveMatchWith(std::size_t left) {
             }
         }
         ASSERT_TRUE(taken) << "no pair in deal order";
-        board.removablePieces = MahjongUtils::setRemovablePieces(board.piecesLayerMap, board.pieces);
+        board.removablePieces =
+            MahjongUtils::setRemovablePieces(board.piecesLayerMap, board.pieces);
     }
     auto store = testsupport::FreshStores::savedGame();
     store->postConstruct();

@@ -42,9 +42,7 @@ protected:
         keepAwake->modes.clear();
     }
 
-    void deactivate() {
-        app->engine()->nativeStage().dispatchEventWith(events::Event::DEACTIVATE);
-    }
+    void deactivate() { app->engine()->nativeStage().dispatchEventWith(events::Event::DEACTIVATE); }
     void activate() { app->engine()->nativeStage().dispatchEventWith(events::Event::ACTIVATE); }
     static void advance(double ms) { runtime::Timeline::instance().advance(ms); }
     static double now() { return runtime::Timeline::instance().nowMs(); }

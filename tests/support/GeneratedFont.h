@@ -19,8 +19,8 @@ inline std::shared_ptr<display::BitmapFont> makeBitmapFont(const std::string& ch
     runtime::UniqueSurface strip(SDL_CreateRGBSurfaceWithFormat(0, cell * int(chars.size()), cell,
                                                                 32, SDL_PIXELFORMAT_RGBA32));
     std::ostringstream xml;
-    xml << "<font><info face=\"Generated\" size=\"" << sizePx << "\"/><common lineHeight=\""
-        << cell << "\" base=\"" << cell * 3 / 4 << "\"/><pages><page id=\"0\" file=\"Generated.png\"/>"
+    xml << "<font><info face=\"Generated\" size=\"" << sizePx << "\"/><common lineHeight=\"" << cell
+        << "\" base=\"" << cell * 3 / 4 << "\"/><pages><page id=\"0\" file=\"Generated.png\"/>"
         << "</pages><chars>";
     for (std::size_t i = 0; i < chars.size(); ++i) {
         runtime::UniqueSurface glyph = display::SystemFont::render(
@@ -32,8 +32,8 @@ inline std::shared_ptr<display::BitmapFont> makeBitmapFont(const std::string& ch
             SDL_BlitSurface(glyph.get(), nullptr, strip.get(), &dst);
             w = glyph->w;
         }
-        xml << "<char id=\"" << int(static_cast<unsigned char>(chars[i])) << "\" x=\""
-            << i * cell << "\" y=\"0\" width=\"" << w << "\" height=\"" << cell
+        xml << "<char id=\"" << int(static_cast<unsigned char>(chars[i])) << "\" x=\"" << i * cell
+            << "\" y=\"0\" width=\"" << w << "\" height=\"" << cell
             << "\" xoffset=\"0\" yoffset=\"0\" xadvance=\"" << w << "\"/>";
     }
     xml << "</chars></font>";

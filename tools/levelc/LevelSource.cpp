@@ -32,9 +32,10 @@ std::vector<std::vector<int>> claimTiles(const std::vector<std::string>& rows, s
             bool whole = isTileCell(r, c + 1) && isTileCell(r + 1, c) && isTileCell(r + 1, c + 1) &&
                          !claimed[r][c + 1] && !claimed[r + 1][c] && !claimed[r + 1][c + 1];
             if (!whole) {
-                fail(file, line, "layer " + std::to_string(layer) + ": the '#' at row " +
-                                     std::to_string(r) + ", column " + std::to_string(c) +
-                                     " is not the corner of a whole 2x2 tile");
+                fail(file, line,
+                     "layer " + std::to_string(layer) + ": the '#' at row " + std::to_string(r) +
+                         ", column " + std::to_string(c) +
+                         " is not the corner of a whole 2x2 tile");
             }
             claimed[r][c] = claimed[r][c + 1] = claimed[r + 1][c] = claimed[r + 1][c + 1] = true;
             cells[r][c] = 1;
@@ -172,8 +173,8 @@ std::string previewLevel(const MahjongLevel& level) {
     for (const auto& row : stackHeights(level)) {
         std::string line;
         for (int h : row) line += h == 0 ? '.' : static_cast<char>('0' + std::min(h, 9));
-        line.erase(line.find_last_not_of('.') == std::string::npos ? 0
-                                                                  : line.find_last_not_of('.') + 1);
+        line.erase(
+            line.find_last_not_of('.') == std::string::npos ? 0 : line.find_last_not_of('.') + 1);
         out += line + "\n";
     }
     while (out.size() >= 2 && out[out.size() - 2] == '\n') out.pop_back();

@@ -18,7 +18,8 @@ std::vector<TileAt> tilesOf(const MahjongLevel::Map& map) {
         for (std::size_t r = 0; r < map[l].size(); ++r) {
             for (std::size_t c = 0; c < map[l][r].size(); ++c) {
                 if (map[l][r][c] == 1) {
-                    tiles.push_back({static_cast<int>(l), static_cast<int>(r), static_cast<int>(c)});
+                    tiles.push_back(
+                        {static_cast<int>(l), static_cast<int>(r), static_cast<int>(c)});
                 }
             }
         }
@@ -29,7 +30,8 @@ std::vector<TileAt> tilesOf(const MahjongLevel::Map& map) {
 /// Which tile of a layer covers each cell (-1 for none); overlaps are reported.
 std::vector<std::vector<std::vector<int>>> coverage(const MahjongLevel::Map& map,
                                                     const std::vector<TileAt>& tiles, int rows,
-                                                    int columns, std::vector<std::string>& problems) {
+                                                    int columns,
+                                                    std::vector<std::string>& problems) {
     std::vector<std::vector<std::vector<int>>> owner(
         map.size(), std::vector<std::vector<int>>(rows + 1, std::vector<int>(columns + 1, -1)));
     for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -79,8 +81,8 @@ std::vector<std::string> LevelValidator::check(const MahjongLevel& level) {
     if (count == 0) problems.push_back("no tiles");
     if (count % 2 != 0) problems.push_back("odd number of tiles: " + std::to_string(count));
     if (level.totalTiles != count) {
-        problems.push_back("totalTiles " + std::to_string(level.totalTiles) + " but the map holds " +
-                           std::to_string(count));
+        problems.push_back("totalTiles " + std::to_string(level.totalTiles) +
+                           " but the map holds " + std::to_string(count));
     }
     if (level.uniqueTiles < 1 || level.uniqueTiles > kFaceCount) {
         problems.push_back("uniqueTiles " + std::to_string(level.uniqueTiles) + " outside 1.." +
@@ -112,7 +114,8 @@ std::vector<std::string> LevelValidator::check(const MahjongLevel& level) {
         }
     }
     if (count > 0 && freeAtStart(level) < kMinFreeAtStart) {
-        problems.push_back("only " + std::to_string(freeAtStart(level)) + " free tiles at the start");
+        problems.push_back("only " + std::to_string(freeAtStart(level)) +
+                           " free tiles at the start");
     }
     return problems;
 }
@@ -158,8 +161,8 @@ std::vector<std::string> LevelValidator::checkSet(const std::vector<MahjongLevel
             for (bool mirrored : {false, true}) {
                 auto it = seen.find(layoutKey(level.map, mirrored));
                 if (it != seen.end()) {
-                    problems.push_back("'" + label + "' repeats the layout of '" + it->second + "'" +
-                                       (mirrored ? " as a mirror image" : ""));
+                    problems.push_back("'" + label + "' repeats the layout of '" + it->second +
+                                       "'" + (mirrored ? " as a mirror image" : ""));
                     break;
                 }
             }

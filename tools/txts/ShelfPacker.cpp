@@ -17,7 +17,8 @@ int ShelfPacker::pack(std::vector<PackedRect>& rects) const {
     int shelfHeight = 0;
     for (std::size_t i : order) {
         PackedRect& r = rects[i];
-        if (r.width + 2 * gap_ > atlasWidth_) throw std::invalid_argument("image wider than the atlas");
+        if (r.width + 2 * gap_ > atlasWidth_)
+            throw std::invalid_argument("image wider than the atlas");
         if (x > gap_ && x + r.width + gap_ > atlasWidth_) {
             shelfY += shelfHeight + gap_;
             x = gap_;

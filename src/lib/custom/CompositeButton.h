@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/events/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
+#include "platform/events/Event.h"
 
 /// A touch button of two pictures: a background and a foreground drawn over it, centred in the
 /// part of the background right of and below its margins. A press shrinks the pictures in

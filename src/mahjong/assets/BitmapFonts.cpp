@@ -21,8 +21,8 @@ std::string readDescriptor(const std::string& name) {
 }
 
 void registerFont(const char* fontName, const std::string& assetName) {
-    auto texture = GameAssets::assetManager ? GameAssets::assetManager->getTexture(assetName)
-                                            : nullptr;
+    auto texture =
+        GameAssets::assetManager ? GameAssets::assetManager->getTexture(assetName) : nullptr;
     const std::string xml = readDescriptor(assetName);
     if (!texture || xml.empty()) {
         runtime::Console::log("font " + assetName + " is missing; " + fontName + " not registered");

@@ -95,7 +95,9 @@ void GameAssets::startTileLoad() {
     });
 }
 
-const std::filesystem::path& GameAssets::packageDirectory() { return state().packageDir; }
+const std::filesystem::path& GameAssets::packageDirectory() {
+    return state().packageDir;
+}
 
 void GameAssets::setPackageDirectory(std::filesystem::path dir) {
     state().packageDir = std::move(dir);

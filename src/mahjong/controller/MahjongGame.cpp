@@ -19,8 +19,8 @@ constexpr std::string_view kLogTag = "MahjongGame";
 /// behaviour when it is brought back to an int.
 int toPoints(double value) {
     if (!std::isfinite(value)) return 0;
-    return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(INT_MIN),
-                                       static_cast<double>(INT_MAX)));
+    return static_cast<int>(
+        std::clamp(std::trunc(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 const PieceGrid kNoGrid;

@@ -87,10 +87,18 @@ Settings restingFor(const Settings& settings) {
 void apply(display::DisplayObject& view, const Settings& settings) {
     for (const auto& s : settings) {
         switch (s.prop) {
-            case Prop::X: view.setX(s.value); break;
-            case Prop::Y: view.setY(s.value); break;
-            case Prop::SCALE: view.setScale(s.value); break;
-            case Prop::ALPHA: view.setAlpha(s.value); break;
+            case Prop::X:
+                view.setX(s.value);
+                break;
+            case Prop::Y:
+                view.setY(s.value);
+                break;
+            case Prop::SCALE:
+                view.setScale(s.value);
+                break;
+            case Prop::ALPHA:
+                view.setAlpha(s.value);
+                break;
         }
     }
 }
@@ -106,8 +114,12 @@ std::vector<tween::PropertyValue> tweenValues(display::DisplayObject* v, const S
     std::vector<tween::PropertyValue> values;
     for (const auto& s : to) {
         switch (s.prop) {
-            case Prop::X: values.push_back({property(v, "x", &D::x, &D::setX), s.value}); break;
-            case Prop::Y: values.push_back({property(v, "y", &D::y, &D::setY), s.value}); break;
+            case Prop::X:
+                values.push_back({property(v, "x", &D::x, &D::setX), s.value});
+                break;
+            case Prop::Y:
+                values.push_back({property(v, "y", &D::y, &D::setY), s.value});
+                break;
             case Prop::SCALE:
                 values.push_back({property(v, "scaleX", &D::scaleX, &D::setScaleX), s.value});
                 values.push_back({property(v, "scaleY", &D::scaleY, &D::setScaleY), s.value});
@@ -120,7 +132,9 @@ std::vector<tween::PropertyValue> tweenValues(display::DisplayObject* v, const S
     return values;
 }
 
-[[noreturn]] void invalidKind() { throw std::invalid_argument("Invalid animation type"); }
+[[noreturn]] void invalidKind() {
+    throw std::invalid_argument("Invalid animation type");
+}
 
 template <class V>
 bool is(const std::shared_ptr<display::DisplayObject>& view) {
@@ -217,8 +231,7 @@ void ScreenNavigationController::transitionIn(const View& view, ViewTransitionTy
         raw->setTouchable(true);
         self.setAnimationInProgress(false);
     });
-    tween::library().to(view, transitionDurationInSeconds, std::move(values),
-                        std::move(options));
+    tween::library().to(view, transitionDurationInSeconds, std::move(values), std::move(options));
 }
 
 void ScreenNavigationController::transitionOut(const View& view, ViewTransitionType kind) {
@@ -359,8 +372,7 @@ void ScreenNavigationController::sendNavigation(const char* type) {
 
 // ---- analytics ----
 
-void ScreenNavigationController::trackScreen(const std::string& name,
-                                             const std::string& category) {
+void ScreenNavigationController::trackScreen(const std::string& name, const std::string& category) {
     AnalyticsController::screenTracker(name);
     AnalyticsController::eventTracker(name, category);
 }

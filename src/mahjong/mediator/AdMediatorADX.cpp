@@ -110,8 +110,8 @@ void AdMediatorADX::configure() {
 
     if (_view) {
         if (auto* stage = _view->stage()) {
-            touchListener_ = stage->addEventListener(
-                display::TouchEvent::TOUCH, [this](events::Event& e) { onStageTouch(e); });
+            touchListener_ = stage->addEventListener(display::TouchEvent::TOUCH,
+                                                     [this](events::Event& e) { onStageTouch(e); });
         }
     }
 

@@ -26,13 +26,27 @@ void AgePopupMediator::viewRemoved(const std::shared_ptr<AgePopupView>&) {
     view_.reset();
 }
 
-void AgePopupMediator::onUpTo17Clicked(events::Event&) { answer(AgeRange::RANGE_UNTIL_17); }
-void AgePopupMediator::on18to24Clicked(events::Event&) { answer(AgeRange::RANGE_18_24); }
-void AgePopupMediator::on25to34Clicked(events::Event&) { answer(AgeRange::RANGE_25_34); }
-void AgePopupMediator::on35to44Clicked(events::Event&) { answer(AgeRange::RANGE_35_44); }
-void AgePopupMediator::on45to54Clicked(events::Event&) { answer(AgeRange::RANGE_45_54); }
-void AgePopupMediator::on55to64Clicked(events::Event&) { answer(AgeRange::RANGE_55_64); }
-void AgePopupMediator::onMoreThan65Clicked(events::Event&) { answer(AgeRange::RANGE_65_MORE); }
+void AgePopupMediator::onUpTo17Clicked(events::Event&) {
+    answer(AgeRange::RANGE_UNTIL_17);
+}
+void AgePopupMediator::on18to24Clicked(events::Event&) {
+    answer(AgeRange::RANGE_18_24);
+}
+void AgePopupMediator::on25to34Clicked(events::Event&) {
+    answer(AgeRange::RANGE_25_34);
+}
+void AgePopupMediator::on35to44Clicked(events::Event&) {
+    answer(AgeRange::RANGE_35_44);
+}
+void AgePopupMediator::on45to54Clicked(events::Event&) {
+    answer(AgeRange::RANGE_45_54);
+}
+void AgePopupMediator::on55to64Clicked(events::Event&) {
+    answer(AgeRange::RANGE_55_64);
+}
+void AgePopupMediator::onMoreThan65Clicked(events::Event&) {
+    answer(AgeRange::RANGE_65_MORE);
+}
 
 void AgePopupMediator::answer(int ageRange) {
     SmartAdController::setAge(ageRange);

@@ -127,4 +127,6 @@ void FeedbackMediator::onRemove(events::Event&) {
     dispatch(AdEvent(AdEvent::SHOW_ALL));
 }
 
-void FeedbackMediator::closeWebView() { StageWebViewHelper::hide(webView_); }
+void FeedbackMediator::closeWebView() {
+    StageWebViewHelper::hide(webView_);
+}

@@ -70,10 +70,8 @@ void GameMediator::viewAdded(const std::shared_ptr<GameView>& view) {
                     &GameMediator::onPauseBtnTouch);
     eventMap.addMap(view->highlightBtn(), events::Event::TRIGGERED, this,
                     &GameMediator::onHighlightBtnTouch);
-    eventMap.addMap(view->hintBtn(), events::Event::TRIGGERED, this,
-                    &GameMediator::onHintBtnTouch);
-    eventMap.addMap(view->undoBtn(), events::Event::TRIGGERED, this,
-                    &GameMediator::onUndoBtnTouch);
+    eventMap.addMap(view->hintBtn(), events::Event::TRIGGERED, this, &GameMediator::onHintBtnTouch);
+    eventMap.addMap(view->undoBtn(), events::Event::TRIGGERED, this, &GameMediator::onUndoBtnTouch);
 
     if (savedGame && savedGame->hasSavedGame() && savedGame->info().gameState && mahjong) {
         const auto& info = savedGame->info();

@@ -7,8 +7,8 @@
 #include "mahjong/mediator/BaseMediator.h"
 #include "mahjong/model/game/MahjongPiece.h"
 #include "platform/di/Handler.h"
-#include "platform/events/Event.h"
 #include "platform/display/Point.h"
+#include "platform/events/Event.h"
 
 class AdMediatorADX;
 class GameTimerModel;

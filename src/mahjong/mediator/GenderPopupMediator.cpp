@@ -23,8 +23,12 @@ void GenderPopupMediator::viewRemoved(const std::shared_ptr<GenderPopupView>&) {
     view_.reset();
 }
 
-void GenderPopupMediator::onFemaleBtnClicked(events::Event&) { answer(Gender::FEMALE); }
-void GenderPopupMediator::onMaleBtnClicked(events::Event&) { answer(Gender::MALE); }
+void GenderPopupMediator::onFemaleBtnClicked(events::Event&) {
+    answer(Gender::FEMALE);
+}
+void GenderPopupMediator::onMaleBtnClicked(events::Event&) {
+    answer(Gender::MALE);
+}
 
 void GenderPopupMediator::answer(int gender) {
     dispatch(AdEvent(AdEvent::SHOW_ALL));

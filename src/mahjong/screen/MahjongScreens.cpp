@@ -49,9 +49,13 @@ MahjongScreens::ScreenList MahjongScreens::levelSelectionScreen() const {
     return one<LevelListItensContainerView>();
 }
 
-MahjongScreens::ScreenList MahjongScreens::winScreens() const { return one<WinGameView>(); }
+MahjongScreens::ScreenList MahjongScreens::winScreens() const {
+    return one<WinGameView>();
+}
 
-MahjongScreens::ScreenList MahjongScreens::feedbackScreens() const { return one<FeedbackView>(); }
+MahjongScreens::ScreenList MahjongScreens::feedbackScreens() const {
+    return one<FeedbackView>();
+}
 
 MahjongScreens::ScreenList MahjongScreens::zoomTutorialScreens() const {
     return one<ZoomTutorialView>();

@@ -41,8 +41,8 @@ AgePopupView::AgePopupView() {
 
     auto answer = [&](const char* key, int row, int column) {
         auto button = Parts::answerButton(LocaleManager::getString(key), buttonWidth, rowHeight);
-        const double x = column < 0 ? box->x() + (bw - buttonWidth) / 2
-                                    : (column == 0 ? leftX : rightX);
+        const double x =
+            column < 0 ? box->x() + (bw - buttonWidth) / 2 : (column == 0 ? leftX : rightX);
         button->setPosition(x, box->y() + top + row * (rowHeight + Parts::GAP));
         addChild(button);
         return button;

@@ -73,8 +73,7 @@ void HelpView::goToSecondPage() {
     next->setVisible(false);
     next->setTouchable(false);
     auto& tweens = tween::library();
-    const std::weak_ptr<HelpView> self =
-        std::static_pointer_cast<HelpView>(shared_from_this());
+    const std::weak_ptr<HelpView> self = std::static_pointer_cast<HelpView>(shared_from_this());
     tween::TweenOptions options;
     options.onComplete = [self] {
         if (auto view = self.lock()) view->showSecondPageItens();
@@ -88,15 +87,13 @@ void HelpView::goToFirstPage() {
     previous->setVisible(false);
     previous->setTouchable(false);
     auto& tweens = tween::library();
-    const std::weak_ptr<HelpView> self =
-        std::static_pointer_cast<HelpView>(shared_from_this());
+    const std::weak_ptr<HelpView> self = std::static_pointer_cast<HelpView>(shared_from_this());
     tween::TweenOptions options;
     options.onComplete = [self] {
         if (auto view = self.lock()) view->showFirstPageItens();
     };
     tweens.to(page1, SLIDE_SECONDS, {{display::TweenProperties::x(page1), pageX_}}, options);
-    tweens.to(page2, SLIDE_SECONDS,
-              {{display::TweenProperties::x(page2), currentStageWidth()}});
+    tweens.to(page2, SLIDE_SECONDS, {{display::TweenProperties::x(page2), currentStageWidth()}});
 }
 
 void HelpView::showSecondPageItens() {

@@ -43,10 +43,9 @@ InfoView::InfoView() {
     title->setPosition(columnX_, MARGIN);
     addChild(title);
 
-    version = std::make_shared<display::TextField>(columnWidth_ / 2, title->height(),
-                                                   Utils::getAppVersion(),
-                                                   BitmapFonts::DEFAULT_FONT, VERSION_FONT_SIZE,
-                                                   0xFFFFFF);
+    version = std::make_shared<display::TextField>(
+        columnWidth_ / 2, title->height(), Utils::getAppVersion(), BitmapFonts::DEFAULT_FONT,
+        VERSION_FONT_SIZE, 0xFFFFFF);
     version->setHAlign("right");
     version->setPosition(columnX_ + columnWidth_ / 2, title->y());
     addChild(version);

@@ -22,8 +22,8 @@ std::shared_ptr<display::TextField> QuestionPopupParts::text(const controls::Sca
                                                              double y, double height,
                                                              const std::string& text, bool bold) {
     const double width = box.width() * TEXT_WIDTH_FACTOR;
-    auto field = std::make_shared<display::TextField>(width, height, text, FONT, FONT_SIZE,
-                                                      0x000000, bold);
+    auto field =
+        std::make_shared<display::TextField>(width, height, text, FONT, FONT_SIZE, 0x000000, bold);
     field->setAutoScale(true);
     field->setTouchable(false);
     field->setPosition(box.x() + (box.width() - width) / 2, box.y() + y);

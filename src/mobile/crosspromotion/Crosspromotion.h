@@ -8,9 +8,9 @@
 
 #include "mobile/crosspromotion/Campain.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "platform/events/EventDispatcher.h"
 
 class SharedObjectStore;
 class CampainLoader;

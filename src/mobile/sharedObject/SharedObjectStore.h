@@ -50,7 +50,7 @@ public:
 
     /// Stores a class record as its AMF3 bytes, then flushes.
     template <class T>
-        requires amf::AmfRecord<T>
+    requires amf::AmfRecord<T>
     void writeObject(const std::string& name, const T& record) {
         amf::ClassRegistry::instance().registerClass<T>();
         auto bytes = std::make_shared<amf::ByteArray>();

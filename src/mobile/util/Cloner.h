@@ -22,9 +22,7 @@ public:
         return amf::fromBytes<T>(bytes);
     }
 
-    static amf::Value cloneObject(const amf::Value& obj) {
-        return amf::decode(amf::encode(obj));
-    }
+    static amf::Value cloneObject(const amf::Value& obj) { return amf::decode(amf::encode(obj)); }
 
     /// Registers T under its qualified name (kAmfAlias), once per name.
     template <class T>
@@ -52,8 +50,14 @@ private:
     static void registerFirstLevel() {
         using U = typename Inner<T>::type;
         registerObjectType<U>();
-        if constexpr (requires { typename U::value_type; typename U::allocator_type; }) {
-            if constexpr (requires { typename U::key_type; typename U::mapped_type; }) {
+        if constexpr (requires {
+                          typename U::value_type;
+                          typename U::allocator_type;
+                      }) {
+            if constexpr (requires {
+                              typename U::key_type;
+                              typename U::mapped_type;
+                          }) {
                 registerObjectType<typename Inner<typename U::key_type>::type>();
                 registerObjectType<typename Inner<typename U::mapped_type>::type>();
             } else {

@@ -48,8 +48,8 @@ Classification classify(const runtime::DeviceFacts& facts) {
     }
     c.isIphone = c.deviceType <= DeviceInfo::IPHONE_5;
     c.isIpad = !c.isIphone;
-    c.isRetina = c.deviceType == DeviceInfo::IPHONE_RETINA || c.deviceType == DeviceInfo::IPHONE_5 ||
-                 c.deviceType == DeviceInfo::IPAD_RETINA;
+    c.isRetina = c.deviceType == DeviceInfo::IPHONE_RETINA ||
+                 c.deviceType == DeviceInfo::IPHONE_5 || c.deviceType == DeviceInfo::IPAD_RETINA;
     return c;
 }
 
@@ -69,7 +69,9 @@ bool DeviceInfo::isIOS() {
     ensureComputed();
     return state().isIOS;
 }
-bool DeviceInfo::isAndroid() { return !isIOS(); }
+bool DeviceInfo::isAndroid() {
+    return !isIOS();
+}
 bool DeviceInfo::isTablet() {
     ensureComputed();
     return state().isTablet;

@@ -9,9 +9,13 @@ std::shared_ptr<extensions::ExtensionContext>& channel() {
 }
 }  // namespace
 
-void Logger::d(const std::string& tag, const std::string& msg) { write(false, tag, msg); }
+void Logger::d(const std::string& tag, const std::string& msg) {
+    write(false, tag, msg);
+}
 
-void Logger::df(const std::string& tag, const std::string& msg) { write(true, tag, msg); }
+void Logger::df(const std::string& tag, const std::string& msg) {
+    write(true, tag, msg);
+}
 
 void Logger::setExtensionContext(std::shared_ptr<extensions::ExtensionContext> ctx) {
     channel() = std::move(ctx);

@@ -65,7 +65,8 @@ std::int32_t Reader::readInteger() {
 
 std::uint32_t Reader::readUint32() {
     requireBytes(4, "a 32-bit number");
-    std::uint32_t v = (std::uint32_t{bytes_[pos_]} << 24) | (std::uint32_t{bytes_[pos_ + 1]} << 16) |
+    std::uint32_t v = (std::uint32_t{bytes_[pos_]} << 24) |
+                      (std::uint32_t{bytes_[pos_ + 1]} << 16) |
                       (std::uint32_t{bytes_[pos_ + 2]} << 8) | std::uint32_t{bytes_[pos_ + 3]};
     pos_ += 4;
     return v;
@@ -92,8 +93,8 @@ std::string Reader::readString() {
     if ((header & 1) == 0) {
         std::uint32_t index = header >> 1;
         if (index >= strings_.size()) {
-            throw DecodeError("string reference " + std::to_string(index) + " beyond the table of " +
-                              std::to_string(strings_.size()));
+            throw DecodeError("string reference " + std::to_string(index) +
+                              " beyond the table of " + std::to_string(strings_.size()));
         }
         countStringBytes(strings_[index].size());
         return strings_[index];
@@ -125,28 +126,46 @@ std::size_t Reader::registerObject(const Value& v) {
 }
 
 Value Reader::readMarked(std::uint8_t marker, std::size_t depth) {
-    if (depth > limits_.maxDepth) throw DecodeError("nesting deeper than " +
-                                                    std::to_string(limits_.maxDepth));
+    if (depth > limits_.maxDepth)
+        throw DecodeError("nesting deeper than " + std::to_string(limits_.maxDepth));
     countValue();
     switch (marker) {
-        case kUndefined: return Value(Undefined{});
-        case kNull: return Value(Null{});
-        case kFalse: return Value(false);
-        case kTrue: return Value(true);
-        case kInteger: return Value(static_cast<int>(readInteger()));
-        case kDouble: return Value(readDouble());
-        case kString: return Value(readString());
-        case kXmlDocument: return readXml(true);
-        case kDate: return readDate();
-        case kArray: return readArray(depth);
-        case kObject: return readObject(depth);
-        case kXml: return readXml(false);
-        case kByteArray: return readByteArray();
-        case kVectorInt: return readIntVector();
-        case kVectorUint: return readUintVector();
-        case kVectorDouble: return readDoubleVector();
-        case kVectorObject: return readObjectVector(depth);
-        case kDictionary: return readDictionary(depth);
+        case kUndefined:
+            return Value(Undefined{});
+        case kNull:
+            return Value(Null{});
+        case kFalse:
+            return Value(false);
+        case kTrue:
+            return Value(true);
+        case kInteger:
+            return Value(static_cast<int>(readInteger()));
+        case kDouble:
+            return Value(readDouble());
+        case kString:
+            return Value(readString());
+        case kXmlDocument:
+            return readXml(true);
+        case kDate:
+            return readDate();
+        case kArray:
+            return readArray(depth);
+        case kObject:
+            return readObject(depth);
+        case kXml:
+            return readXml(false);
+        case kByteArray:
+            return readByteArray();
+        case kVectorInt:
+            return readIntVector();
+        case kVectorUint:
+            return readUintVector();
+        case kVectorDouble:
+            return readDoubleVector();
+        case kVectorObject:
+            return readObjectVector(depth);
+        case kDictionary:
+            return readDictionary(depth);
         default:
             throw DecodeError("unknown type marker " + std::to_string(marker) + " at offset " +
                               std::to_string(pos_ - 1));

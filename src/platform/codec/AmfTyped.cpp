@@ -22,11 +22,16 @@ namespace detail {
 double numberOf(const Value& v, DecodeContext& ctx, bool undefinedIsNaN) {
     switch (v.type()) {
         case Value::Type::Integer:
-        case Value::Type::Double: return v.asNumber();
-        case Value::Type::Bool: return v.asBool() ? 1 : 0;
-        case Value::Type::Null: return 0;
-        case Value::Type::Undefined: return undefinedIsNaN ? std::nan("") : 0;
-        default: ctx.fail(std::string("expected a number, got ") + Value::typeName(v.type()));
+        case Value::Type::Double:
+            return v.asNumber();
+        case Value::Type::Bool:
+            return v.asBool() ? 1 : 0;
+        case Value::Type::Null:
+            return 0;
+        case Value::Type::Undefined:
+            return undefinedIsNaN ? std::nan("") : 0;
+        default:
+            ctx.fail(std::string("expected a number, got ") + Value::typeName(v.type()));
     }
 }
 
@@ -37,7 +42,9 @@ std::uint32_t toUint32(double d) {
     return static_cast<std::uint32_t>(m);
 }
 
-std::int32_t toInt32(double d) { return static_cast<std::int32_t>(toUint32(d)); }
+std::int32_t toInt32(double d) {
+    return static_cast<std::int32_t>(toUint32(d));
+}
 
 }  // namespace detail
 }  // namespace amf

@@ -6,7 +6,8 @@
 //     struct Piece {
 //         int value = 0;
 //         std::vector<std::shared_ptr<Piece>> links;
-//         template <class V> void amfFields(V& v) { v("value", value); v("links", links, amf::ListKind::Vector); }
+//         template <class V> void amfFields(V& v) { v("value", value); v("links", links,
+//         amf::ListKind::Vector); }
 //     };
 // Supported member types: bool, int, unsigned, std::int64_t, double, std::string, amf::Value,
 // std::vector<T>, std::map<K, V> (written as a dictionary), std::optional<T>,
@@ -119,16 +120,21 @@ struct Codec<bool> {
     static void decode(const Value& in, bool& out, DecodeContext& ctx, ListKind) {
         ctx.step();
         switch (in.type()) {
-            case Value::Type::Bool: out = in.asBool(); return;
+            case Value::Type::Bool:
+                out = in.asBool();
+                return;
             case Value::Type::Undefined:
-            case Value::Type::Null: out = false; return;
+            case Value::Type::Null:
+                out = false;
+                return;
             case Value::Type::Integer:
             case Value::Type::Double: {
                 double d = in.asNumber();
                 out = d != 0 && !std::isnan(d);
                 return;
             }
-            default: ctx.fail(std::string("expected a boolean, got ") + Value::typeName(in.type()));
+            default:
+                ctx.fail(std::string("expected a boolean, got ") + Value::typeName(in.type()));
         }
     }
 };
@@ -241,19 +247,25 @@ struct Codec<std::vector<T>> {
         out.clear();
         switch (in.type()) {
             case Value::Type::Undefined:
-            case Value::Type::Null: return;
-            case Value::Type::Array: decodeItems(in.asArray()->dense, out, ctx, kind); return;
+            case Value::Type::Null:
+                return;
+            case Value::Type::Array:
+                decodeItems(in.asArray()->dense, out, ctx, kind);
+                return;
             case Value::Type::ObjectVector:
                 decodeItems(in.asObjectVector()->items, out, ctx, kind);
                 return;
-            case Value::Type::IntVector: decodeNumbers(in.asIntVector()->items, out, ctx, kind); return;
+            case Value::Type::IntVector:
+                decodeNumbers(in.asIntVector()->items, out, ctx, kind);
+                return;
             case Value::Type::UintVector:
                 decodeNumbers(in.asUintVector()->items, out, ctx, kind);
                 return;
             case Value::Type::DoubleVector:
                 decodeNumbers(in.asDoubleVector()->items, out, ctx, kind);
                 return;
-            default: ctx.fail(std::string("expected a list, got ") + Value::typeName(in.type()));
+            default:
+                ctx.fail(std::string("expected a list, got ") + Value::typeName(in.type()));
         }
     }
 
@@ -273,8 +285,9 @@ private:
         out.resize(items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             ctx.pushIndex(i);
-            Value item = std::is_same_v<N, double> ? Value(static_cast<double>(items[i]))
-                                                   : Value::number(static_cast<std::int64_t>(items[i]));
+            Value item = std::is_same_v<N, double>
+                             ? Value(static_cast<double>(items[i]))
+                             : Value::number(static_cast<std::int64_t>(items[i]));
             Codec<T>::decode(item, out[i], ctx, kind);
             ctx.path.pop_back();
         }
@@ -304,7 +317,8 @@ struct Codec<std::map<K, V>> {
         auto out = std::make_shared<Dictionary>();
         out->entries.reserve(m.size());
         for (const auto& [k, v] : m) {
-            out->entries.emplace_back(Codec<K>::encode(k, ctx, kind), Codec<V>::encode(v, ctx, kind));
+            out->entries.emplace_back(Codec<K>::encode(k, ctx, kind),
+                                      Codec<V>::encode(v, ctx, kind));
         }
         return Value(out);
     }
@@ -318,7 +332,8 @@ struct Codec<std::map<K, V>> {
             for (const auto& [k, v] : in.asDictionary()->entries) add(k, v, out, ctx, kind);
         } else if (in.type() == Value::Type::Object) {
             const auto& object = *in.asObject();
-            for (const auto& [name, v] : object.sealed) add(keyFromName(name, ctx), v, out, ctx, kind);
+            for (const auto& [name, v] : object.sealed)
+                add(keyFromName(name, ctx), v, out, ctx, kind);
             for (const auto& [name, v] : object.dynamicMembers) {
                 add(keyFromName(name, ctx), v, out, ctx, kind);
             }
@@ -373,7 +388,8 @@ struct Codec<std::shared_ptr<T>> {
         ctx.shared.emplace(p.get(), v);
         return v;
     }
-    static void decode(const Value& in, std::shared_ptr<T>& out, DecodeContext& ctx, ListKind kind) {
+    static void decode(const Value& in, std::shared_ptr<T>& out, DecodeContext& ctx,
+                       ListKind kind) {
         if (in.isNullish()) {
             ctx.step();
             out.reset();
@@ -456,7 +472,8 @@ struct Codec<T> {
         if (!object.className.empty()) {
             auto type = ctx.registry.typeOf(object.className);
             if (type && *type != std::type_index(typeid(T))) {
-                ctx.fail("an object of class '" + object.className + "' where another was expected");
+                ctx.fail("an object of class '" + object.className +
+                         "' where another was expected");
             }
         }
         detail::DecodeVisitor visitor{ctx, object};

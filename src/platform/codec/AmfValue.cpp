@@ -13,16 +13,36 @@ Value::Value(unsigned u) {
     }
 }
 
-Value::Value(ArrayPtr p) { p ? v_ = std::move(p) : v_ = Null{}; }
-Value::Value(ObjectPtr p) { p ? v_ = std::move(p) : v_ = Null{}; }
-Value::Value(ByteArrayPtr p) { p ? v_ = std::move(p) : v_ = Null{}; }
-Value::Value(DatePtr p) { p ? v_ = std::move(p) : v_ = Null{}; }
-Value::Value(XmlPtr p) { p ? v_ = std::move(p) : v_ = Null{}; }
-Value::Value(IntVectorPtr p) { p ? v_ = std::move(p) : v_ = Null{}; }
-Value::Value(UintVectorPtr p) { p ? v_ = std::move(p) : v_ = Null{}; }
-Value::Value(DoubleVectorPtr p) { p ? v_ = std::move(p) : v_ = Null{}; }
-Value::Value(ObjectVectorPtr p) { p ? v_ = std::move(p) : v_ = Null{}; }
-Value::Value(DictionaryPtr p) { p ? v_ = std::move(p) : v_ = Null{}; }
+Value::Value(ArrayPtr p) {
+    p ? v_ = std::move(p) : v_ = Null{};
+}
+Value::Value(ObjectPtr p) {
+    p ? v_ = std::move(p) : v_ = Null{};
+}
+Value::Value(ByteArrayPtr p) {
+    p ? v_ = std::move(p) : v_ = Null{};
+}
+Value::Value(DatePtr p) {
+    p ? v_ = std::move(p) : v_ = Null{};
+}
+Value::Value(XmlPtr p) {
+    p ? v_ = std::move(p) : v_ = Null{};
+}
+Value::Value(IntVectorPtr p) {
+    p ? v_ = std::move(p) : v_ = Null{};
+}
+Value::Value(UintVectorPtr p) {
+    p ? v_ = std::move(p) : v_ = Null{};
+}
+Value::Value(DoubleVectorPtr p) {
+    p ? v_ = std::move(p) : v_ = Null{};
+}
+Value::Value(ObjectVectorPtr p) {
+    p ? v_ = std::move(p) : v_ = Null{};
+}
+Value::Value(DictionaryPtr p) {
+    p ? v_ = std::move(p) : v_ = Null{};
+}
 
 Value Value::number(std::int64_t n) {
     if (n >= std::numeric_limits<std::int32_t>::min() &&
@@ -34,43 +54,75 @@ Value Value::number(std::int64_t n) {
 
 Value::Type Value::type() const {
     switch (v_.index()) {
-        case 0: return Type::Undefined;
-        case 1: return Type::Null;
-        case 2: return Type::Bool;
-        case 3: return Type::Integer;
-        case 4: return Type::Double;
-        case 5: return Type::String;
-        case 6: return Type::Date;
-        case 7: return Type::Xml;
-        case 8: return Type::Array;
-        case 9: return Type::Object;
-        case 10: return Type::ByteArray;
-        case 11: return Type::IntVector;
-        case 12: return Type::UintVector;
-        case 13: return Type::DoubleVector;
-        case 14: return Type::ObjectVector;
-        default: return Type::Dictionary;
+        case 0:
+            return Type::Undefined;
+        case 1:
+            return Type::Null;
+        case 2:
+            return Type::Bool;
+        case 3:
+            return Type::Integer;
+        case 4:
+            return Type::Double;
+        case 5:
+            return Type::String;
+        case 6:
+            return Type::Date;
+        case 7:
+            return Type::Xml;
+        case 8:
+            return Type::Array;
+        case 9:
+            return Type::Object;
+        case 10:
+            return Type::ByteArray;
+        case 11:
+            return Type::IntVector;
+        case 12:
+            return Type::UintVector;
+        case 13:
+            return Type::DoubleVector;
+        case 14:
+            return Type::ObjectVector;
+        default:
+            return Type::Dictionary;
     }
 }
 
 const char* Value::typeName(Type t) {
     switch (t) {
-        case Type::Undefined: return "undefined";
-        case Type::Null: return "null";
-        case Type::Bool: return "boolean";
-        case Type::Integer: return "integer";
-        case Type::Double: return "double";
-        case Type::String: return "string";
-        case Type::Date: return "date";
-        case Type::Xml: return "xml";
-        case Type::Array: return "array";
-        case Type::Object: return "object";
-        case Type::ByteArray: return "byte array";
-        case Type::IntVector: return "vector of int";
-        case Type::UintVector: return "vector of uint";
-        case Type::DoubleVector: return "vector of double";
-        case Type::ObjectVector: return "vector of objects";
-        case Type::Dictionary: return "dictionary";
+        case Type::Undefined:
+            return "undefined";
+        case Type::Null:
+            return "null";
+        case Type::Bool:
+            return "boolean";
+        case Type::Integer:
+            return "integer";
+        case Type::Double:
+            return "double";
+        case Type::String:
+            return "string";
+        case Type::Date:
+            return "date";
+        case Type::Xml:
+            return "xml";
+        case Type::Array:
+            return "array";
+        case Type::Object:
+            return "object";
+        case Type::ByteArray:
+            return "byte array";
+        case Type::IntVector:
+            return "vector of int";
+        case Type::UintVector:
+            return "vector of uint";
+        case Type::DoubleVector:
+            return "vector of double";
+        case Type::ObjectVector:
+            return "vector of objects";
+        case Type::Dictionary:
+            return "dictionary";
     }
     return "?";
 }
@@ -100,10 +152,10 @@ const std::string& Value::asString() const {
     wrongType("string");
 }
 
-#define AMF_CHECKED_GETTER(Name, PtrType, Label)              \
-    const PtrType& Value::Name() const {                      \
-        if (auto* p = std::get_if<PtrType>(&v_)) return *p;   \
-        wrongType(Label);                                     \
+#define AMF_CHECKED_GETTER(Name, PtrType, Label)            \
+    const PtrType& Value::Name() const {                    \
+        if (auto* p = std::get_if<PtrType>(&v_)) return *p; \
+        wrongType(Label);                                   \
     }
 
 AMF_CHECKED_GETTER(asArray, ArrayPtr, "array")
@@ -134,7 +186,9 @@ const void* Value::identity() const {
 
 namespace {
 
-bool sameDouble(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+bool sameDouble(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
 
 bool sameMembers(const std::vector<Member>& a, const std::vector<Member>& b) {
     if (a.size() != b.size()) return false;
@@ -156,12 +210,18 @@ bool operator==(const Value& a, const Value& b) {
     if (a.identity() != nullptr && a.identity() == b.identity()) return true;
     switch (a.type()) {
         case Value::Type::Undefined:
-        case Value::Type::Null: return true;
-        case Value::Type::Bool: return a.asBool() == b.asBool();
-        case Value::Type::Integer: return a.asInteger() == b.asInteger();
-        case Value::Type::Double: return sameDouble(a.asNumber(), b.asNumber());
-        case Value::Type::String: return a.asString() == b.asString();
-        case Value::Type::Date: return sameDouble(a.asDate()->epochMs, b.asDate()->epochMs);
+        case Value::Type::Null:
+            return true;
+        case Value::Type::Bool:
+            return a.asBool() == b.asBool();
+        case Value::Type::Integer:
+            return a.asInteger() == b.asInteger();
+        case Value::Type::Double:
+            return sameDouble(a.asNumber(), b.asNumber());
+        case Value::Type::String:
+            return a.asString() == b.asString();
+        case Value::Type::Date:
+            return sameDouble(a.asDate()->epochMs, b.asDate()->epochMs);
         case Value::Type::Xml:
             return a.asXml()->text == b.asXml()->text &&
                    a.asXml()->legacyDocument == b.asXml()->legacyDocument;
@@ -175,7 +235,8 @@ bool operator==(const Value& a, const Value& b) {
                    sameMembers(x.sealed, y.sealed) &&
                    sameMembers(x.dynamicMembers, y.dynamicMembers);
         }
-        case Value::Type::ByteArray: return a.asByteArray()->bytes == b.asByteArray()->bytes;
+        case Value::Type::ByteArray:
+            return a.asByteArray()->bytes == b.asByteArray()->bytes;
         case Value::Type::IntVector:
             return a.asIntVector()->fixed == b.asIntVector()->fixed &&
                    sameItems(a.asIntVector()->items, b.asIntVector()->items);

@@ -41,7 +41,8 @@ void Writer::writeLengthHeader(std::size_t length) {
 
 void Writer::writeDouble(double d) {
     auto bits = std::bit_cast<std::uint64_t>(d);
-    for (int shift = 56; shift >= 0; shift -= 8) writeByte(static_cast<std::uint8_t>(bits >> shift));
+    for (int shift = 56; shift >= 0; shift -= 8)
+        writeByte(static_cast<std::uint8_t>(bits >> shift));
 }
 
 void Writer::writeUint32(std::uint32_t v) {
@@ -113,9 +114,15 @@ void Writer::writeObject(const Object& object) {
 void Writer::writeValue(const Value& value) {
     using T = Value::Type;
     switch (value.type()) {
-        case T::Undefined: writeByte(kUndefined); return;
-        case T::Null: writeByte(kNull); return;
-        case T::Bool: writeByte(value.asBool() ? kTrue : kFalse); return;
+        case T::Undefined:
+            writeByte(kUndefined);
+            return;
+        case T::Null:
+            writeByte(kNull);
+            return;
+        case T::Bool:
+            writeByte(value.asBool() ? kTrue : kFalse);
+            return;
         case T::Integer: {
             std::int32_t i = value.asInteger();
             if (i >= kMinInt29 && i <= kMaxInt29) {

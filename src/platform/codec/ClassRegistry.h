@@ -23,10 +23,13 @@ struct MemberNameCollector {
 };
 
 /// A record type: it lists its members for the AMF3 mapping with
-///     template <class V> void amfFields(V& v) { v("name", name); v("items", items, ListKind::Vector); }
+///     template <class V> void amfFields(V& v) { v("name", name); v("items", items,
+///     ListKind::Vector); }
 /// Members are written as sealed members in that order and read back by name.
 template <class T>
-concept AmfRecord = requires(T& t, MemberNameCollector& c) { t.amfFields(c); };
+concept AmfRecord = requires(T& t, MemberNameCollector& c) {
+    t.amfFields(c);
+};
 
 /// The class-alias registry: maps AMF3 class aliases to C++ types and back, with each record
 /// type's member names. A registered record type is written with its alias; an unregistered one
@@ -52,10 +55,8 @@ public:
 
     /// Registers a record type under its own `kAmfAlias`.
     template <class T>
-        requires requires { T::kAmfAlias; }
-    void registerClass() {
-        registerClass<T>(std::string(T::kAmfAlias));
-    }
+    requires requires { T::kAmfAlias; }
+    void registerClass() { registerClass<T>(std::string(T::kAmfAlias)); }
 
     void registerType(std::type_index type, std::string alias, std::vector<std::string> members);
 

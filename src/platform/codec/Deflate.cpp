@@ -33,8 +33,8 @@ struct DeflateStream {
 std::vector<std::uint8_t> deflateRaw(std::span<const std::uint8_t> input) {
     if (input.size() > UINT_MAX) throw CodecError("deflate: input too large");
     DeflateStream s;
-    if (deflateInit2(&s.z, Z_BEST_COMPRESSION, Z_DEFLATED, kRawWindowBits, 9,
-                     Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&s.z, Z_BEST_COMPRESSION, Z_DEFLATED, kRawWindowBits, 9, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         throw CodecError("deflate: cannot initialise zlib");
     }
     s.open = true;

@@ -21,9 +21,7 @@ public:
     void removeView(const std::shared_ptr<ViewObject>& view, bool dispose) override;
     bool holdsView(const ViewObject& view) const override;
 
-    const std::shared_ptr<display::DisplayObjectContainer>& container() const {
-        return container_;
-    }
+    const std::shared_ptr<display::DisplayObjectContainer>& container() const { return container_; }
 
 private:
     std::shared_ptr<display::DisplayObjectContainer> container_;

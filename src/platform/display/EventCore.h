@@ -9,10 +9,10 @@
 namespace display {
 
 using events::Event;
+using events::EventConstantTable;
 using events::EventDispatcher;
 using events::Listener;
 using events::ListenerId;
 using events::Payload;
-using events::EventConstantTable;
 
 }  // namespace display

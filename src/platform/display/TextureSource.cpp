@@ -1,7 +1,6 @@
 #include "platform/display/TextureSource.h"
 
 #include <SDL.h>
-
 #include <SDL_image.h>
 
 #include <algorithm>

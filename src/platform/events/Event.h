@@ -116,9 +116,9 @@ using EventConstantTable = std::vector<std::pair<std::string_view, std::string_v
 #define EVENT_CONSTANT_DECL(NAME, TYPE) static constexpr const char* NAME = TYPE;
 #define EVENT_CONSTANT_ENTRY(NAME, TYPE) {#NAME, TYPE},
 #define EVENT_CONSTANTS_ONLY(LIST) LIST(EVENT_CONSTANT_DECL)
-#define EVENT_CONSTANTS(LIST)                                                         \
-    LIST(EVENT_CONSTANT_DECL)                                                         \
-    static const ::events::EventConstantTable& constants() {                                 \
+#define EVENT_CONSTANTS(LIST)                                                        \
+    LIST(EVENT_CONSTANT_DECL)                                                        \
+    static const ::events::EventConstantTable& constants() {                         \
         static const ::events::EventConstantTable table{LIST(EVENT_CONSTANT_ENTRY)}; \
-        return table;                                                                         \
+        return table;                                                                \
     }

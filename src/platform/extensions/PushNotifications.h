@@ -28,8 +28,7 @@ public:
     /// The error message.
     using RegistrationFailed = events::Payload<events::Event, &REGISTRATION_FAILED, std::string>;
     /// The notification's parameters.
-    using NotificationReceived =
-        events::Payload<events::Event, &NOTIFICATION_RECEIVED, Parameters>;
+    using NotificationReceived = events::Payload<events::Event, &NOTIFICATION_RECEIVED, Parameters>;
 
     virtual ~PushNotifications() = default;
 

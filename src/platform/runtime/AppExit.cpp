@@ -12,8 +12,12 @@ void AppExit::requestExit(int code) {
     state().code = code;
 }
 
-bool AppExit::exitRequested() { return state().requested; }
+bool AppExit::exitRequested() {
+    return state().requested;
+}
 
-int AppExit::exitCode() { return state().code; }
+int AppExit::exitCode() {
+    return state().code;
+}
 
 }  // namespace runtime

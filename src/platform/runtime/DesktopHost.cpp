@@ -1,14 +1,11 @@
 #include "platform/runtime/DesktopHost.h"
 
-#include <exception>
-
-#include "platform/runtime/NativeAlert.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -16,6 +13,7 @@
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/ErrorPolicy.h"
+#include "platform/runtime/NativeAlert.h"
 #include "platform/runtime/SdlHandles.h"
 #include "platform/runtime/Timeline.h"
 #include "platform/runtime/Trace.h"

@@ -9,8 +9,12 @@ DeviceFacts& stored() {
 }
 }  // namespace
 
-const DeviceFacts& Device::facts() { return stored(); }
+const DeviceFacts& Device::facts() {
+    return stored();
+}
 
-void Device::setFacts(DeviceFacts facts) { stored() = std::move(facts); }
+void Device::setFacts(DeviceFacts facts) {
+    stored() = std::move(facts);
+}
 
 }  // namespace runtime

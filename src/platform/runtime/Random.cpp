@@ -45,6 +45,8 @@ void Random::setSource(std::shared_ptr<RandomSource> source) {
     current() = source ? std::move(source) : std::make_shared<MersenneRandomSource>();
 }
 
-RandomSource& Random::source() { return *current(); }
+RandomSource& Random::source() {
+    return *current();
+}
 
 }  // namespace runtime

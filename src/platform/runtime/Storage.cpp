@@ -83,7 +83,9 @@ const std::filesystem::path& Storage::directory() {
     return *dir_;
 }
 
-void Storage::setDirectory(std::filesystem::path dir) { dir_ = std::move(dir); }
+void Storage::setDirectory(std::filesystem::path dir) {
+    dir_ = std::move(dir);
+}
 
 bool Storage::isSafeName(std::string_view name) {
     if (name.empty() || name.size() > 200 || name.front() == '.') return false;

@@ -12,6 +12,8 @@ inline TweenId delayedCall(double seconds, std::function<void()> fn) {
     return library().delayedCall(seconds, std::move(fn));
 }
 
-inline void killDelayedCall(TweenId id) { library().kill(id); }
+inline void killDelayedCall(TweenId id) {
+    library().kill(id);
+}
 
 }  // namespace tween

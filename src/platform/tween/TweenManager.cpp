@@ -29,11 +29,15 @@ bool sameOwner(const std::weak_ptr<void>& a, const std::weak_ptr<void>& b) {
 }
 
 // Empty, as opposed to expired: an expired pointer still names its (gone) owner.
-bool isEmpty(const std::weak_ptr<void>& p) { return sameOwner(p, std::weak_ptr<void>{}); }
+bool isEmpty(const std::weak_ptr<void>& p) {
+    return sameOwner(p, std::weak_ptr<void>{});
+}
 
 }  // namespace
 
-TweenManager::TweenManager(runtime::Clock& clock) : clock_(clock) { sync(); }
+TweenManager::TweenManager(runtime::Clock& clock) : clock_(clock) {
+    sync();
+}
 
 TweenManager::~TweenManager() {
     if (!tickerAlive_.expired()) {
@@ -52,8 +56,8 @@ void TweenManager::sync() {
     auto alive = std::make_shared<char>(0);
     tickerAlive_ = alive;
     // Idle without tweens: its delayed calls wait on the clock, not on frames.
-    tickerId_ = clock_.addTicker([this, alive](double) { tick(); },
-                                 [this] { return !tweens_.empty(); });
+    tickerId_ =
+        clock_.addTicker([this, alive](double) { tick(); }, [this] { return !tweens_.empty(); });
 }
 
 TweenId TweenManager::to(std::weak_ptr<void> target, double duration,
@@ -207,8 +211,9 @@ void TweenManager::step(Tween& tween) {
     const std::int64_t elapsedUs = nowUs - tween.startUs;
     const bool finished = elapsedUs >= tween.durationUs;
     const double eased =
-        finished ? 1.0
-                 : tween.ease(static_cast<double>(elapsedUs) / static_cast<double>(tween.durationUs));
+        finished
+            ? 1.0
+            : tween.ease(static_cast<double>(elapsedUs) / static_cast<double>(tween.durationUs));
     for (const auto& c : tween.channels) {
         if (!c.active || !c.property.set) continue;
         c.property.set(finished ? c.end : c.start + (c.end - c.start) * eased);
@@ -234,9 +239,9 @@ void TweenManager::overwriteFor(const Tween& starting) {
         bool keepsOne = false;
         for (auto& c : other->channels) {
             if (!c.active) continue;
-            const bool taken = std::any_of(
-                starting.channels.begin(), starting.channels.end(),
-                [&](const Channel& s) { return s.property.name == c.property.name; });
+            const bool taken =
+                std::any_of(starting.channels.begin(), starting.channels.end(),
+                            [&](const Channel& s) { return s.property.name == c.property.name; });
             if (taken) {
                 c.active = false;
                 lostOne = true;

@@ -79,8 +79,7 @@ public:
     /// Calls `fn` once, `seconds` of the clock's time from now, at its due time rather than at
     /// the next frame. With a target, killDelayedCallsTo cancels it and it is skipped if the
     /// target is gone by then.
-    TweenId delayedCall(double seconds, std::function<void()> fn,
-                        std::weak_ptr<void> target = {});
+    TweenId delayedCall(double seconds, std::function<void()> fn, std::weak_ptr<void> target = {});
 
     /// Stops a tween where it stands, with no further callbacks, or cancels a delayed call.
     /// Finished, unknown and 0 ids are ignored.

@@ -16,7 +16,9 @@
 
 namespace {
 
-EmbeddedLevelProvider& provider() { return EmbeddedLevelProvider::instance(); }
+EmbeddedLevelProvider& provider() {
+    return EmbeddedLevelProvider::instance();
+}
 
 std::vector<MahjongLevel> allOf(unsigned difficulty) {
     std::vector<MahjongLevel> levels;
@@ -35,12 +37,14 @@ TEST(EmbeddedLevelsTest, EveryRecordPassesTheValidator) {
     for (const auto* list : {&easy, &medium, &hard}) {
         for (const auto& level : *list) {
             for (const auto& problem : LevelValidator::check(level)) {
-                ADD_FAILURE() << EmbeddedLevelProvider::assetName(level.difficulty, level.identifier)
+                ADD_FAILURE() << EmbeddedLevelProvider::assetName(level.difficulty,
+                                                                  level.identifier)
                               << ": " << problem;
             }
         }
     }
-    for (const auto& problem : LevelValidator::checkSet(easy, medium, hard)) ADD_FAILURE() << problem;
+    for (const auto& problem : LevelValidator::checkSet(easy, medium, hard))
+        ADD_FAILURE() << problem;
 }
 
 TEST(EmbeddedLevelsTest, DifficultyRampsAcrossTheLists) {
@@ -130,7 +134,8 @@ TEST_P(LevelDealTest, DealsOnEverySeedWithinTheBound) {
         if (n > 1 && index % n != 0) GTEST_SKIP() << "outside the sample of every " << n;
     }
     unsigned difficulty = index < 60 ? 1 : (index < 225 ? 2 : 3);
-    unsigned number = static_cast<unsigned>(index < 60 ? index + 1 : (index < 225 ? index - 59 : index - 224));
+    unsigned number =
+        static_cast<unsigned>(index < 60 ? index + 1 : (index < 225 ? index - 59 : index - 224));
     MahjongLevelPtr level = provider().getLevel(difficulty, number);
     ASSERT_NE(level, nullptr);
     int worst = 0;
@@ -149,7 +154,8 @@ TEST_P(LevelDealTest, DealsOnEverySeedWithinTheBound) {
                 ASSERT_EQ(byOrder[k]->value, byOrder[k + 1]->value);
                 ASSERT_TRUE(MahjongUtils::canRemovePiece(board.piecesLayerMap, byOrder[k]));
                 ASSERT_TRUE(MahjongUtils::canRemovePiece(board.piecesLayerMap, byOrder[k + 1]));
-                board.piecesLayerMap[byOrder[k]->layer][byOrder[k]->indexY][byOrder[k]->indexX] = nullptr;
+                board.piecesLayerMap[byOrder[k]->layer][byOrder[k]->indexY][byOrder[k]->indexX] =
+                    nullptr;
                 board.piecesLayerMap[byOrder[k + 1]->layer][byOrder[k + 1]->indexY]
                                     [byOrder[k + 1]->indexX] = nullptr;
             }
@@ -159,12 +165,10 @@ TEST_P(LevelDealTest, DealsOnEverySeedWithinTheBound) {
     RecordProperty("worstAttempts", worst);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, LevelDealTest, ::testing::Range(0, 390),
-                         [](const auto& info) {
-                             int i = info.param;
-                             return EmbeddedLevelProvider::assetName(
-                                 i < 60 ? 1 : (i < 225 ? 2 : 3),
-                                 i < 60 ? i + 1 : (i < 225 ? i - 59 : i - 224));
-                         });
+INSTANTIATE_TEST_SUITE_P(AllLevels, LevelDealTest, ::testing::Range(0, 390), [](const auto& info) {
+    int i = info.param;
+    return EmbeddedLevelProvider::assetName(i < 60 ? 1 : (i < 225 ? 2 : 3),
+                                            i < 60 ? i + 1 : (i < 225 ? i - 59 : i - 224));
+});
 
 }  // namespace

@@ -326,7 +326,9 @@ TEST_F(WiringTest, BackWithTheCampaignUpClosesItAndAsksToLeave) {
         promoStore.writeObject("null", ImageCache::fromBitmapData(picture));
     }
     auto overlay = std::make_shared<display::Sprite>();
-    Crosspromotion::nativeStageSource = [&] { return Crosspromotion::NativeStage{overlay, &nativeStage}; };
+    Crosspromotion::nativeStageSource = [&] {
+        return Crosspromotion::NativeStage{overlay, &nativeStage};
+    };
     auto container = boot();
     std::vector<std::string> heard;
     container->dispatcher()

@@ -26,9 +26,9 @@ class GameServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::PlatformState::setSettings({{"leaderboardEasy", {"board-easy"}},
-                                                   {"leaderboardMedium", {"board-medium"}},
-                                                   {"leaderboardHard", {"board-hard"}},
-                                                   {"storePublisherName", {"Nuvaro"}}});
+                                                 {"leaderboardMedium", {"board-medium"}},
+                                                 {"leaderboardHard", {"board-hard"}},
+                                                 {"storePublisherName", {"Nuvaro"}}});
         testsupport::Services::install<extensions::GameServices>(service);
         testsupport::Services::install<extensions::UrlHandler>(urls);
     }
@@ -139,8 +139,7 @@ TEST_F(GameServicesTest, MoreGamesOpensTheStoreSearchOfThePublisher) {
     MoreGamesController more;
     MenuEvent press(MenuEvent::SHOW_MORE_GAMES);
     more.onShowMoreGames(press);
-    EXPECT_EQ(urls->opened,
-              std::vector<std::string>{"market://search?q=pub:Nuvaro"});
+    EXPECT_EQ(urls->opened, std::vector<std::string>{"market://search?q=pub:Nuvaro"});
 }
 
 TEST_F(GameServicesTest, WithoutAPublisherNameMoreGamesOpensNothing) {

@@ -1,5 +1,3 @@
-#include "mahjong/controller/KeyboardController.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mahjong/controller/KeyboardController.h"
 #include "platform/display/DesktopInput.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/KeyboardEvent.h"
@@ -150,8 +149,7 @@ TEST_F(KeyboardControllerTest, AnActionMayReplaceTheMappingThatRunsIt) {
 
 TEST_F(KeyboardControllerTest, OtherListenersOnTheNativeStageStillHearTheKey) {
     int heard = 0;
-    keySource.addEventListener(KeyboardEvent::KEY_DOWN, [&](events::Event&) { ++heard; })
-        .release();
+    keySource.addEventListener(KeyboardEvent::KEY_DOWN, [&](events::Event&) { ++heard; }).release();
     press(KeyboardEvent::BACK);
     keys->animationInProgress = true;
     press(KeyboardEvent::BACK);

@@ -211,7 +211,9 @@ struct Components {
     }
 };
 
-void step(double ms) { runtime::Timeline::instance().frame(ms); }
+void step(double ms) {
+    runtime::Timeline::instance().frame(ms);
+}
 
 class MahjongGameTest : public ::testing::Test {
 protected:
@@ -411,14 +413,21 @@ TEST_F(MahjongGameTest, AWholeMatchPlayedInDealOrder) {
     std::vector<int> gains;
     std::vector<unsigned> doublings;
     int previous = 0;
-    c->bus->addEventListener(GameEvent::PAIR_REMOVED, [&](events::Event&) {
-        gains.push_back(c->game->points() - previous);
-        previous = c->game->points();
-    }).release();
-    c->bus->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED, [&](events::Event& e) {
-        const unsigned v = GameEvent::ComboMultiplierChanged::read(e).value_or(0);
-        if (v > 1) doublings.push_back(v);
-    }).release();
+    c->bus
+        ->addEventListener(GameEvent::PAIR_REMOVED,
+                           [&](events::Event&) {
+                               gains.push_back(c->game->points() - previous);
+                               previous = c->game->points();
+                           })
+        .release();
+    c->bus
+        ->addEventListener(GameEvent::COMBO_MULTIPLIER_CHANGED,
+                           [&](events::Event& e) {
+                               const unsigned v =
+                                   GameEvent::ComboMultiplierChanged::read(e).value_or(0);
+                               if (v > 1) doublings.push_back(v);
+                           })
+        .release();
     int pair = 0;
     int freezeAtPair = -1;
     c->bus->addEventListener(GameEvent::FREEZE_TIME, [&](events::Event&) { freezeAtPair = pair; })
@@ -720,7 +729,7 @@ TEST_F(MahjongGameTest, AFreezeLastsFiveSecondsAndAPauseHoldsItUntilAWholeDelayA
     struct Case {
         const char* what;
         std::function<void(Components&)> during;  // 2 s into the freeze
-        double endsAfterMs;                        // of freeze time left from there
+        double endsAfterMs;                       // of freeze time left from there
     };
     const std::vector<Case> cases = {
         {"nothing", [](Components&) {}, 3000},
@@ -901,8 +910,8 @@ TEST_F(MahjongGameTest, TimeBarLimitsAndStars) {
     auto c = started();
     c->timer->setTimeLeft(1.2);
     EXPECT_EQ(c->timer->timeLeft(), 1);
-    const std::vector<std::pair<double, int>> stars{{1.2, 3}, {0.67, 3}, {0.66, 2}, {0.34, 2},
-                                                    {0.33, 1}, {0.01, 1}};
+    const std::vector<std::pair<double, int>> stars{{1.2, 3},  {0.67, 3}, {0.66, 2},
+                                                    {0.34, 2}, {0.33, 1}, {0.01, 1}};
     for (const auto& [bar, expected] : stars) {
         SCOPED_TRACE(bar);
         auto m = started();

@@ -1,5 +1,4 @@
-#include "mahjong/controller/ScreenNavigationController.h"
-
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
 #include "NavigationHarness.h"
+#include "mahjong/controller/ScreenNavigationController.h"
 #include "platform/display/DesktopInput.h"
 #include "platform/display/DisplayEngine.h"
 #include "support/AlertRecorder.h"
@@ -499,8 +497,8 @@ TEST_F(ScreenNavigationControllerTest, YesOnTheLeaveAlertLeavesAndNoStays) {
             EXPECT_EQ(runtime::AppExit::exitCode(), 0) << c.what;
         }
         if (c.inGame && !c.sends.empty()) {
-            EXPECT_TRUE(h.hits() == (Names{"screen MEDIUM: level selection",
-                                           "event level selection | MEDIUM"}))
+            EXPECT_TRUE(h.hits() ==
+                        (Names{"screen MEDIUM: level selection", "event level selection | MEDIUM"}))
                 << c.what;
             Harness::frame(600);
             EXPECT_EQ(h.layerNames(), Names{"LevelListItensContainerView"}) << c.what;
@@ -591,8 +589,7 @@ TEST_F(ScreenNavigationControllerTest, PausingTwiceListsThePopupTwiceAndOneConti
     h.go(Nav::NAVIGATE_TO_POPUP_MENU);
     h.go(Nav::REMOVE_POPUP_MENU);
     h.go(Nav::NAVIGATE_TO_POPUP_MENU);
-    EXPECT_EQ(h.listedNames(),
-              (Names{"(GameView)", "GameTimerView", "MenuView", "MenuView"}));
+    EXPECT_EQ(h.listedNames(), (Names{"(GameView)", "GameTimerView", "MenuView", "MenuView"}));
     h.go(Nav::REMOVE_POPUP_MENU);
     EXPECT_EQ(h.layerNames(), kGameTimer);
     EXPECT_FALSE(h.nav->screenState->IN_PAUSE_SCREENS);
@@ -699,9 +696,9 @@ TEST_F(ScreenNavigationControllerTest, ARemovalWhoseViewIsNotListedSetsOnlyKeysA
     h.nav->screenState->IN_PAUSE_SCREENS = true;
     h.nav->screenState->IN_ENDGAME_SCREENS = true;
     const Views before = h.held();
-    for (const char* removal : {Nav::REMOVE_POPUP_MENU, Nav::REMOVE_POPUP_WIN,
-                                Nav::REMOVE_POPUP_SHUFFLE, Nav::REMOVE_ZOOM_TUTORIAL,
-                                Nav::REMOVE_POPUP_AGE, Nav::REMOVE_POPUP_GENDER}) {
+    for (const char* removal :
+         {Nav::REMOVE_POPUP_MENU, Nav::REMOVE_POPUP_WIN, Nav::REMOVE_POPUP_SHUFFLE,
+          Nav::REMOVE_ZOOM_TUTORIAL, Nav::REMOVE_POPUP_AGE, Nav::REMOVE_POPUP_GENDER}) {
         h.send(removal);
         EXPECT_FALSE(h.keys->animationInProgress) << removal;
         EXPECT_EQ(h.held(), before) << removal;

@@ -120,11 +120,13 @@ TEST(EventCatalogue, EventCarriesItsRecordToAListenerOfTheTypeString) {
     events::EventDispatcher bus;
     std::optional<GameFinishedData> seen;
     bool bubbles = true;
-    bus.addEventListener("gameFinished", [&](events::Event& e) {
-        seen = GameEvent::GameFinished::read(e);
-        bubbles = e.bubbles();
-        EXPECT_EQ(e.dataAs<FinalScoreData>(), nullptr);
-    }).release();
+    bus.addEventListener("gameFinished",
+                         [&](events::Event& e) {
+                             seen = GameEvent::GameFinished::read(e);
+                             bubbles = e.bubbles();
+                             EXPECT_EQ(e.dataAs<FinalScoreData>(), nullptr);
+                         })
+        .release();
     GameEvent event = GameEvent::GameFinished::make({1200, 300});
     bus.dispatchEvent(event);
     ASSERT_TRUE(seen.has_value());

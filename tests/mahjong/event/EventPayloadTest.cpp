@@ -110,9 +110,9 @@ void forEveryPayload(F&& check) {
     check(Row<PlayerInfoEvent::TileTypeChanged, PlayerInfoEvent>{"tile_type_changed", {1, 4}});
     check(Row<LevelListItensContainerView::LevelSelected, events::Event>{"level_selected", 17});
     check(Row<PushNotifications::TokenReceived, events::Event>{"pushTokenReceived",
-                                                                std::string("token")});
+                                                               std::string("token")});
     check(Row<PushNotifications::RegistrationFailed, events::Event>{"pushRegistrationFailed",
-                                                                     std::string("no network")});
+                                                                    std::string("no network")});
     check(Row<PushNotifications::NotificationReceived, events::Event>{
         "pushNotificationReceived", PushNotifications::Parameters{{"title", "hello"}}});
 }

@@ -726,9 +726,12 @@ TEST_F(GameMediatorTest, TheComboMultiplierReachesTheViewThroughTheBus) {
 TEST_F(GameMediatorTest, ThePauseButtonsPauseSaysItCameFromThePlayer) {
     resume(kBoard);
     std::vector<bool> data;
-    container->dispatcher()->addEventListener(GameEvent::GAME_PAUSE, [&](events::Event& e) {
-        data.push_back(GameEvent::GamePause::read(e).value_or(false));
-    }).release();
+    container->dispatcher()
+        ->addEventListener(GameEvent::GAME_PAUSE,
+                           [&](events::Event& e) {
+                               data.push_back(GameEvent::GamePause::read(e).value_or(false));
+                           })
+        .release();
     tapButton(view->pauseBtn());
     EXPECT_EQ(data, std::vector<bool>{true});
 }

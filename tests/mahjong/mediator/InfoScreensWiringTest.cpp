@@ -158,8 +158,7 @@ TEST_F(InfoScreensWiringTest, TheGenderQuestionGetsTheAdControllerBean) {
     EXPECT_EQ(testsupport::AdAnswers::storedGender(), 1);
     EXPECT_EQ(gender->view(), nullptr);
     EXPECT_TRUE(view->disposed());
-    EXPECT_EQ(sent,
-              (std::vector<std::string>{"hideAll", "showAll", "remove_popup_gender"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"hideAll", "showAll", "remove_popup_gender"}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/AdAnswers.h"
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include "mahjong/view/InfoScreensFixture.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
+#include "support/AdAnswers.h"
 #include "support/PhoneAdController.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/AdAnswers.h"
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -17,6 +15,7 @@
 #include "mahjong/view/WinGameView.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
+#include "support/AdAnswers.h"
 #include "support/PhoneAdController.h"
 
 namespace {
@@ -103,16 +102,22 @@ TEST_F(WinGameMediatorTest, TheStarsPopWithTheirSoundsAfterTheWait) {
         SCOPED_TRACE(c.stars);
         std::vector<double> soundsAt, bonusAt;
         const double start = runtime::Timeline::instance().nowMs();
-        container->dispatcher()->addEventListener(SoundEvent::STAR_SOUND, [&](events::Event&) {
-            soundsAt.push_back(runtime::Timeline::instance().nowMs() - start);
-        }).release();
-        container->dispatcher()->addEventListener(
-            GameEvent::TIME_BAR_FINISH_BONUS, [&](events::Event& e) {
-                bonusAt.push_back(runtime::Timeline::instance().nowMs() - start);
-                const auto seconds = GameEvent::TimeBarFinishBonus::read(e);
-                ASSERT_TRUE(seconds.has_value());
-                EXPECT_DOUBLE_EQ(*seconds, 2);
-            }).release();
+        container->dispatcher()
+            ->addEventListener(
+                SoundEvent::STAR_SOUND,
+                [&](events::Event&) {
+                    soundsAt.push_back(runtime::Timeline::instance().nowMs() - start);
+                })
+            .release();
+        container->dispatcher()
+            ->addEventListener(GameEvent::TIME_BAR_FINISH_BONUS,
+                               [&](events::Event& e) {
+                                   bonusAt.push_back(runtime::Timeline::instance().nowMs() - start);
+                                   const auto seconds = GameEvent::TimeBarFinishBonus::read(e);
+                                   ASSERT_TRUE(seconds.has_value());
+                                   EXPECT_DOUBLE_EQ(*seconds, 2);
+                               })
+            .release();
         auto view = win(c.stars);
         ASSERT_NE(view, nullptr);
         runFor(1.34);

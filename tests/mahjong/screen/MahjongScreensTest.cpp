@@ -1,5 +1,3 @@
-#include "mahjong/screen/MahjongScreens.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "mahjong/event/MenuEvent.h"
+#include "mahjong/screen/MahjongScreens.h"
 #include "mahjong/view/AgePopupView.h"
 #include "mahjong/view/DifficultySelectionView.h"
 #include "mahjong/view/FeedbackView.h"

@@ -15,7 +15,7 @@ namespace testsupport {
 
 /// The pictures of the info, help, feedback and question screens, at the sizes of their art.
 inline std::vector<FakeTexture> infoScreenTextures() {
-    return {{"Txt_Info", 60, 44},         {"Txt_InfoRate", 280, 30},
+    return {{"Txt_Info", 60, 44},          {"Txt_InfoRate", 280, 30},
             {"Txt_InfoComments", 280, 30}, {"Txt_InfoRules", 280, 30},
             {"Txt_OptionsSounds", 70, 24}, {"Txt_OptionsMusic", 60, 24},
             {"Info_Line", 260, 2.5},       {"Level_Bt_Voltar", 46, 40},

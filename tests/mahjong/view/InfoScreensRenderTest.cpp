@@ -65,9 +65,7 @@ protected:
         ASSERT_TRUE(canvas.savePng(file));
     }
 
-    std::uint32_t rgb(double ux, double uy) {
-        return canvas.pixel(int(ux * 2), int(uy * 2)) >> 8;
-    }
+    std::uint32_t rgb(double ux, double uy) { return canvas.pixel(int(ux * 2), int(uy * 2)) >> 8; }
 
     /// How many samples, every 2 units over the object's area, differ from its top-left one.
     int varied(const std::shared_ptr<display::DisplayObject>& object) {

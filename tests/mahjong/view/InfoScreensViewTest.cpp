@@ -26,8 +26,8 @@ TEST_F(InfoScreensViewTest, TheInfoColumnRunsFromTheTitleDownWithALineBetweenEac
 
     // From the top: title, rate, line, comments, line, rules, line, sounds, line, music.
     const std::vector<display::DisplayObjectPtr> column{
-        view->title,    view->rateApp,  view->lines[0],    view->comment,  view->lines[1],
-        view->help,     view->lines[2], view->soundLabel,  view->lines[3], view->musicLabel};
+        view->title, view->rateApp,  view->lines[0],   view->comment,  view->lines[1],
+        view->help,  view->lines[2], view->soundLabel, view->lines[3], view->musicLabel};
     for (std::size_t i = 1; i < column.size(); ++i) {
         EXPECT_GE(boundsOf(column[i]).y, boundsOf(column[i - 1]).bottom()) << i;
     }

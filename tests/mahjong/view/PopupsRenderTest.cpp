@@ -62,7 +62,6 @@ protected:
         testsupport::PlatformState::resetTimeline();
     }
 
-
     /// Moves every clock and the stage's animations by `seconds`, 20 ms a frame.
     void frames(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.02) {

@@ -37,8 +37,9 @@ TEST_F(SharedObjectStoreTest, MissingKeysReadAsNull) {
 TEST_F(SharedObjectStoreTest, PlainAndClassRecordsSurviveAReopenFromDisk) {
     {
         SharedObjectStore store("com.nuvaro.crosspromotion");
-        store.writeObject("installInfo", amf::Value(amf::Object::anonymous(
-                                             {{"sent", amf::Value(true)}, {"at", amf::Value(12)}})));
+        store.writeObject("installInfo",
+                          amf::Value(amf::Object::anonymous(
+                              {{"sent", amf::Value(true)}, {"at", amf::Value(12)}})));
         store.writeObject("campain", Campaign{"c-1", 3, {"a.png", "b.png"}});
         store.writeObject("count", amf::Value(7));
     }

@@ -34,8 +34,7 @@ TEST_P(AmfIntegerTest, EncodesAndDecodesAtU29Boundaries) {
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, AmfIntegerTest,
     ::testing::Values(IntegerCase{0, {0x04, 0x00}}, IntegerCase{127, {0x04, 0x7F}},
-                      IntegerCase{128, {0x04, 0x81, 0x00}},
-                      IntegerCase{16383, {0x04, 0xFF, 0x7F}},
+                      IntegerCase{128, {0x04, 0x81, 0x00}}, IntegerCase{16383, {0x04, 0xFF, 0x7F}},
                       IntegerCase{16384, {0x04, 0x81, 0x80, 0x00}},
                       IntegerCase{2097151, {0x04, 0xFF, 0xFF, 0x7F}},
                       IntegerCase{2097152, {0x04, 0x80, 0xC0, 0x80, 0x00}},
@@ -68,11 +67,11 @@ TEST(AmfFormatTest, NaNAndSpecialDoublesRoundTrip) {
 
 TEST(AmfFormatTest, StringsUseTheReferenceTableButNeverForTheEmptyString) {
     auto array = amf::Array::make({Value("ab"), Value(""), Value("ab"), Value("")});
-    Bytes expected{0x09, 0x09, 0x01,              // dense 4, no associative part
-                   0x06, 0x05, 'a',  'b',         // "ab" inline, string index 0
-                   0x06, 0x01,                    // "" inline, not in the table
-                   0x06, 0x00,                    // reference to string 0
-                   0x06, 0x01};                   // "" again inline
+    Bytes expected{0x09, 0x09, 0x01,       // dense 4, no associative part
+                   0x06, 0x05, 'a',  'b',  // "ab" inline, string index 0
+                   0x06, 0x01,             // "" inline, not in the table
+                   0x06, 0x00,             // reference to string 0
+                   0x06, 0x01};            // "" again inline
     EXPECT_EQ(amf::encode(Value(array)), expected);
     Value back = amf::decode(expected);
     ASSERT_EQ(back.asArray()->dense.size(), 4u);
@@ -83,10 +82,8 @@ TEST(AmfFormatTest, StringsUseTheReferenceTableButNeverForTheEmptyString) {
 TEST(AmfFormatTest, TraitAndObjectReferencesKeepSharing) {
     // [o1, o2, o1] with o1 = P{a: 1}, o2 = P{a: 2}: the second object reuses the trait, the
     // third entry is a reference to object 1 (the array itself is object 0).
-    Bytes bytes{0x09, 0x07, 0x01,
-                0x0A, 0x13, 0x03, 'P', 0x03, 'a', 0x04, 0x01,
-                0x0A, 0x01, 0x04, 0x02,
-                0x0A, 0x02};
+    Bytes bytes{0x09, 0x07, 0x01, 0x0A, 0x13, 0x03, 'P',  0x03, 'a',
+                0x04, 0x01, 0x0A, 0x01, 0x04, 0x02, 0x0A, 0x02};
     Value back = amf::decode(bytes);
     const auto& dense = back.asArray()->dense;
     ASSERT_EQ(dense.size(), 3u);
@@ -168,8 +165,8 @@ TEST(AmfFormatTest, VectorsAndByteArrays) {
     bytes->bytes = {1, 2, 3};
     EXPECT_EQ(amf::encode(Value(bytes)), (Bytes{0x0C, 0x07, 1, 2, 3}));
 
-    auto all = amf::Array::make({Value(ints), Value(uints), Value(doubles), Value(objects),
-                                 Value(bytes), Value(ints)});
+    auto all = amf::Array::make(
+        {Value(ints), Value(uints), Value(doubles), Value(objects), Value(bytes), Value(ints)});
     Value back = amf::decode(amf::encode(Value(all)));
     EXPECT_EQ(back, Value(all));
     const auto& dense = back.asArray()->dense;

@@ -190,14 +190,14 @@ TEST(AmfMalformedTest, SharedListsCannotExpandWithoutBoundWhenReadIntoTypes) {
 TEST(AmfMalformedTest, RandomAndMutatedInputNeverCrashes) {
     // A valid record, then many seeded mutations and random strings of bytes: each read
     // either succeeds or raises DecodeError.
-    auto record = amf::Object::typed("R", {{"name", amf::Value("board")},
-                                          {"n", amf::Value(144)},
-                                          {"list", amf::Value(amf::Array::make({amf::Value(1.5),
-                                                                                amf::Value("x")}))}});
+    auto record = amf::Object::typed(
+        "R", {{"name", amf::Value("board")},
+              {"n", amf::Value(144)},
+              {"list", amf::Value(amf::Array::make({amf::Value(1.5), amf::Value("x")}))}});
     auto dict = std::make_shared<amf::Dictionary>();
     dict->set(amf::Value(1), amf::Value(record));
-    Bytes valid = amf::encode(amf::Value(amf::Array::make({amf::Value(record), amf::Value(dict),
-                                                           amf::Value(record)})));
+    Bytes valid = amf::encode(
+        amf::Value(amf::Array::make({amf::Value(record), amf::Value(dict), amf::Value(record)})));
     std::mt19937 rng(12345);
     int decoded = 0;
     for (int round = 0; round < 20000; ++round) {
@@ -210,9 +210,15 @@ TEST(AmfMalformedTest, RandomAndMutatedInputNeverCrashes) {
             for (int e = 0; e < edits; ++e) {
                 std::size_t at = rng() % b.size();
                 switch (rng() % 3) {
-                    case 0: b[at] = static_cast<std::uint8_t>(rng()); break;
-                    case 1: b.erase(b.begin() + at); break;
-                    default: b.resize(at + 1); break;
+                    case 0:
+                        b[at] = static_cast<std::uint8_t>(rng());
+                        break;
+                    case 1:
+                        b.erase(b.begin() + at);
+                        break;
+                    default:
+                        b.resize(at + 1);
+                        break;
                 }
                 if (b.empty()) b.push_back(0);
             }

@@ -129,8 +129,8 @@ protected:
 };
 
 TEST_F(AmfTypedTest, RecordRoundTripsWithSharedObjectsStillShared) {
-    Everything back = amf::fromBytes<Everything>(codec::inflateRaw(codec::deflateRaw(
-        amf::toBytes(sample()))));
+    Everything back =
+        amf::fromBytes<Everything>(codec::inflateRaw(codec::deflateRaw(amf::toBytes(sample()))));
     EXPECT_TRUE(back.flag);
     EXPECT_EQ(back.count, -7);
     EXPECT_EQ(back.total, 4000000000u);
@@ -223,10 +223,10 @@ TEST_F(AmfTypedTest, NumbersConvertWithoutUndefinedBehaviour) {
 }
 
 TEST_F(AmfTypedTest, MisfitsRaiseDecodeErrorsThatNameThePath) {
-    auto bad = amf::Object::typed("test.model::Everything",
-                                  {{"moves", amf::Value(amf::Array::make({amf::Value(
-                                                 amf::Object::anonymous({{"points", amf::Value(
-                                                                                        "many")}}))}))}});
+    auto bad = amf::Object::typed(
+        "test.model::Everything",
+        {{"moves", amf::Value(amf::Array::make(
+                       {amf::Value(amf::Object::anonymous({{"points", amf::Value("many")}}))}))}});
     try {
         amf::fromValue<Everything>(amf::Value(bad));
         FAIL();
@@ -243,8 +243,9 @@ TEST_F(AmfTypedTest, MisfitsRaiseDecodeErrorsThatNameThePath) {
 TEST_F(AmfTypedTest, ListsReadFromArraysOrVectorsAlike) {
     auto uints = std::make_shared<amf::UintVector>();
     uints->items = {1, 0, 1};
-    auto rows = amf::Array::make({amf::Value(uints), amf::Value(amf::Array::make(
-                                                         {amf::Value(0), amf::Value(1), amf::Value(1)}))});
+    auto rows = amf::Array::make(
+        {amf::Value(uints),
+         amf::Value(amf::Array::make({amf::Value(0), amf::Value(1), amf::Value(1)}))});
     auto map = amf::fromValue<std::vector<std::vector<int>>>(amf::Value(rows));
     EXPECT_EQ(map, (std::vector<std::vector<int>>{{1, 0, 1}, {0, 1, 1}}));
 }

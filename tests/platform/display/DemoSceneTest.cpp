@@ -29,7 +29,8 @@ std::shared_ptr<Texture> tileTexture(std::uint32_t face) {
     auto source = TextureSource::solid(60, 76, 0xF4EEDCFF);
     SDL_Surface* s = source->surface();
     SDL_Rect inner{8, 8, 44, 60};
-    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, face >> 16, (face >> 8) & 0xFF, face & 0xFF, 255));
+    SDL_FillRect(s, &inner,
+                 SDL_MapRGBA(s->format, face >> 16, (face >> 8) & 0xFF, face & 0xFF, 255));
     return std::make_shared<Texture>(source, 2.0);
 }
 

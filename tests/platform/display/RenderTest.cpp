@@ -78,7 +78,8 @@ TEST(RenderTest, TurnedFullStagePictureDrawsOnTheSoftwareRenderer) {
     DisplayEngine engine(568, 320);
     auto source = TextureSource::solid(640, 1136, 0xFF0000FF);
     SDL_Rect bottom{0, 568, 640, 568};
-    SDL_FillRect(source->surface(), &bottom, SDL_MapRGBA(source->surface()->format, 0, 0, 255, 255));
+    SDL_FillRect(source->surface(), &bottom,
+                 SDL_MapRGBA(source->surface()->format, 0, 0, 255, 255));
     auto picture = std::make_shared<Image>(std::make_shared<Texture>(source, 2.0));
     picture->setAlpha(0.999);
     picture->setWidth(320);

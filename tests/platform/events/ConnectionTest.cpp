@@ -176,4 +176,4 @@ TEST_F(ConnectionTest, AHolderTakesAllItsListenersAwayNewestFirst) {
 }
 
 }  // namespace
-}  // namespace display
+}  // namespace events

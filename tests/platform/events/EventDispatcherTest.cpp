@@ -283,4 +283,4 @@ TEST_F(EventDispatcherTest, ListenerIdsAreDistinctAndNeverZero) {
 }
 
 }  // namespace
-}  // namespace display
+}  // namespace events

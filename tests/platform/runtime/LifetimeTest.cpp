@@ -132,7 +132,8 @@ TEST(HeldTweenTest, AHeldTweenStopsWhereItStandsWhenItsConnectionGoes) {
 
     // A held delayed call of the manager is cancelled the same way; a kept one runs.
     int calls = 0;
-    std::optional<Connection> dropped = manager.hold(manager.delayedCall(0.1, [&] { calls += 100; }));
+    std::optional<Connection> dropped =
+        manager.hold(manager.delayedCall(0.1, [&] { calls += 100; }));
     Connection kept = manager.hold(manager.delayedCall(0.1, [&] { ++calls; }));
     dropped.reset();
     timeline.frame(200);
@@ -144,9 +145,11 @@ TEST(LifetimeTokenTest, ATokenIsATargetThatEndsTheOwnersDelayedCalls) {
     tween::TweenManager manager(timeline.tweenClock());
     int calls = 0;
     auto lifetime = std::make_unique<Lifetime>();
-    manager.delayedCall(0.1, [&] { calls += 100; }, lifetime->token());
+    manager.delayedCall(
+        0.1, [&] { calls += 100; }, lifetime->token());
     Lifetime other;
-    manager.delayedCall(0.1, [&] { ++calls; }, other.token());
+    manager.delayedCall(
+        0.1, [&] { ++calls; }, other.token());
     lifetime.reset();
     timeline.frame(200);
     EXPECT_EQ(calls, 1);

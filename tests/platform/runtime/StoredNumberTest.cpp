@@ -17,9 +17,15 @@ TEST(StoredNumberTest, NumbersFromFilesBecomeIntsWithinRange) {
         double value;
         int want;
     };
-    const Case cases[] = {{0, 0},          {41.9, 41},          {-41.9, -41},
-                          {1e300, INT_MAX}, {-1e300, INT_MIN},   {inf, INT_MAX},
-                          {-inf, INT_MIN},  {2147483647.5, INT_MAX}, {-2147483648.0, INT_MIN}};
+    const Case cases[] = {{0, 0},
+                          {41.9, 41},
+                          {-41.9, -41},
+                          {1e300, INT_MAX},
+                          {-1e300, INT_MIN},
+                          {inf, INT_MAX},
+                          {-inf, INT_MIN},
+                          {2147483647.5, INT_MAX},
+                          {-2147483648.0, INT_MIN}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(runtime::clampToInt(c.value), c.want);

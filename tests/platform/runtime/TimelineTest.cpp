@@ -223,8 +223,8 @@ TEST_F(TimelineTest, AdvanceFromInsideACallOrTickerStopsTheProgram) {
         "Timeline::frame called from inside a call");
     EXPECT_DEATH(
         {
-            tl.runtimeClock().delayedCallMs(
-                10, [&] { testsupport::PlatformState::resetTimeline(tl); });
+            tl.runtimeClock().delayedCallMs(10,
+                                            [&] { testsupport::PlatformState::resetTimeline(tl); });
             tl.advance(20);
         },
         "Timeline::reset called from inside a call");

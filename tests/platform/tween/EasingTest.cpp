@@ -1,5 +1,3 @@
-#include "platform/tween/Easing.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 #include <numbers>
 #include <string>
 #include <vector>
+
+#include "platform/tween/Easing.h"
 
 namespace tween {
 namespace {
@@ -116,8 +116,7 @@ TEST(EasingTest, OutMirrorsInAndInOutIsPointSymmetric) {
 TEST(EasingTest, PlainCurvesNeverTurnBack) {
     for (const auto& e : allEasings()) {
         const std::string name = e.name;
-        if (name.starts_with("back") || name.starts_with("elastic") ||
-            name.starts_with("bounce")) {
+        if (name.starts_with("back") || name.starts_with("elastic") || name.starts_with("bounce")) {
             continue;
         }
         double previous = e.fn(0.0);

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::size_t drawIndex(std::size_t n) { return runtime::Random::index(n); }
+std::size_t drawIndex(std::size_t n) {
+    return runtime::Random::index(n);
+}
 
 int takeLastFace(std::vector<int>& faces) {
     // The list holds one face per pair; a board whose piece count disagrees with its

@@ -2,9 +2,13 @@
 
 std::string MahjongDifficulty::stringValue(int difficulty) {
     switch (difficulty) {
-        case EASY: return "EASY";
-        case MEDIUM: return "MEDIUM";
-        case HARD: return "HARD";
-        default: return "UNKNOWN DIFFICULTY";
+        case EASY:
+            return "EASY";
+        case MEDIUM:
+            return "MEDIUM";
+        case HARD:
+            return "HARD";
+        default:
+            return "UNKNOWN DIFFICULTY";
     }
 }

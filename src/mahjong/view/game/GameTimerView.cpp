@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "mahjong/assets/GameAssets.h"
-#include "platform/events/Event.h"
 #include "platform/display/TweenProperties.h"
+#include "platform/events/Event.h"
 #include "platform/tween/TweenManager.h"
 
 namespace {

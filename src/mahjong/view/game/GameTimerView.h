@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "mahjong/view/BaseView.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
+#include "platform/events/EventDispatcher.h"
 
 /// The vertical time bar at the top left of the game screen: the bar's height is the fraction
 /// of the time model, three star marks stand beside it, a frozen overlay covers it while a time

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/events/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "platform/events/Event.h"
 
 /// An on/off switch: the on and the off background under a sliding handle. A touch that began
 /// on the switch flips it when it ends, wherever the finger is lifted: "triggered" (not

@@ -819,4 +819,3 @@ void SmartAdController::setGender(int gender) {
     writeInfo();
     RuderAri::getInstance().setGender(gender);
 }
-

@@ -11,8 +11,8 @@
 #include "mobile/ads/service/SmartAdModel.h"
 #include "platform/codec/AmfValue.h"
 #include "platform/di/Handler.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/display/Rectangle.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Timer.h"
 
 /// Makes a fullscreen placement of the kind the size names.

@@ -18,7 +18,8 @@ struct Fixture {
     PieceGrid grid;
     PieceList pieces;
     explicit Fixture(const std::vector<Placed>& placed, int layers = 3) {
-        grid.assign(layers, std::vector<std::vector<MahjongPiecePtr>>(16, std::vector<MahjongPiecePtr>(32)));
+        grid.assign(layers, std::vector<std::vector<MahjongPiecePtr>>(
+                                16, std::vector<MahjongPiecePtr>(32)));
         for (const auto& p : placed) {
             auto piece = std::make_shared<MahjongPiece>();
             piece->layer = p.layer;
@@ -62,14 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"neighbours one row up or down close the side",
                  {{0, 4, 4}, {0, 2, 3}, {0, 6, 5}},
                  {false, true, true}},
-        RuleCase{"neighbours two rows away do not", {{0, 4, 4}, {0, 2, 2}, {0, 6, 6}},
+        RuleCase{"neighbours two rows away do not",
+                 {{0, 4, 4}, {0, 2, 2}, {0, 6, 6}},
                  {true, true, true}},
-        RuleCase{"row 0 and the last row test no missing row", {{0, 4, 0}, {0, 4, 15}},
-                 {true, true}},
-        RuleCase{"covered by a tile offset by half a tile", {{0, 4, 4}, {1, 5, 3}},
-                 {false, true}},
-        RuleCase{"not covered by a tile a whole tile aside", {{0, 4, 4}, {1, 6, 4}},
-                 {true, true}},
+        RuleCase{
+            "row 0 and the last row test no missing row", {{0, 4, 0}, {0, 4, 15}}, {true, true}},
+        RuleCase{"covered by a tile offset by half a tile", {{0, 4, 4}, {1, 5, 3}}, {false, true}},
+        RuleCase{"not covered by a tile a whole tile aside", {{0, 4, 4}, {1, 6, 4}}, {true, true}},
         RuleCase{"only the next layer up covers", {{0, 4, 4}, {2, 4, 4}}, {true, true}},
         RuleCase{"the top layer is never covered", {{2, 0, 0}}, {true}},
         RuleCase{"covered and open on both sides", {{0, 4, 4}, {1, 4, 4}}, {false, true}}),
@@ -105,7 +105,8 @@ TEST(MahjongUtilsTest, ShuffleArrayDrawsFromTheWholeListAtEveryPosition) {
     EXPECT_EQ(one, std::vector<int>{7});
 
     // Draws 0.9, 0.0, 0.5 on [a, b, c]: i=0 swaps with 2 (c b a), i=1 with 0 (b c a), i=2 with 1.
-    auto source = std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.9, 0.0, 0.5});
+    auto source =
+        std::make_shared<runtime::SequenceRandomSource>(std::vector<double>{0.9, 0.0, 0.5});
     testsupport::PlatformState::setRandomSource(source);
     std::vector<char> v{'a', 'b', 'c'};
     MahjongUtils::shuffleArray(v);

@@ -133,8 +133,8 @@ TEST_F(MahjongBoardTest, FaceListRepeatsTheFacesCyclically) {
 TEST_F(MahjongBoardTest, InGameShuffleCompactsAndDealsTheDistinctFacesLeft) {
     seed(3);
     MahjongBoard board;
-    board.setLevelAndGenerateBoard(levelFromRows({{"X.X.X.X.X.X.X.X.", "................",
-                                                   "X.X.X.X.X.X.X.X."}}, 8));
+    board.setLevelAndGenerateBoard(
+        levelFromRows({{"X.X.X.X.X.X.X.X.", "................", "X.X.X.X.X.X.X.X."}}, 8));
     // Leave six pieces with faces 7, 7, 3, 3, 3, 3 in id order, with empty slots between.
     const std::vector<int> keep{1, 4, 6, 9, 12, 15};
     const std::vector<int> faces{7, 7, 3, 3, 3, 3};
@@ -187,15 +187,16 @@ TEST_F(MahjongBoardTest, TwoPiecesOneOnTheOtherAreLaidSideBySide) {
         // Put them back one on the other and shuffle in game.
         auto first = board.pieces[0];
         auto second = board.pieces[1];
-        board.piecesLayerMap = PieceGrid(2, std::vector<std::vector<MahjongPiecePtr>>(
-                                                2, std::vector<MahjongPiecePtr>(8)));
+        board.piecesLayerMap = PieceGrid(
+            2, std::vector<std::vector<MahjongPiecePtr>>(2, std::vector<MahjongPiecePtr>(8)));
         first->layer = 0;
         first->indexX = c.x;
         second->layer = 1;
         second->indexX = c.x;
         board.piecesLayerMap[0][0][c.x] = first;
         board.piecesLayerMap[1][0][c.x] = second;
-        board.removablePieces = MahjongUtils::setRemovablePieces(board.piecesLayerMap, board.pieces);
+        board.removablePieces =
+            MahjongUtils::setRemovablePieces(board.piecesLayerMap, board.pieces);
         ASSERT_EQ(board.removablePieces.size(), 1u);
 
         board.shuffle(true);

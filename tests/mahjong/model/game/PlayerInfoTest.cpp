@@ -51,10 +51,13 @@ protected:
              {GameEvent::TILES_LOADED, GameEvent::THEME_CHANGED, PlayerInfoEvent::LEVEL_INFO_UPDATE,
               PlayerInfoEvent::TILE_TYPE_CHANGED, SoundEvent::MUSIC_SWITCHED_ON,
               SoundEvent::MUSIC_SWITCHED_OFF}) {
-            bus->addEventListener(type, [this](events::Event& e) {
-                events.push_back(e.type());
-                if (auto d = PlayerInfoEvent::TileTypeChanged::read(e)) tileChanges.push_back(*d);
-            }).release();
+            bus->addEventListener(type,
+                                  [this](events::Event& e) {
+                                      events.push_back(e.type());
+                                      if (auto d = PlayerInfoEvent::TileTypeChanged::read(e))
+                                          tileChanges.push_back(*d);
+                                  })
+                .release();
         }
     }
     void TearDown() override { testsupport::PlatformState::resetTimeline(); }

@@ -7,8 +7,8 @@
 #include "mahjong/model/game/LevelProvider.h"
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
 #include "mahjong/view/ViewFixture.h"
-#include "support/CountedLevelProvider.h"
 #include "platform/events/EventDispatcher.h"
+#include "support/CountedLevelProvider.h"
 #include "support/FreshStores.h"
 #include "support/TestSupport.h"
 

@@ -117,12 +117,15 @@ TEST_F(LevelScreensViewTest, ATileTapBecomesLevelSelectedWithItsNumber) {
     view->setListCollection(items);
     std::vector<int> selected;
     int bubbledToStage = 0;
-    view->addEventListener(LevelListItensContainerView::LEVEL_SELECTED, [&](events::Event& e) {
-        const auto level = LevelListItensContainerView::LevelSelected::read(e);
-        ASSERT_TRUE(level.has_value());
-        EXPECT_FALSE(e.bubbles());
-        selected.push_back(*level);
-    }).release();
+    view->addEventListener(LevelListItensContainerView::LEVEL_SELECTED,
+                           [&](events::Event& e) {
+                               const auto level =
+                                   LevelListItensContainerView::LevelSelected::read(e);
+                               ASSERT_TRUE(level.has_value());
+                               EXPECT_FALSE(e.bubbles());
+                               selected.push_back(*level);
+                           })
+        .release();
     stage->addEventListener(events::Event::TRIGGERED, [&](events::Event&) { ++bubbledToStage; })
         .release();
     for (const auto& r : view->list->activeRenderers()) {

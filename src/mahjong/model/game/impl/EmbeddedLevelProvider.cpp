@@ -32,14 +32,20 @@ EmbeddedLevelProvider::EmbeddedLevelProvider() {
         "creating it manually");
 }
 
-EmbeddedLevelProvider::EmbeddedLevelProvider(Token) { load(); }
+EmbeddedLevelProvider::EmbeddedLevelProvider(Token) {
+    load();
+}
 
 std::string EmbeddedLevelProvider::assetName(int difficulty, int level) {
     switch (difficulty) {
-        case MahjongDifficulty::EASY: return "LevelEasy" + std::to_string(level);
-        case MahjongDifficulty::MEDIUM: return "LevelMedium" + std::to_string(level);
-        case MahjongDifficulty::HARD: return "LevelHard" + std::to_string(level);
-        default: return "Level?" + std::to_string(level);
+        case MahjongDifficulty::EASY:
+            return "LevelEasy" + std::to_string(level);
+        case MahjongDifficulty::MEDIUM:
+            return "LevelMedium" + std::to_string(level);
+        case MahjongDifficulty::HARD:
+            return "LevelHard" + std::to_string(level);
+        default:
+            return "Level?" + std::to_string(level);
     }
 }
 
@@ -83,10 +89,14 @@ void EmbeddedLevelProvider::load() {
 
 std::shared_ptr<LevelList> EmbeddedLevelProvider::getLevels(unsigned difficulty) {
     switch (difficulty) {
-        case MahjongDifficulty::EASY: return easyLevels_;
-        case MahjongDifficulty::MEDIUM: return mediumLevels_;
-        case MahjongDifficulty::HARD: return hardLevels_;
-        default: return nullptr;
+        case MahjongDifficulty::EASY:
+            return easyLevels_;
+        case MahjongDifficulty::MEDIUM:
+            return mediumLevels_;
+        case MahjongDifficulty::HARD:
+            return hardLevels_;
+        default:
+            return nullptr;
     }
 }
 
