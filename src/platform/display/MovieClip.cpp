@@ -9,13 +9,23 @@ namespace display {
 MovieClip::MovieClip(std::vector<std::shared_ptr<Texture>> frames, double fps)
     : Image(frames.empty() ? nullptr : frames.front()), frames_(std::move(frames)) {
     setFps(fps);
-    addEventListener(Event::ENTER_FRAME, [this](Event& e) {
-        advanceTime(static_cast<EnterFrameEvent&>(e).passedTime());
-    }).release();
+    playing_ = false;
+    setPlaying(true);
+}
+
+void MovieClip::setPlaying(bool playing) {
+    playing_ = playing;
+    if (!playing) {
+        frameListener_.disconnect();
+    } else if (!frameListener_) {
+        frameListener_ = addEventListener(Event::ENTER_FRAME, [this](Event& e) {
+            advanceTime(static_cast<EnterFrameEvent&>(e).passedTime());
+        });
+    }
 }
 
 void MovieClip::stop() {
-    playing_ = false;
+    setPlaying(false);
     setCurrentFrame(0);
 }
 
@@ -47,7 +57,7 @@ void MovieClip::advanceTime(double seconds) {
             current_ = 0;
             setTexture(frames_[current_]);
         } else {
-            playing_ = false;
+            setPlaying(false);
             elapsed_ = 0;
         }
         dispatchEventWith(Event::COMPLETE);

@@ -10,12 +10,14 @@ namespace display {
 /// A frame animation: a sequence of textures shown at `fps`. It advances on "enterFrame"
 /// while it is on a stage and playing. At the end of the last frame it sends "complete";
 /// a looping clip then starts again, a non-looping one stops on its last frame.
+/// It listens for "enterFrame" only while it plays, so a stopped clip on screen does not keep
+/// the host's loop awake.
 class MovieClip : public Image {
 public:
     MovieClip(std::vector<std::shared_ptr<Texture>> frames, double fps = 12);
 
-    void play() { playing_ = true; }
-    void pause() { playing_ = false; }
+    void play() { setPlaying(true); }
+    void pause() { setPlaying(false); }
     /// Pauses and goes back to the first frame.
     void stop();
     bool isPlaying() const { return playing_; }
@@ -33,12 +35,15 @@ public:
     void advanceTime(double seconds);
 
 private:
+    void setPlaying(bool playing);
+
     std::vector<std::shared_ptr<Texture>> frames_;
     double fps_;
     bool loop_ = true;
     bool playing_ = true;
     int current_ = 0;
     double elapsed_ = 0;  // seconds into the current frame
+    runtime::Connection frameListener_;
 };
 
 }  // namespace display

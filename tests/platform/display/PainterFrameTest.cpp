@@ -9,6 +9,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/EnterFrameEvent.h"
 #include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/OffscreenCanvas.h"
 #include "platform/display/Painter.h"
 #include "platform/display/Quad.h"
@@ -210,6 +211,47 @@ TEST(DisplayEngineIdleTest, NeedsFramesOnlyWhileSomethingMovesOnItsOwn) {
     EXPECT_TRUE(engine.needsFrames());
     timeline.frameClock().removeTicker(ticker);
     EXPECT_FALSE(engine.needsFrames());
+}
+
+// A frame animation keeps the loop awake while it plays, and only then: a stopped or finished
+// one on screen (the game screen always holds one) lets it sleep.
+TEST(DisplayEngineIdleTest, AMovieClipNeedsFramesOnlyWhilePlaying) {
+    runtime::Timeline timeline;
+    DisplayEngine engine(48, 32, timeline);
+    const auto frame = Texture::solid(2, 2, 0xFFFFFFFF);
+    auto clip =
+        std::make_shared<MovieClip>(std::vector<std::shared_ptr<Texture>>{frame, frame}, 10.0);
+    engine.stage()->addChild(clip);
+    engine.start();
+    EXPECT_TRUE(engine.needsFrames()) << "a new clip plays";
+    clip->stop();
+    EXPECT_FALSE(engine.needsFrames());
+    clip->play();
+    clip->play();  // a second play adds no second listener
+    EXPECT_TRUE(engine.needsFrames());
+    clip->pause();
+    EXPECT_FALSE(engine.needsFrames());
+
+    // A clip that is not looping stops on its last frame, and with it the frames it needs;
+    // played again, it advances again.
+    clip->setLoop(false);
+    clip->play();
+    int completes = 0;
+    auto onComplete = clip->addEventListener(Event::COMPLETE, [&](Event&) { ++completes; });
+    for (int i = 0; i < 30 && clip->isPlaying(); ++i) {
+        timeline.frame(50);
+        engine.advanceTime();
+    }
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(clip->isPlaying());
+    EXPECT_FALSE(engine.needsFrames());
+    clip->setCurrentFrame(0);
+    clip->play();
+    for (int i = 0; i < 4; ++i) {
+        timeline.frame(50);
+        engine.advanceTime();
+    }
+    EXPECT_EQ(clip->currentFrame(), 1);
 }
 
 }  // namespace
