@@ -21,11 +21,12 @@
 #include "mobile/crosspromotion/ImageCache.h"
 #include "platform/codec/ClassRegistry.h"
 #include "platform/runtime/Console.h"
+#include "support/PlatformState.h"
 
 namespace fuzzsupport {
 
 inline void quietConsole() {
-    runtime::Console::setSink([](std::string_view) {});
+    testsupport::PlatformState::setConsoleSink([](std::string_view) {});
 }
 
 inline void registerRecordAliases() {
