@@ -10,6 +10,7 @@
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/model/game/PlayerInfo.h"
 #include "mahjong/util/Utils.h"
+#include "mobile/ads/controller/AdTargetingAnswers.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
 #include "mobile/util/DeviceInfo.h"
@@ -42,9 +43,14 @@ ControllerConfig::ControllerConfig(events::EventDispatcher* keySource) {
     // The ads: the activate and deactivate notifications arrive where the keys do.
     if (keySource) RuderAri::setApplication(keySource);
     const bool bigScreen = DeviceInfo::isTablet() || DeviceInfo::isIpad();
-    beans.add(std::make_shared<SmartAdController>(
-        App::config.pelorikaAppName, fallbackAdModel(),
-        bigScreen ? AdSize::IAB_LEADERBOARD : AdSize::BANNER, BannerPosition::BOTTOM_CENTER));
+    // The player's targeting answers: the placement controller, the age and gender questions
+    // and the end-of-match popup share the one record of the run.
+    beans.add(AdTargetingAnswers::instance());
+    beans
+        .add(std::make_shared<SmartAdController>(
+            App::config.pelorikaAppName, fallbackAdModel(),
+            bigScreen ? AdSize::IAB_LEADERBOARD : AdSize::BANNER, BannerPosition::BOTTOM_CENTER))
+        .inject(&SmartAdController::adAnswers);
 }
 
 std::shared_ptr<SmartAdModel> ControllerConfig::fallbackAdModel() {

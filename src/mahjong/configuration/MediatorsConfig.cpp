@@ -99,6 +99,7 @@ MediatorsConfig::MediatorsConfig() {
     beans.add(std::make_shared<WinGameMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&WinGameMediator::adMediator)
+        .inject(&WinGameMediator::adAnswers)
         .inject(&WinGameMediator::mahjong)
         .inject(&WinGameMediator::matchConfig)
         .inject(&WinGameMediator::smartAdController)
@@ -143,8 +144,10 @@ MediatorsConfig::MediatorsConfig() {
     beans.add(std::make_shared<GenderPopupMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&GenderPopupMediator::smartAdController)
+        .inject(&GenderPopupMediator::adAnswers)
         .views(&GenderPopupMediator::viewAdded, &GenderPopupMediator::viewRemoved);
     beans.add(std::make_shared<AgePopupMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&AgePopupMediator::adAnswers)
         .views(&AgePopupMediator::viewAdded, &AgePopupMediator::viewRemoved);
 }

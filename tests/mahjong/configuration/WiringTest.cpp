@@ -59,6 +59,7 @@
 #include "mahjong/view/game/GameTimerView.h"
 #include "mahjong/view/game/GameView.h"
 #include "mahjong/view/levelSelector/LevelListItensContainerView.h"
+#include "mobile/ads/controller/AdTargetingAnswers.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
@@ -151,6 +152,8 @@ TEST_F(WiringTest, TheBeanListAndTheMediatorTableKeepTheirOrder) {
         {typeid(KeyboardController), {}},
         {typeid(SoundController), {}},
         {typeid(Crosspromotion), {}},
+        // The player's targeting answers that the controller and the question popups share.
+        {typeid(AdTargetingAnswers), {}},
         {typeid(SmartAdController), {}},
     };
     // Each mediator with the one view class it serves.
@@ -223,6 +226,17 @@ TEST_F(WiringTest, NavigationTheTimeBarAndTheAdComponentsShareOneScreenState) {
     EXPECT_EQ(container->getBean<GameTimerModel>()->screenState, state);
     EXPECT_EQ(container->getBean<AdMediatorADX>()->screenState, state);
     EXPECT_EQ(container->getBean<WinGameMediator>()->screenState, state);
+}
+
+TEST_F(WiringTest, TheAdControllerAndTheQuestionPopupsShareTheRecordTheStaticNameServes) {
+    auto container = boot();
+    auto answers = container->getBean<AdTargetingAnswers>();
+    ASSERT_NE(answers, nullptr);
+    EXPECT_EQ(answers.get(), &SmartAdController::_info());
+    EXPECT_EQ(container->getBean<SmartAdController>()->adAnswers, answers);
+    EXPECT_EQ(container->getBean<AgePopupMediator>()->adAnswers, answers);
+    EXPECT_EQ(container->getBean<GenderPopupMediator>()->adAnswers, answers);
+    EXPECT_EQ(container->getBean<WinGameMediator>()->adAnswers, answers);
 }
 
 TEST_F(WiringTest, EveryListedBeanIsRegisteredAndTheStoresOnlyByTheirIds) {
