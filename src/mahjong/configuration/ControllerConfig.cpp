@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "App.h"
+#include "mahjong/assets/GameAssetRegistry.h"
 #include "mahjong/assets/GameAssets.h"
 #include "mahjong/controller/KeyboardController.h"
 #include "mahjong/controller/ScreenNavigationController.h"
@@ -28,17 +29,21 @@ ControllerConfig::ControllerConfig(events::EventDispatcher* keySource) {
     beans.add(std::make_shared<KeyboardController>(keySource))
         .dispatcher(&KeyboardController::dispatcher)
         .postConstruct(&KeyboardController::postConstruct);
+    // The asset registry that GameAssets::create() fills and the components look up.
+    const auto assets = GameAssetRegistry::instance();
+    beans.add(assets);
     auto sound = std::make_shared<SoundController>();
     // Sounds are found in the asset registry at the moment they play: the effects arrive
     // after the controller is built, and a registry made anew is picked up.
-    sound->getSound = [](const std::string& name) -> std::shared_ptr<sound::SoundAsset> {
-        return GameAssets::assetManager ? GameAssets::assetManager->getSound(name) : nullptr;
+    sound->getSound = [assets](const std::string& name) -> std::shared_ptr<sound::SoundAsset> {
+        return assets->manager ? assets->manager->getSound(name) : nullptr;
     };
     beans.add(sound).inject(&SoundController::playerInfo, "playerInfo");
     beans
         .add(std::make_shared<Crosspromotion>(App::config.pelorikaAppName,
                                               Utils::getDeviceLanguage(), false))
-        .dispatcher(&Crosspromotion::dispatcher);
+        .dispatcher(&Crosspromotion::dispatcher)
+        .inject(&Crosspromotion::assets);
 
     // The ads: the activate and deactivate notifications arrive where the keys do.
     if (keySource) RuderAri::setApplication(keySource);

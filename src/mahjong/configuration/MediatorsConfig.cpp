@@ -88,6 +88,7 @@ MediatorsConfig::MediatorsConfig() {
         .inject(&GameMediator::playerInfo, "playerInfo")
         .inject(&GameMediator::ruderAriController)
         .inject(&GameMediator::adMediator)
+        .inject(&GameMediator::assets)
         .views(&GameMediator::viewAdded, &GameMediator::viewRemoved);
     beans.add(std::make_shared<MenuMediator>())
         .dispatcher(BaseMediator::eventDispatcher())

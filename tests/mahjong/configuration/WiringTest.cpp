@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "AndroidRootMain.h"
+#include "mahjong/assets/GameAssetRegistry.h"
+#include "mahjong/assets/GameAssets.h"
 #include "mahjong/configuration/ContainerPackages.h"
 #include "mahjong/configuration/ControllerConfig.h"
 #include "mahjong/configuration/MediatorsConfig.h"
@@ -150,6 +152,8 @@ TEST_F(WiringTest, TheBeanListAndTheMediatorTableKeepTheirOrder) {
         {typeid(ScreenState), {}},
         {typeid(ScreenNavigationController), {}},
         {typeid(KeyboardController), {}},
+        // The asset registry the views, the game screen, the popup and the sounds look up.
+        {typeid(GameAssetRegistry), {}},
         {typeid(SoundController), {}},
         {typeid(Crosspromotion), {}},
         // The player's targeting answers that the controller and the question popups share.
@@ -237,6 +241,15 @@ TEST_F(WiringTest, TheAdControllerAndTheQuestionPopupsShareTheRecordTheStaticNam
     EXPECT_EQ(container->getBean<AgePopupMediator>()->adAnswers, answers);
     EXPECT_EQ(container->getBean<GenderPopupMediator>()->adAnswers, answers);
     EXPECT_EQ(container->getBean<WinGameMediator>()->adAnswers, answers);
+}
+
+TEST_F(WiringTest, TheGameScreenAndThePopupShareTheAssetRegistryTheStaticNameServes) {
+    auto container = boot();
+    auto assets = container->getBean<GameAssetRegistry>();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(&assets->manager, &GameAssets::assetManager());
+    EXPECT_EQ(container->getBean<GameMediator>()->assets, assets);
+    EXPECT_EQ(container->getBean<Crosspromotion>()->assets, assets);
 }
 
 TEST_F(WiringTest, EveryListedBeanIsRegisteredAndTheStoresOnlyByTheirIds) {

@@ -26,8 +26,9 @@ void AdTargetingAnswers::read() {
     if (file.status == runtime::ReadStatus::Missing) return;
     if (file.status == runtime::ReadStatus::Unreadable) {
         fileUnreadable_ = true;
-        Logger::d(SmartAdController::TAG, "adconf.bin cannot be read (" + file.error +
-                           "); the answers are kept in memory and the file is left untouched");
+        Logger::d(SmartAdController::TAG,
+                  "adconf.bin cannot be read (" + file.error +
+                      "); the answers are kept in memory and the file is left untouched");
         return;
     }
     if (file.ok() && file.bytes.empty()) return;
@@ -42,7 +43,8 @@ void AdTargetingAnswers::read() {
         Logger::d(SmartAdController::TAG, "adconf.bin holds no record; starting anew");
     } catch (const std::exception& e) {
         // A damaged file is treated as missing: the defaults are written over it.
-        Logger::d(SmartAdController::TAG, std::string("adconf.bin unreadable (") + e.what() + "); starting anew");
+        Logger::d(SmartAdController::TAG,
+                  std::string("adconf.bin unreadable (") + e.what() + "); starting anew");
     }
     info_.reset();
 }
