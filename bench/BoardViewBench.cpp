@@ -20,13 +20,13 @@ struct Fixture {
     Fixture() {
         testsupport::PlatformState::resetTimeline();
         testsupport::AppState::resetGameAssets();
-        GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
+        GameAssets::assetManager() = std::make_shared<display::AssetManager>(2.0);
         for (int value = 0; value < 42; ++value) {
-            GameAssets::assetManager->addTexture(Tile::textureNameFor(value),
-                                                 display::Texture::solid(80, 104, 0xF0F0F0FF));
+            GameAssets::assetManager()->addTexture(Tile::textureNameFor(value),
+                                                   display::Texture::solid(80, 104, 0xF0F0F0FF));
         }
-        GameAssets::assetManager->addTexture("Tiles_Depth",
-                                             display::Texture::solid(80, 104, 0x603010FF));
+        GameAssets::assetManager()->addTexture("Tiles_Depth",
+                                               display::Texture::solid(80, 104, 0x603010FF));
         testsupport::PlatformState::setRandomSource(
             std::make_shared<runtime::MersenneRandomSource>(7));
         board.setLevelAndGenerateBoard(

@@ -112,8 +112,8 @@ void RootMain::start(std::shared_ptr<display::Texture> background) {
     progressBar_->setY(stageH * 0.9 - 20);
     addChild(progressBar_);
 
-    if (!GameAssets::assetManager) GameAssets::create(2);
-    GameAssets::assetManager->loadQueue(
+    if (!GameAssets::assetManager()) GameAssets::create(2);
+    GameAssets::assetManager()->loadQueue(
         lifetime_.guard([this](double ratio) { onLoadProgress(ratio); }));
 }
 

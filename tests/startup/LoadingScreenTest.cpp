@@ -59,10 +59,10 @@ TEST_F(StartupTest, TheSplashAloneIsOnTheFirstFrame) {
     ASSERT_EQ(app->nativeLayer()->numChildren(), 1);
     EXPECT_NE(App::Splash568h, nullptr);
     EXPECT_EQ(app->engine(), nullptr);
-    EXPECT_EQ(GameAssets::assetManager, nullptr);
+    EXPECT_EQ(GameAssets::assetManager(), nullptr);
     frame(1);
     EXPECT_NE(app->engine(), nullptr);
-    EXPECT_NE(GameAssets::assetManager, nullptr);
+    EXPECT_NE(GameAssets::assetManager(), nullptr);
 }
 
 TEST_F(StartupTest, TheLogicalStageIs320HighAndAsWideAsTheScreenMakesIt) {

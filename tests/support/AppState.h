@@ -35,7 +35,7 @@ struct AppState {
     /// Forgets the registry and any pending tile set requests; a load started before does not
     /// touch what comes after.
     static void resetGameAssets() {
-        GameAssets::assetManager.reset();
+        GameAssets::assetManager().reset();
         GameAssets::State& s = GameAssets::state();
         s.tileLoadRunning = false;
         s.tileRequests.clear();

@@ -26,7 +26,7 @@ inline bool loadGameAssets(const std::optional<std::string>& language = std::nul
     GameAssets::create(2);
     if (language) GameAssets::createLocalizedTextures(*language);
     bool lobby = false, game = false, tiles = false;
-    GameAssets::assetManager->loadQueue([&](double r) { lobby = lobby || r == 1; });
+    GameAssets::assetManager()->loadQueue([&](double r) { lobby = lobby || r == 1; });
     pumpUntil(lobby);
     BitmapFonts::initialize();
     GameAssets::createGameAssets([&](double) { game = true; });

@@ -22,7 +22,7 @@ std::string readDescriptor(const std::string& name) {
 
 void registerFont(const char* fontName, const std::string& assetName) {
     auto texture =
-        GameAssets::assetManager ? GameAssets::assetManager->getTexture(assetName) : nullptr;
+        GameAssets::assetManager() ? GameAssets::assetManager()->getTexture(assetName) : nullptr;
     const std::string xml = readDescriptor(assetName);
     if (!texture || xml.empty()) {
         runtime::Console::log("font " + assetName + " is missing; " + fontName + " not registered");

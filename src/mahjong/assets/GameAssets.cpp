@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "mahjong/assets/GameAssetRegistry.h"
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
 #include "platform/sound/MixerSoundLoader.h"
@@ -10,13 +11,20 @@
 #define MAHJONG_DEFAULT_ASSET_DIR "assets"
 #endif
 
-std::shared_ptr<display::AssetManager> GameAssets::assetManager;
+const std::shared_ptr<GameAssetRegistry>& GameAssetRegistry::instance() {
+    static const auto registry = std::make_shared<GameAssetRegistry>();
+    return registry;
+}
+
+std::shared_ptr<display::AssetManager>& GameAssets::assetManager() {
+    return GameAssetRegistry::instance()->manager;
+}
 
 namespace {
 
 void enqueueFolder(const std::string& folder) {
-    if (GameAssets::assetManager) {
-        GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / folder);
+    if (GameAssets::assetManager()) {
+        GameAssets::assetManager()->enqueue(GameAssets::packageDirectory() / folder);
     }
 }
 
@@ -33,10 +41,10 @@ GameAssets::State& GameAssets::state() {
 
 void GameAssets::create(double scaleFactor, bool useMipmaps) {
     (void)useMipmaps;  // the renderer draws without mipmaps
-    assetManager = std::make_shared<display::AssetManager>(scaleFactor);
+    assetManager() = std::make_shared<display::AssetManager>(scaleFactor);
     // What the registry loads is worth a console line only while the app is being debugged.
-    assetManager->setVerbose(runtime::Device::facts().debugger);
-    assetManager->setSoundLoader(sound::MixerSoundLoader::loader());
+    assetManager()->setVerbose(runtime::Device::facts().debugger);
+    assetManager()->setSoundLoader(sound::MixerSoundLoader::loader());
     enqueueFolder("textures/lobby");
     enqueueFolder("lobby-sound");
 }
@@ -46,7 +54,7 @@ void GameAssets::createLocalizedTextures(const std::string& language) {
 }
 
 void GameAssets::loadWhenComplete(OnComplete onComplete) {
-    auto registry = assetManager;
+    auto registry = assetManager();
     if (!registry) {
         // Without a registry there is nothing to load; the caller still hears back, later.
         runtime::Timeline::instance().runtimeClock().delayedCall(0, [onComplete] {
@@ -71,7 +79,7 @@ void GameAssets::createGameSoundFX(OnComplete onComplete) {
 }
 
 void GameAssets::loadTileAtlas(const std::string& tileSet, OnComplete onComplete) {
-    if (!assetManager) {
+    if (!assetManager()) {
         loadWhenComplete(std::move(onComplete));
         return;
     }

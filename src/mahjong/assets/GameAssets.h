@@ -20,8 +20,8 @@ class GameAssets {
 public:
     using OnComplete = std::function<void(double)>;
 
-    /// The registry made by create(); null before.
-    static std::shared_ptr<display::AssetManager> assetManager;
+    /// The registry made by create(); null before. It is kept in the wired GameAssetRegistry.
+    static std::shared_ptr<display::AssetManager>& assetManager();
 
     /// A new registry, which logs its work only in a debugging runtime; queues
     /// "textures/lobby" and "lobby-sound".

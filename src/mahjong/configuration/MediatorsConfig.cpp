@@ -88,6 +88,7 @@ MediatorsConfig::MediatorsConfig() {
         .inject(&GameMediator::playerInfo, "playerInfo")
         .inject(&GameMediator::ruderAriController)
         .inject(&GameMediator::adMediator)
+        .inject(&GameMediator::assets)
         .views(&GameMediator::viewAdded, &GameMediator::viewRemoved);
     beans.add(std::make_shared<MenuMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
@@ -99,6 +100,7 @@ MediatorsConfig::MediatorsConfig() {
     beans.add(std::make_shared<WinGameMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&WinGameMediator::adMediator)
+        .inject(&WinGameMediator::adAnswers)
         .inject(&WinGameMediator::mahjong)
         .inject(&WinGameMediator::matchConfig)
         .inject(&WinGameMediator::smartAdController)
@@ -143,8 +145,10 @@ MediatorsConfig::MediatorsConfig() {
     beans.add(std::make_shared<GenderPopupMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
         .inject(&GenderPopupMediator::smartAdController)
+        .inject(&GenderPopupMediator::adAnswers)
         .views(&GenderPopupMediator::viewAdded, &GenderPopupMediator::viewRemoved);
     beans.add(std::make_shared<AgePopupMediator>())
         .dispatcher(BaseMediator::eventDispatcher())
+        .inject(&AgePopupMediator::adAnswers)
         .views(&AgePopupMediator::viewAdded, &AgePopupMediator::viewRemoved);
 }

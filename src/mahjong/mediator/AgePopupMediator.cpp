@@ -2,7 +2,6 @@
 
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/view/AgePopupView.h"
-#include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/ads/model/AgeRange.h"
 
@@ -49,6 +48,6 @@ void AgePopupMediator::onMoreThan65Clicked(events::Event&) {
 }
 
 void AgePopupMediator::answer(int ageRange) {
-    SmartAdController::setAge(ageRange);
+    adAnswers->setAge(ageRange);
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_POPUP_AGE));
 }

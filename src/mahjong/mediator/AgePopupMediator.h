@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
+#include "mobile/ads/controller/AdTargetingAnswers.h"
 #include "platform/events/Event.h"
 
 class AgePopupView;
@@ -13,6 +14,9 @@ class AgePopupMediator : public BaseMediator {
 public:
     /// Won matches after which the end-of-match popup asks the age.
     static constexpr int LEVELS_TO_SHOW_AGE_POPUP = 8;
+
+    /// The player's targeting answers; a mediator built alone uses the process-wide record.
+    std::shared_ptr<AdTargetingAnswers> adAnswers = AdTargetingAnswers::instance();
 
     void viewAdded(const std::shared_ptr<AgePopupView>& view);
     void viewRemoved(const std::shared_ptr<AgePopupView>& view);

@@ -257,8 +257,8 @@ void GameMediator::onComboMultiplierChange(events::Event& event) {
 void GameMediator::onTileChanged(events::Event& event) {
     const auto change = PlayerInfoEvent::TileTypeChanged::read(event);
     if (!_view || !change) return;
-    if (GameAssets::assetManager) {
-        GameAssets::assetManager->removeTextureAtlas(tileAtlasName(change->oldTileId), true);
+    if (assets->manager) {
+        assets->manager->removeTextureAtlas(tileAtlasName(change->oldTileId), true);
     }
     GameAssets::loadTileAtlas("tile" + std::to_string(change->newTileId + 1),
                               guard([this](double progress) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "mahjong/assets/GameAssetRegistry.h"
 #include "mahjong/mediator/BaseMediator.h"
 #include "mahjong/model/game/MahjongPiece.h"
 #include "platform/di/Handler.h"
@@ -61,6 +62,8 @@ public:
     std::shared_ptr<PlayerInfo> playerInfo;         // "playerInfo"
     std::shared_ptr<SmartAdController> ruderAriController;
     std::shared_ptr<AdMediatorADX> adMediator;
+    /// Where the tile sets are loaded; a mediator built alone uses the process-wide registry.
+    std::shared_ptr<GameAssetRegistry> assets = GameAssetRegistry::instance();
 
     static const di::Handlers<GameMediator>& eventHandlers();
 

@@ -32,6 +32,6 @@ void GenderPopupMediator::onMaleBtnClicked(events::Event&) {
 
 void GenderPopupMediator::answer(int gender) {
     dispatch(AdEvent(AdEvent::SHOW_ALL));
-    SmartAdController::setGender(gender);
+    adAnswers->setGender(gender);
     dispatch(ScreenNavigationEvent(ScreenNavigationEvent::REMOVE_POPUP_GENDER));
 }

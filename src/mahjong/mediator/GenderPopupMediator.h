@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "mahjong/mediator/BaseMediator.h"
+#include "mobile/ads/controller/AdTargetingAnswers.h"
 #include "platform/events/Event.h"
 
 class GenderPopupView;
@@ -17,6 +18,8 @@ public:
     static constexpr int LEVELS_TO_SHOW_GENDER_POPUP = 6;
 
     std::shared_ptr<SmartAdController> smartAdController;
+    /// The player's targeting answers; a mediator built alone uses the process-wide record.
+    std::shared_ptr<AdTargetingAnswers> adAnswers = AdTargetingAnswers::instance();
 
     void viewAdded(const std::shared_ptr<GenderPopupView>& view);
     void viewRemoved(const std::shared_ptr<GenderPopupView>& view);

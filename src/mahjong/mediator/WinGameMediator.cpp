@@ -49,11 +49,11 @@ void WinGameMediator::viewAdded(const std::shared_ptr<WinGameView>& view) {
 
     const int ageAfter = AgePopupMediator::LEVELS_TO_SHOW_AGE_POPUP;
     const int genderAfter = ageAfter + GenderPopupMediator::LEVELS_TO_SHOW_GENDER_POPUP;
-    if (won >= ageAfter && !SmartAdController::isAgeAvailable()) {
+    if (won >= ageAfter && !adAnswers->isAgeAvailable()) {
         willShowQuestionPopup_ = true;
         dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_POPUP_AGE));
-    } else if (won >= genderAfter && SmartAdController::isAgeAvailable() &&
-               !SmartAdController::isGenderAvailable()) {
+    } else if (won >= genderAfter && adAnswers->isAgeAvailable() &&
+               !adAnswers->isGenderAvailable()) {
         willShowQuestionPopup_ = true;
         dispatch(ScreenNavigationEvent(ScreenNavigationEvent::NAVIGATE_TO_POPUP_GENDER));
     } else {

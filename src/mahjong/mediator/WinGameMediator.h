@@ -5,6 +5,7 @@
 
 #include "mahjong/mediator/BaseMediator.h"
 #include "mahjong/model/ScreenState.h"
+#include "mobile/ads/controller/AdTargetingAnswers.h"
 #include "platform/di/Handler.h"
 #include "platform/events/Event.h"
 #include "platform/tween/TweenManager.h"
@@ -45,6 +46,8 @@ public:
     std::shared_ptr<SoundController> soundController;
     std::shared_ptr<SmartAdController> smartAdController;
     std::shared_ptr<AdMediatorADX> adMediator;
+    /// The player's targeting answers; a mediator built alone uses the process-wide record.
+    std::shared_ptr<AdTargetingAnswers> adAnswers = AdTargetingAnswers::instance();
 
     /// Where the popup records its medium rectangle; a mediator built alone keeps its own.
     std::shared_ptr<ScreenState> screenState = std::make_shared<ScreenState>();

@@ -11,7 +11,7 @@ double BaseView::currentStageHeight() {
 }
 
 std::shared_ptr<display::Texture> BaseView::gameTexture(const std::string& name) {
-    return GameAssets::assetManager ? GameAssets::assetManager->getTexture(name) : nullptr;
+    return GameAssets::assetManager() ? GameAssets::assetManager()->getTexture(name) : nullptr;
 }
 
 std::shared_ptr<display::Image> BaseView::gameImage(const std::string& name, bool centralize) {

@@ -17,8 +17,8 @@
 namespace {
 
 std::vector<std::shared_ptr<display::Texture>> burstFrames() {
-    if (!GameAssets::assetManager) return {};
-    return GameAssets::assetManager->getTextures("Endgame_Stars");
+    if (!GameAssets::assetManager()) return {};
+    return GameAssets::assetManager()->getTextures("Endgame_Stars");
 }
 
 void centrePivot(display::DisplayObject& o) {

@@ -311,9 +311,7 @@ void Crosspromotion::buildPanel(double width, double height) {
     pictureImage_->setPosition(px / ppu, py / ppu);
     container_->addChild(pictureImage_);
 
-    auto texture = GameAssets::assetManager
-                       ? GameAssets::assetManager->getTexture("BtnPopupHdClose")
-                       : nullptr;
+    auto texture = assets->manager ? assets->manager->getTexture("BtnPopupHdClose") : nullptr;
     if (texture) {
         closeButton_ = std::make_shared<display::Image>(texture);
         closeButton_->setAlpha(PICTURE_ALPHA);

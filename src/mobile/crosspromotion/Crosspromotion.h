@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "mahjong/assets/GameAssetRegistry.h"
 #include "mobile/crosspromotion/Campain.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
@@ -48,6 +49,8 @@ public:
 
     /// The application bus; unwired, the events go out on the component itself.
     std::shared_ptr<events::EventDispatcher> dispatcher;
+    /// Where the popup's close button is found; a popup built alone uses the process-wide one.
+    std::shared_ptr<GameAssetRegistry> assets = GameAssetRegistry::instance();
 
     /// Sends the campaign request.
     void loadCampain();

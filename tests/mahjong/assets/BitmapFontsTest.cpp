@@ -45,9 +45,9 @@ protected:
     // The first queue of start-up, loaded, then the fonts registered.
     void loadLobbyAndInitialize() {
         GameAssets::create(2);
-        GameAssets::assetManager->setSoundLoader({});
+        GameAssets::assetManager()->setSoundLoader({});
         bool loaded = false;
-        GameAssets::assetManager->loadQueue([&](double ratio) { loaded = ratio == 1; });
+        GameAssets::assetManager()->loadQueue([&](double ratio) { loaded = ratio == 1; });
         runtime::Timeline::instance().advance(0);
         ASSERT_TRUE(loaded);
         BitmapFonts::initialize();
@@ -92,9 +92,9 @@ TEST_F(BitmapFontsTest, RegistersBothFontsUnderTheirNamesAndLogs) {
     EXPECT_NE(TextField::getBitmapFont("Fonts_StarNumbers"), nullptr);
     // Each font draws from the picture of the same name in the registry.
     EXPECT_EQ(TextField::getBitmapFont("defaultFont")->texture().get(),
-              GameAssets::assetManager->getTexture("Fonts_Numbers").get());
+              GameAssets::assetManager()->getTexture("Fonts_Numbers").get());
     EXPECT_EQ(TextField::getBitmapFont("starNumbersFont")->texture().get(),
-              GameAssets::assetManager->getTexture("Fonts_StarNumbers").get());
+              GameAssets::assetManager()->getTexture("Fonts_StarNumbers").get());
 }
 
 class BitmapFontsDrawTest : public BitmapFontsTest,

@@ -98,7 +98,7 @@ protected:
     // The registry as start-up makes it, with the stand-in for the mixer.
     void create() {
         GameAssets::create(2);
-        GameAssets::assetManager->setSoundLoader(fakeLoader);
+        GameAssets::assetManager()->setSoundLoader(fakeLoader);
     }
     // A completion callback that notes its value and the time it ran.
     GameAssets::OnComplete note(const std::string& name) {
@@ -109,10 +109,10 @@ protected:
     static std::string now() { return std::to_string(runtime::Timeline::instance().nowUs()); }
     static void advance(double ms) { runtime::Timeline::instance().advance(ms); }
     static bool has(const std::string& texture) {
-        return GameAssets::assetManager->getTexture(texture) != nullptr;
+        return GameAssets::assetManager()->getTexture(texture) != nullptr;
     }
     static bool hasAtlas(const std::string& atlas) {
-        return GameAssets::assetManager->getTextureAtlas(atlas) != nullptr;
+        return GameAssets::assetManager()->getTextureAtlas(atlas) != nullptr;
     }
 
     testsupport::TempStorage storage;
@@ -124,10 +124,10 @@ protected:
 TEST_F(GameAssetsTest, CreateAndTheTextImagesOnlyQueueTheFirstFolders) {
     create();
     GameAssets::createLocalizedTextures("en");
-    EXPECT_EQ(GameAssets::assetManager->scaleFactor(), 2);
-    EXPECT_EQ(GameAssets::assetManager->numQueued(), 3u);
+    EXPECT_EQ(GameAssets::assetManager()->scaleFactor(), 2);
+    EXPECT_EQ(GameAssets::assetManager()->numQueued(), 3u);
     advance(100);
-    EXPECT_EQ(GameAssets::assetManager->numLoading(), 0);
+    EXPECT_EQ(GameAssets::assetManager()->numLoading(), 0);
     EXPECT_FALSE(has("Inicial_Bt"));
     EXPECT_FALSE(has("Txt_TapToPlay"));
 }
@@ -140,7 +140,7 @@ TEST_F(GameAssetsTest, FirstQueueRisesToNineTenthsAndIsOneOnceAfterAtlasesAndFon
         bool atlasesReady, fontReady;
     };
     std::vector<Step> steps;
-    GameAssets::assetManager->loadQueue([&](double ratio) {
+    GameAssets::assetManager()->loadQueue([&](double ratio) {
         steps.push_back({ratio, has("Inicial_Bt") && has("Txt_TapToPlay"),
                          display::TextField::getBitmapFont("Fixture_Digits") != nullptr});
     });
@@ -161,7 +161,7 @@ TEST_F(GameAssetsTest, FirstQueueRisesToNineTenthsAndIsOneOnceAfterAtlasesAndFon
     EXPECT_EQ(steps.back().ratio, 1.0);
     EXPECT_TRUE(steps.back().atlasesReady);
     EXPECT_TRUE(steps.back().fontReady);
-    EXPECT_NE(GameAssets::assetManager->getSound("botao"), nullptr);
+    EXPECT_NE(GameAssets::assetManager()->getSound("botao"), nullptr);
 }
 
 // Each call that loads: the callback runs later, once, with 1, when its folders are in.
@@ -180,7 +180,7 @@ class GameAssetsLoadTest : public GameAssetsTest, public ::testing::WithParamInt
 TEST_P(GameAssetsLoadTest, CallsBackOnceWithOneWhenItsFoldersAreIn) {
     create();
     GameAssets::createLocalizedTextures("en");
-    GameAssets::assetManager->loadQueue({});
+    GameAssets::assetManager()->loadQueue({});
     advance(0);
 
     bool inAtCallback = false;
@@ -198,7 +198,7 @@ TEST_P(GameAssetsLoadTest, CallsBackOnceWithOneWhenItsFoldersAreIn) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(value, 1.0);
     EXPECT_TRUE(inAtCallback);
-    EXPECT_EQ(GameAssets::assetManager->numLoading(), 0);
+    EXPECT_EQ(GameAssets::assetManager()->numLoading(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,19 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"GameTexturesAndBackgrounds",
                  [](GameAssets::OnComplete cb) { GameAssets::createGameAssets(std::move(cb)); },
                  [] {
-                     return GameAssets::assetManager->getTexture("Ingame_Timer_Bar") &&
-                            GameAssets::assetManager->getTexture("Endgame_Star") &&
-                            GameAssets::assetManager->getTexture("Ingame_BG01");
+                     return GameAssets::assetManager()->getTexture("Ingame_Timer_Bar") &&
+                            GameAssets::assetManager()->getTexture("Endgame_Star") &&
+                            GameAssets::assetManager()->getTexture("Ingame_BG01");
                  }},
         LoadCase{"SoundEffects",
                  [](GameAssets::OnComplete cb) { GameAssets::createGameSoundFX(std::move(cb)); },
-                 [] { return GameAssets::assetManager->getSound("dica") != nullptr; }},
+                 [] { return GameAssets::assetManager()->getSound("dica") != nullptr; }},
         LoadCase{
             "TileSet",
             [](GameAssets::OnComplete cb) { GameAssets::loadTileAtlas("tile2", std::move(cb)); },
             [] {
-                return GameAssets::assetManager->getTextureAtlas("Mahjong_iPhone_Tiles2") &&
-                       GameAssets::assetManager->getTexture("Tiles_Depth");
+                return GameAssets::assetManager()->getTextureAtlas("Mahjong_iPhone_Tiles2") &&
+                       GameAssets::assetManager()->getTexture("Tiles_Depth");
             }}),
     [](const auto& info) { return info.param.name; });
 
@@ -233,18 +233,18 @@ TEST_F(GameAssetsTest, ALoadTakesEveryFolderQueuedSoFar) {
         EXPECT_TRUE(has("Txt_TapToPlay"));
         EXPECT_TRUE(has("Ingame_Timer_Bar"));
     });
-    EXPECT_EQ(GameAssets::assetManager->numQueued(), 0u);
+    EXPECT_EQ(GameAssets::assetManager()->numQueued(), 0u);
     advance(0);
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(GameAssetsTest, GameTexturesAndTheFirstTileSetLoadSideBySide) {
     create();
-    GameAssets::assetManager->loadQueue({});
+    GameAssets::assetManager()->loadQueue({});
     advance(0);
     GameAssets::createGameAssets(note("game"));
     GameAssets::loadTileAtlas("tile1", note("tile1"));
-    EXPECT_EQ(GameAssets::assetManager->numLoading(), 2);
+    EXPECT_EQ(GameAssets::assetManager()->numLoading(), 2);
     advance(0);
     advance(100);
     EXPECT_EQ(done, (Lines{"game 1.000000 @0", "tile1 1.000000 @0"}));
@@ -261,15 +261,15 @@ TEST_F(GameAssetsTest, TileSetRequestedWhileOneLoadsWaitsForItThenLoads) {
     GameAssets::loadTileAtlas("tile2", note("tile2"));
     GameAssets::loadTileAtlas("tile3", note("tile3"));
     // Only the first tile set is under way; the others have not even been queued.
-    EXPECT_EQ(GameAssets::assetManager->numLoading(), 1);
-    EXPECT_EQ(GameAssets::assetManager->numQueued(), 0u);
+    EXPECT_EQ(GameAssets::assetManager()->numLoading(), 1);
+    EXPECT_EQ(GameAssets::assetManager()->numQueued(), 0u);
     advance(0);
     advance(1000);
     EXPECT_EQ(done, (Lines{"tile1 1.000000 @0", "tile2 1.000000 @0", "tile3 1.000000 @0"}));
     EXPECT_FALSE(secondInAtFirstCallback);
     EXPECT_TRUE(hasAtlas("Mahjong_iPhone_Tiles2"));
     EXPECT_TRUE(hasAtlas("Mahjong_iPhone_Tiles3"));
-    EXPECT_EQ(GameAssets::assetManager->numLoading(), 0);
+    EXPECT_EQ(GameAssets::assetManager()->numLoading(), 0);
 }
 
 TEST_F(GameAssetsTest, TileSetChangeFromACallbackRemovesTheOldAtlasAndLoadsTheNew) {
@@ -277,7 +277,7 @@ TEST_F(GameAssetsTest, TileSetChangeFromACallbackRemovesTheOldAtlasAndLoadsTheNe
     create();
     GameAssets::loadTileAtlas("tile1", [&](double) {
         note("tile1")(1);
-        GameAssets::assetManager->removeTextureAtlas("Mahjong_iPhone_Tiles");
+        GameAssets::assetManager()->removeTextureAtlas("Mahjong_iPhone_Tiles");
         GameAssets::loadTileAtlas("tile3", note("tile3"));
     });
     advance(0);
@@ -298,8 +298,8 @@ TEST_F(GameAssetsTest, MissingFolderIsSkippedAndTheLoadStillCompletes) {
     advance(100);
     std::sort(done.begin(), done.end());  // the two loads are independent
     EXPECT_EQ(done, (Lines{"sounds 1.000000 @0", "tile2 1.000000 @0"}));
-    EXPECT_EQ(GameAssets::assetManager->getSound("dica"), nullptr);
-    EXPECT_EQ(GameAssets::assetManager->getTexture("Tiles_01"), nullptr);
+    EXPECT_EQ(GameAssets::assetManager()->getSound("dica"), nullptr);
+    EXPECT_EQ(GameAssets::assetManager()->getTexture("Tiles_01"), nullptr);
     // The tile-set mark is cleared: the next request loads.
     GameAssets::loadTileAtlas("tile1", note("tile1"));
     advance(0);
@@ -311,10 +311,10 @@ TEST_F(GameAssetsTest, MissingTextureReadsAsNull) {
     create();
     GameAssets::createGameAssets({});
     advance(0);
-    EXPECT_EQ(GameAssets::assetManager->getTexture("Ingame_No_Such_Picture"), nullptr);
-    EXPECT_TRUE(GameAssets::assetManager->getTextures("Ingame_No_").empty());
-    EXPECT_EQ(GameAssets::assetManager->getSound("no_such_sound"), nullptr);
-    EXPECT_EQ(GameAssets::assetManager->playSound("no_such_sound"), nullptr);
+    EXPECT_EQ(GameAssets::assetManager()->getTexture("Ingame_No_Such_Picture"), nullptr);
+    EXPECT_TRUE(GameAssets::assetManager()->getTextures("Ingame_No_").empty());
+    EXPECT_EQ(GameAssets::assetManager()->getSound("no_such_sound"), nullptr);
+    EXPECT_EQ(GameAssets::assetManager()->playSound("no_such_sound"), nullptr);
 }
 
 // A file that cannot be read is logged; the rest of its folder loads and the callback runs.
@@ -345,9 +345,9 @@ TEST_P(GameAssetsBrokenFileTest, IsLoggedAndTheGameGoesOn) {
     EXPECT_EQ(done, (Lines{"game 1.000000 @0", "sounds 1.000000 @0"}));
     EXPECT_TRUE(console.contains(GetParam().logged)) << GetParam().logged;
     EXPECT_FALSE(has(GetParam().missing));
-    EXPECT_EQ(GameAssets::assetManager->getSound(GetParam().missing), nullptr);
+    EXPECT_EQ(GameAssets::assetManager()->getSound(GetParam().missing), nullptr);
     EXPECT_TRUE(has("Ingame_BG01"));
-    EXPECT_NE(GameAssets::assetManager->getSound("dica"), nullptr);
+    EXPECT_NE(GameAssets::assetManager()->getSound("dica"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -377,7 +377,7 @@ TEST_F(GameAssetsTest, RegistryLogsItsWorkOnlyInADebuggingRuntime) {
         testsupport::AppState::resetGameAssets();
         create();
         GameAssets::createLocalizedTextures("xx");  // no such folder
-        GameAssets::assetManager->loadQueue({});
+        GameAssets::assetManager()->loadQueue({});
         advance(0);
         EXPECT_TRUE(has("Inicial_Bt"));
         EXPECT_EQ(console.contains("[AssetManager] added texture atlas Lobby"), debugger);
@@ -410,7 +410,7 @@ TEST_F(GameAssetsTest, ResetDropsTheCallbacksOfALoadUnderWay) {
 // tile set callback must not run, nor start the next request in the new registry.
 TEST_F(GameAssetsTest, ResetDropsTheCallbacksOfALoadWhoseRegistryLivesOn) {
     create();
-    const auto before = GameAssets::assetManager;
+    const auto before = GameAssets::assetManager();
     GameAssets::loadTileAtlas("tile1", note("tile1"));
     GameAssets::loadTileAtlas("tile2", note("tile2"));
     testsupport::AppState::resetGameAssets();

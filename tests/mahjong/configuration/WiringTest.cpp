@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "AndroidRootMain.h"
+#include "mahjong/assets/GameAssetRegistry.h"
+#include "mahjong/assets/GameAssets.h"
 #include "mahjong/configuration/ContainerPackages.h"
 #include "mahjong/configuration/ControllerConfig.h"
 #include "mahjong/configuration/MediatorsConfig.h"
@@ -59,6 +61,7 @@
 #include "mahjong/view/game/GameTimerView.h"
 #include "mahjong/view/game/GameView.h"
 #include "mahjong/view/levelSelector/LevelListItensContainerView.h"
+#include "mobile/ads/controller/AdTargetingAnswers.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
@@ -149,8 +152,12 @@ TEST_F(WiringTest, TheBeanListAndTheMediatorTableKeepTheirOrder) {
         {typeid(ScreenState), {}},
         {typeid(ScreenNavigationController), {}},
         {typeid(KeyboardController), {}},
+        // The asset registry the views, the game screen, the popup and the sounds look up.
+        {typeid(GameAssetRegistry), {}},
         {typeid(SoundController), {}},
         {typeid(Crosspromotion), {}},
+        // The player's targeting answers that the controller and the question popups share.
+        {typeid(AdTargetingAnswers), {}},
         {typeid(SmartAdController), {}},
     };
     // Each mediator with the one view class it serves.
@@ -223,6 +230,26 @@ TEST_F(WiringTest, NavigationTheTimeBarAndTheAdComponentsShareOneScreenState) {
     EXPECT_EQ(container->getBean<GameTimerModel>()->screenState, state);
     EXPECT_EQ(container->getBean<AdMediatorADX>()->screenState, state);
     EXPECT_EQ(container->getBean<WinGameMediator>()->screenState, state);
+}
+
+TEST_F(WiringTest, TheAdControllerAndTheQuestionPopupsShareTheRecordTheStaticNameServes) {
+    auto container = boot();
+    auto answers = container->getBean<AdTargetingAnswers>();
+    ASSERT_NE(answers, nullptr);
+    EXPECT_EQ(answers.get(), &SmartAdController::_info());
+    EXPECT_EQ(container->getBean<SmartAdController>()->adAnswers, answers);
+    EXPECT_EQ(container->getBean<AgePopupMediator>()->adAnswers, answers);
+    EXPECT_EQ(container->getBean<GenderPopupMediator>()->adAnswers, answers);
+    EXPECT_EQ(container->getBean<WinGameMediator>()->adAnswers, answers);
+}
+
+TEST_F(WiringTest, TheGameScreenAndThePopupShareTheAssetRegistryTheStaticNameServes) {
+    auto container = boot();
+    auto assets = container->getBean<GameAssetRegistry>();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(&assets->manager, &GameAssets::assetManager());
+    EXPECT_EQ(container->getBean<GameMediator>()->assets, assets);
+    EXPECT_EQ(container->getBean<Crosspromotion>()->assets, assets);
 }
 
 TEST_F(WiringTest, EveryListedBeanIsRegisteredAndTheStoresOnlyByTheirIds) {

@@ -32,8 +32,8 @@ class AdMediatorADXTest : public testsupport::MediatorFixture {
 protected:
     void SetUp() override {
         MediatorFixture::SetUp();
-        GameAssets::assetManager->addTexture(AdView::FRAME_TEXTURE,
-                                             display::Texture::solid(660, 110, 0x204080FF));
+        GameAssets::assetManager()->addTexture(AdView::FRAME_TEXTURE,
+                                               display::Texture::solid(660, 110, 0x204080FF));
         extension = std::make_shared<ads::RecordingAdsExtension>();
         analytics = std::make_shared<extensions::RecordingAnalytics>();
         testsupport::AppState::resetRuderAri();

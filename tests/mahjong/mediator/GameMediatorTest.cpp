@@ -122,10 +122,10 @@ protected:
     void SetUp() override {
         MediatorFixture::SetUp();
         // Tile loads that earlier tests left running would hold up the ones of this test.
-        auto registry = GameAssets::assetManager;
+        auto registry = GameAssets::assetManager();
         testsupport::AppState::resetGameAssets();
-        GameAssets::assetManager = registry;
-        auto& assets = *GameAssets::assetManager;
+        GameAssets::assetManager() = registry;
+        auto& assets = *GameAssets::assetManager();
         for (int face = 1; face <= 42; ++face) {
             assets.addTexture(Tile::textureNameFor(face - 1),
                               display::Texture::solid(80, 104, 0xF0F0F0FF));
@@ -606,7 +606,7 @@ namespace {
 
 TEST_F(GameMediatorTest, ATileSetChangeSwapsTheAtlasAndRedrawsTheTiles) {
     resume(kBoard);
-    auto& assets = *GameAssets::assetManager;
+    auto& assets = *GameAssets::assetManager();
     assets.addTextureAtlas("Mahjong_iPhone_Tiles",
                            std::make_shared<display::TextureAtlas>(
                                display::Texture::solid(8, 8, 0xFFFFFFFF), "<TextureAtlas/>"));

@@ -35,8 +35,8 @@ protected:
         ViewFixture::SetUp();
         for (const char* name : {"Ingame_Timer_BG", "Ingame_Timer_Bar", "Ingame_Timer_Star",
                                  "Ingame_Timer_Freeze", "Ingame_Timer_Star_Freeze", "freeze01"}) {
-            GameAssets::assetManager->addTexture(name,
-                                                 display::Texture::solid(20, 200, 0xFFFFFFFF));
+            GameAssets::assetManager()->addTexture(name,
+                                                   display::Texture::solid(20, 200, 0xFFFFFFFF));
         }
         model->dispatcher = bus;
         game->dispatcher = bus;

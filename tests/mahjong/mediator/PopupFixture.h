@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         MediatorFixture::SetUp();
         for (const auto& t : popupTextures()) {
-            GameAssets::assetManager->addTexture(
+            GameAssets::assetManager()->addTexture(
                 t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
         testsupport::AppState::resetAnalytics();

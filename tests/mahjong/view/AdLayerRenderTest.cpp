@@ -22,13 +22,14 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         setDevice("Android Linux", 1136, 640, 320);
-        GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
+        GameAssets::assetManager() = std::make_shared<display::AssetManager>(2.0);
         // The frame travels with the start-up art: the layer is made before the game folders
         // load.
-        GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / "textures/lobby");
-        GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / "textures/backgrounds");
+        GameAssets::assetManager()->enqueue(GameAssets::packageDirectory() / "textures/lobby");
+        GameAssets::assetManager()->enqueue(GameAssets::packageDirectory() /
+                                            "textures/backgrounds");
         bool loaded = false;
-        GameAssets::assetManager->loadQueue([&](double ratio) { loaded = ratio == 1; });
+        GameAssets::assetManager()->loadQueue([&](double ratio) { loaded = ratio == 1; });
         for (int i = 0; i < 1000 && !loaded; ++i) runtime::Timeline::instance().frame(10);
         ASSERT_TRUE(loaded);
     }

@@ -16,7 +16,7 @@ using BaseViewTest = testsupport::ViewFixture;
 TEST_F(BaseViewTest, ANameTheRegistryLacksGivesNoTexture) {
     EXPECT_NE(BaseView::gameTexture("Inicial_Bt"), nullptr);
     EXPECT_EQ(BaseView::gameTexture("No_Such_Picture"), nullptr);
-    GameAssets::assetManager.reset();
+    GameAssets::assetManager().reset();
     EXPECT_EQ(BaseView::gameTexture("Inicial_Bt"), nullptr);
     auto blank = BaseView::gameImage("Inicial_Bt");  // still an image, drawing nothing
     EXPECT_EQ(blank->texture(), nullptr);

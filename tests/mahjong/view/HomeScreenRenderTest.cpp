@@ -20,11 +20,11 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         // The real lobby art and the English text pictures instead of the solid stand-ins.
-        GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
-        GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / "textures/lobby");
-        GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / "txts/en");
+        GameAssets::assetManager() = std::make_shared<display::AssetManager>(2.0);
+        GameAssets::assetManager()->enqueue(GameAssets::packageDirectory() / "textures/lobby");
+        GameAssets::assetManager()->enqueue(GameAssets::packageDirectory() / "txts/en");
         bool loaded = false;
-        GameAssets::assetManager->loadQueue([&](double ratio) { loaded = ratio == 1; });
+        GameAssets::assetManager()->loadQueue([&](double ratio) { loaded = ratio == 1; });
         for (int i = 0; i < 1000 && !loaded; ++i) runtime::Timeline::instance().frame(10);
         ASSERT_TRUE(loaded);
     }

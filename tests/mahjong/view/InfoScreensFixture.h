@@ -35,7 +35,7 @@ protected:
         // No texts loaded: every text shows its key.
         LocaleManager::initLocaleManager();
         for (const auto& t : infoScreenTextures()) {
-            GameAssets::assetManager->addTexture(
+            GameAssets::assetManager()->addTexture(
                 t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
     }

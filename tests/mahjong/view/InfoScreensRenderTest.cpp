@@ -39,9 +39,9 @@ protected:
         // The first queue of start-up: the lobby art and the English text pictures.
         GameAssets::create(2);
         GameAssets::createLocalizedTextures("en");
-        GameAssets::assetManager->setSoundLoader({});
+        GameAssets::assetManager()->setSoundLoader({});
         bool loaded = false;
-        GameAssets::assetManager->loadQueue([&](double ratio) { loaded = ratio == 1; });
+        GameAssets::assetManager()->loadQueue([&](double ratio) { loaded = ratio == 1; });
         for (int i = 0; i < 1000 && !loaded; ++i) runtime::Timeline::instance().frame(10);
         ASSERT_TRUE(loaded);
         BitmapFonts::initialize();

@@ -188,7 +188,7 @@ TEST_F(PopupsRenderTest, TheEndOfMatchPopupWhileItCountsAndAtRest) {
                              "Endgame_Bt_Next", "Txt_DifficultyEasy"}) {
         ASSERT_NE(BaseView::gameTexture(name), nullptr) << name;
     }
-    ASSERT_FALSE(GameAssets::assetManager->getTextures("Endgame_Stars").empty());
+    ASSERT_FALSE(GameAssets::assetManager()->getTextures("Endgame_Stars").empty());
     auto popup = std::make_shared<WinGameView>();
     engine->stage()->addChild(popup);
     popup->reset();

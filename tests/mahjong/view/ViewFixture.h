@@ -61,14 +61,14 @@ protected:
         testsupport::PlatformState::resetStageSize();
         display::StageSize::set(568, 320);
         setDevice("Android Linux", 800, 480, 240);  // a phone
-        GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
+        GameAssets::assetManager() = std::make_shared<display::AssetManager>(2.0);
         for (const auto& t : lobbyTextures()) {
-            GameAssets::assetManager->addTexture(
+            GameAssets::assetManager()->addTexture(
                 t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
     }
     void TearDown() override {
-        GameAssets::assetManager.reset();
+        GameAssets::assetManager().reset();
         runtime::Device::setFacts({});
         testsupport::AppState::resetDeviceInfo();
         testsupport::PlatformState::resetStageSize();

@@ -49,11 +49,11 @@ class CrosspromotionRenderTest : public testsupport::PromotionFixture {
 protected:
     void SetUp() override {
         PromotionFixture::SetUp();
-        GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
-        GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / "textures/lobby");
-        GameAssets::assetManager->enqueue(GameAssets::packageDirectory() / "txts/en");
+        GameAssets::assetManager() = std::make_shared<display::AssetManager>(2.0);
+        GameAssets::assetManager()->enqueue(GameAssets::packageDirectory() / "textures/lobby");
+        GameAssets::assetManager()->enqueue(GameAssets::packageDirectory() / "txts/en");
         bool loaded = false;
-        GameAssets::assetManager->loadQueue([&](double ratio) { loaded = ratio == 1; });
+        GameAssets::assetManager()->loadQueue([&](double ratio) { loaded = ratio == 1; });
         for (int i = 0; i < 1000 && !loaded; ++i) runtime::Timeline::instance().frame(10);
         ASSERT_TRUE(loaded);
         Crosspromotion::nativeStageSource = [this] {

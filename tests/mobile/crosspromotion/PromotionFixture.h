@@ -57,8 +57,8 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         setDevice("Android Linux", 1136, 640, 320);
-        GameAssets::assetManager->addTexture("BtnPopupHdClose",
-                                             display::Texture::solid(60, 60, 0xFFFFFFFF));
+        GameAssets::assetManager()->addTexture("BtnPopupHdClose",
+                                               display::Texture::solid(60, 60, 0xFFFFFFFF));
         testsupport::PlatformState::wallClockFollowsTimeline(kStart);
         testsupport::PlatformState::setSettings({{"crosspromotionHost", {"https://promo.test"}}});
         testsupport::Services::installHttpClient(http);

@@ -17,8 +17,8 @@ constexpr double kFrozenStarDx = 5, kFrozenStarDy = -1;
 constexpr double kStarInset = 10;  // the stars overlap the bar's right edge by this much
 
 std::vector<std::shared_ptr<display::Texture>> freezeFrames() {
-    if (!GameAssets::assetManager) return {};
-    return GameAssets::assetManager->getTextures("freeze");
+    if (!GameAssets::assetManager()) return {};
+    return GameAssets::assetManager()->getTextures("freeze");
 }
 
 }  // namespace

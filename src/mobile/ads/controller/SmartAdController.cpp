@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "mobile/ads/LeadingInt.h"
+#include "mobile/ads/controller/AdTargetingAnswers.h"
 #include "mobile/crosspromotion/CrosspromotionEvent.h"
 #include "mobile/util/Logger.h"
 #include "platform/codec/AmfReader.h"
@@ -183,10 +184,10 @@ SmartAdController::SmartAdController(const std::string& applicationName,
     Logger::df(TAG, "app version: " + version);
     _fallbackBanners = std::move(fallbackBanners);
 
-    readInfo();
-    if (!_info) {
+    adAnswers->read();
+    if (!adAnswers->record()) {
         Logger::d(TAG, "No previous fat finger save file, creating");
-        ensureInfo();
+        adAnswers->ensure();
     }
 
     Logger::d(TAG, "init");
@@ -578,8 +579,8 @@ void SmartAdController::armFullscreenTimer() {
         SmartAdEvent::DISMISS_SCREEN, [this](events::Event&) { onFullscreenDismiss(); });
     const double I = interval();
     double d = I;
-    if (_info) {
-        if (const amf::Value* stored = _info->get("fs_remaining");
+    if (const amf::ObjectPtr& info = adAnswers->record()) {
+        if (const amf::Value* stored = info->get("fs_remaining");
             stored && stored->isNumber() && stored->asNumber() > 0)
             d = stored->asNumber();
     }
@@ -639,9 +640,9 @@ void SmartAdController::onDeactivate() {
     _timeRemainingForExhibition = R;
     Logger::d(TAG, "onLostContext - Fullscreen remaining time: " + runtime::numberText(R) +
                        " (with fat finger)");
-    ensureInfo();
-    _info->set("fs_remaining", amf::Value(R));
-    writeInfo();
+    adAnswers->ensure();
+    adAnswers->record()->set("fs_remaining", amf::Value(R));
+    adAnswers->write();
 }
 
 void SmartAdController::onActivate() {
@@ -724,98 +725,22 @@ void SmartAdController::setMediumRectPosition(int horizontalOffset, int vertical
 
 // ---- "adconf.bin" ------------------------------------------------------------------------------
 
-void SmartAdController::readInfo() {
-    // A file that could not be read is left alone for the rest of the run; the answers live in
-    // memory meanwhile.
-    if (infoFileUnreadable_) return;
-    auto& storage = runtime::Storage::instance();
-    runtime::ReadResult file = storage.load(FILE_NAME);
-    if (file.status == runtime::ReadStatus::Missing) return;
-    if (file.status == runtime::ReadStatus::Unreadable) {
-        infoFileUnreadable_ = true;
-        Logger::d(TAG, "adconf.bin cannot be read (" + file.error +
-                           "); the answers are kept in memory and the file is left untouched");
-        return;
-    }
-    if (file.ok() && file.bytes.empty()) return;
-    try {
-        if (!file.ok()) throw codec::CodecError("the file is too large: " + file.error);
-        const auto raw = codec::inflateRaw(file.bytes);
-        amf::Value value = amf::decode(raw);
-        if (value.type() == amf::Value::Type::Object) {
-            _info = value.asObject();
-            return;
-        }
-        Logger::d(TAG, "adconf.bin holds no record; starting anew");
-    } catch (const std::exception& e) {
-        // A damaged file is treated as missing: the defaults are written over it.
-        Logger::d(TAG, std::string("adconf.bin unreadable (") + e.what() + "); starting anew");
-    }
-    _info.reset();
+AdTargetingAnswers& SmartAdController::_info() {
+    return *AdTargetingAnswers::instance();
 }
-
-void SmartAdController::writeInfo() {
-    if (!_info || infoFileUnreadable_) return;
-    const auto bytes = codec::deflateRaw(amf::encode(amf::Value(_info)));
-    runtime::Storage::instance().writeAtomic(FILE_NAME, bytes);
-}
-
-void SmartAdController::ensureInfo() {
-    if (_info) return;
-    _info = amf::Object::anonymous(
-        {{"fsremaining", amf::Value(0)}, {"age", amf::Value(-1)}, {"gender", amf::Value(-1)}});
-    writeInfo();
-}
-
-namespace {
-
-bool numeric(const amf::Value* v) {
-    return v && v->isNumber() && !std::isnan(v->asNumber());
-}
-
-int asInt(const amf::Value& v) {
-    return runtime::clampToInt(v.asNumber());
-}
-
-}  // namespace
 
 bool SmartAdController::isAgeAvailable() {
-    readInfo();
-    if (!_info) {
-        ensureInfo();
-    } else {
-        const amf::Value* age = _info->get("age");
-        if (!numeric(age) || age->asNumber() == 0) {
-            _info->set("age", amf::Value(-1));
-            writeInfo();
-        }
-    }
-    return asInt(*_info->get("age")) >= 0;
+    return _info().isAgeAvailable();
 }
 
 bool SmartAdController::isGenderAvailable() {
-    readInfo();
-    if (!_info) {
-        ensureInfo();
-    } else if (!numeric(_info->get("gender"))) {
-        _info->set("gender", amf::Value(-1));
-        writeInfo();
-    }
-    return asInt(*_info->get("gender")) >= 0;
+    return _info().isGenderAvailable();
 }
 
 void SmartAdController::setAge(int ageRange) {
-    readInfo();
-    ensureInfo();
-    _info->set("age", amf::Value(ageRange));
-    writeInfo();
-    RuderAri::getInstance().setAge(ageRange);
+    _info().setAge(ageRange);
 }
 
 void SmartAdController::setGender(int gender) {
-    readInfo();
-    ensureInfo();
-    _info->set("gender", amf::Value(gender));
-    writeInfo();
-    RuderAri::getInstance().setGender(gender);
+    _info().setGender(gender);
 }

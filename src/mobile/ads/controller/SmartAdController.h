@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mobile/ads/ane/RuderAri.h"
+#include "mobile/ads/controller/AdTargetingAnswers.h"
 #include "mobile/ads/model/AgeRange.h"
 #include "mobile/ads/model/Gender.h"
 #include "mobile/ads/service/RuderArIervice.h"
@@ -32,7 +33,6 @@ public:
 };
 
 namespace testsupport {
-struct AdAnswers;
 struct AppState;
 }  // namespace testsupport
 
@@ -112,7 +112,11 @@ public:
                                        std::optional<BannerPosition> bannerPosition = std::nullopt);
     bool mediumRectAvailable() const { return _mediumRectAvailable; }
 
-    // The player's targeting answers, kept in "adconf.bin".
+    /// The player's targeting answers and the countdown kept in "adconf.bin"; wired.
+    std::shared_ptr<AdTargetingAnswers> adAnswers = AdTargetingAnswers::instance();
+
+    // The player's targeting answers, through the wired record.
+    static AdTargetingAnswers& _info();
     static void setAge(int ageRange);
     static void setGender(int gender);
     static bool isAgeAvailable();
@@ -171,12 +175,6 @@ private:
     void onActivate();
     void restartTimer(double delayMs);
 
-    // "adconf.bin". Tests look into the record and forget it between cases.
-    friend struct testsupport::AdAnswers;
-    static void readInfo();
-    static void writeInfo();
-    static void ensureInfo();
-
     std::shared_ptr<IFullscreenAd> _fullbanner;
     std::shared_ptr<IFullscreenAd> _matchStartFullbannerSP;
     std::shared_ptr<IFullscreenAd> _matchEndFullbannerSP;
@@ -212,8 +210,4 @@ private:
     runtime::Lifetime lifetime_;  // for the medium rect's delayed show
     // Declared last: its listeners go before any member they use.
     runtime::Connections placementListeners_;
-
-    static inline amf::ObjectPtr _info;
-    /// "adconf.bin" exists but could not be read: it is neither read again nor written.
-    static inline bool infoFileUnreadable_ = false;
 };

@@ -19,7 +19,7 @@ class GameTimerViewTest : public testsupport::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        auto& assets = *GameAssets::assetManager;
+        auto& assets = *GameAssets::assetManager();
         const auto add = [&](const std::string& name, double w, double h) {
             assets.addTexture(name, display::Texture::solid(int(w * 2), int(h * 2), 0x40A0FFFF));
         };

@@ -72,8 +72,8 @@ protected:
         testsupport::PlatformState::resetStageSize();
         display::StageSize::set(width, 320);
         testsupport::AppState::resetGameAssets();
-        GameAssets::assetManager = std::make_shared<display::AssetManager>(2.0);
-        auto& assets = *GameAssets::assetManager;
+        GameAssets::assetManager() = std::make_shared<display::AssetManager>(2.0);
+        auto& assets = *GameAssets::assetManager();
         for (int face = 1; face <= 42; ++face) {
             assets.addTexture(Tile::textureNameFor(face - 1),
                               display::Texture::solid(80, 104, 0xF0F0F0FF));
@@ -158,11 +158,11 @@ TEST_F(GameViewTest, TintRuleSelectionWinsOverHighlight) {
 }
 
 TEST_F(GameViewTest, ChangeImageKeepsSizeAndTint) {
-    GameAssets::assetManager->addTexture("Wide", display::Texture::solid(200, 50, 0xFFFFFFFF));
+    GameAssets::assetManager()->addTexture("Wide", display::Texture::solid(200, 50, 0xFFFFFFFF));
     Tile tile("Tiles_01", 0, 0);
     tile.setHighlighted(true);
     tile.changeImage("Wide");
-    EXPECT_EQ(tile.texture(), GameAssets::assetManager->getTexture("Wide"));
+    EXPECT_EQ(tile.texture(), GameAssets::assetManager()->getTexture("Wide"));
     EXPECT_DOUBLE_EQ(tile.width(), kTileW);
     EXPECT_DOUBLE_EQ(tile.height(), kTileH);
     EXPECT_EQ(tile.color(), TilePicture::DEFAULT_HIGHLIGHT_COLOR);
@@ -291,8 +291,8 @@ TEST_F(GameViewTest, ConfigLevelBuildsEveryLayerHiddenAtItsPlace) {
     for (int l = 0; l < 3; ++l) EXPECT_EQ(board.getChildAt(l), view->tileLayers()[l]);
     EXPECT_EQ(view->tileLayers()[1]->numChildren(), 1);  // the empty depth container only
 
-    EXPECT_EQ(view->tileAt(0)->texture(), GameAssets::assetManager->getTexture("Tiles_09"));
-    EXPECT_EQ(view->tileAt(1)->texture(), GameAssets::assetManager->getTexture("Tiles_10"));
+    EXPECT_EQ(view->tileAt(0)->texture(), GameAssets::assetManager()->getTexture("Tiles_09"));
+    EXPECT_EQ(view->tileAt(1)->texture(), GameAssets::assetManager()->getTexture("Tiles_10"));
     for (const auto& piece : b.pieces) {
         auto tile = view->tileAt(piece->id);
         ASSERT_NE(tile, nullptr);
@@ -603,7 +603,7 @@ TEST_F(GameViewPlayTest, RemovePiecesLetsCopiesFallFromTheTilesPlacesOnScreen) {
     EXPECT_EQ(face1->texture(), first->texture());
     EXPECT_EQ(face1->color(), 0xFFFFFFu);  // untinted
     EXPECT_EQ(std::dynamic_pointer_cast<display::Image>(depth1)->texture(),
-              GameAssets::assetManager->getTexture("Tiles_Depth"));
+              GameAssets::assetManager()->getTexture("Tiles_Depth"));
     for (const auto& [copy, at] : std::vector<std::pair<display::DisplayObjectPtr, display::Point>>{
              {face1, firstAt}, {depth1, firstAt}, {face2, secondAt}, {depth2, secondAt}}) {
         EXPECT_NEAR(copy->x(), at.x, 1e-9);
@@ -686,7 +686,7 @@ TEST_F(GameViewPlayTest, UndoOfAPairFromBeforeAResumeMakesNewTilesWithALowerDept
         EXPECT_DOUBLE_EQ(tile->x(), p->indexX * kStepX);
         EXPECT_DOUBLE_EQ(depth->width(), tile->width());
         EXPECT_DOUBLE_EQ(depth->height(), tile->height() - 2);
-        EXPECT_EQ(tile->texture(), GameAssets::assetManager->getTexture(Tile::textureNameFor(5)));
+        EXPECT_EQ(tile->texture(), GameAssets::assetManager()->getTexture(Tile::textureNameFor(5)));
         const auto& layer = *view->tileLayers()[0];
         EXPECT_EQ(tile->parent(), &layer);
     }
@@ -797,9 +797,9 @@ TEST_F(GameViewPlayTest, RedrawTilesTakesThePicturesAgainAndKeepsPlacesAndTints)
     view->removePieces(view->tileAt(1), view->tileAt(2));
     auto newFace = display::Texture::solid(80, 104, 0x0000FFFF);
     auto newDepth = display::Texture::solid(80, 104, 0x00FF00FF);
-    GameAssets::assetManager->addTexture(Tile::textureNameFor(4), newFace);
-    GameAssets::assetManager->addTexture("Tiles_Depth", newDepth);
-    GameAssets::assetManager->addTexture(Tile::textureNameFor(5), newFace);
+    GameAssets::assetManager()->addTexture(Tile::textureNameFor(4), newFace);
+    GameAssets::assetManager()->addTexture("Tiles_Depth", newDepth);
+    GameAssets::assetManager()->addTexture(Tile::textureNameFor(5), newFace);
     const double x = tile->x();
     view->redrawTiles();
     EXPECT_EQ(tile->texture(), newFace);

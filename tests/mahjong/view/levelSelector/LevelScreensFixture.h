@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         for (const auto& t : levelScreenTextures()) {
-            GameAssets::assetManager->addTexture(
+            GameAssets::assetManager()->addTexture(
                 t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
         playerInfo = testsupport::FreshStores::playerInfo();

@@ -41,7 +41,7 @@ protected:
         GameAssets::create(2);
         GameAssets::createLocalizedTextures("en");
         bool loaded = false;
-        GameAssets::assetManager->loadQueue([&](double ratio) { loaded = loaded || ratio == 1; });
+        GameAssets::assetManager()->loadQueue([&](double ratio) { loaded = loaded || ratio == 1; });
         for (int i = 0; i < 2000 && !loaded; ++i) runtime::Timeline::instance().advance(5);
         ASSERT_TRUE(loaded);
         BitmapFonts::initialize();
