@@ -37,10 +37,6 @@ int ErrorPolicy::uncaughtCount() {
     return caught;
 }
 
-void ErrorPolicy::resetCount() {
-    caught = 0;
-}
-
 void ErrorPolicy::uncaught(std::exception_ptr error) {
     ++caught;
     Console::log("uncaught error: " + describe(error));

@@ -31,9 +31,8 @@ public:
         }
     }
 
-    /// Errors caught by guard() since the last reset.
+    /// Errors caught by guard() since the program started.
     static int uncaughtCount();
-    static void resetCount();
 
 private:
     friend struct testsupport::PlatformState;
