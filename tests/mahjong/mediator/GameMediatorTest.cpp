@@ -25,6 +25,7 @@
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/RecordingAnalytics.h"
 #include "support/AppState.h"
+#include "support/MatchState.h"
 #include "support/PhoneAdController.h"
 #include "support/Services.h"
 
@@ -175,7 +176,7 @@ protected:
         state = stateOf(cells);
         stores.savedGame->updateGameState(state);
         stores.savedGame->setLevelAndDifficulty(level, 1);
-        stores.savedGame->setHasSavedGame(true);
+        testsupport::MatchState::setHasSavedGame(*stores.savedGame, true);
         openGame();
         runFor(0.3);
         ASSERT_EQ(mahjong->state(), state);
@@ -255,7 +256,7 @@ TEST_F(GameMediatorTest, AResumedMatchSendsTheMusicFirstAndBuildsTheBoardAQuarte
     state->points = 70;
     stores.savedGame->updateGameState(state);
     stores.savedGame->setLevelAndDifficulty(4, 2);
-    stores.savedGame->setHasSavedGame(true);
+    testsupport::MatchState::setHasSavedGame(*stores.savedGame, true);
     record({GameEvent::GAME_STARTED, SoundEvent::GAME_MUSIC});
     openGame();
     EXPECT_EQ(sent, std::vector<std::string>{"gameMusic"});

@@ -11,6 +11,8 @@
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/ViewFixture.h"
 #include "mahjong/view/game/GameTimerView.h"
+#include "support/MatchState.h"
+#include "support/Mediators.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ protected:
         game->dispatcher = bus;
         config->difficulty = 3;
         config->level = 1;
-        mediator.setEventDispatcher(bus);
+        testsupport::Mediators::setEventDispatcher(mediator, bus);
         mediator.matchConfig = config;
         mediator.gameTimerModel = model;
         mediator.mahjong = game;
@@ -54,7 +56,7 @@ protected:
                                             events::Event& e) { (mediator.*method)(e); })
                 .release();
         }
-        game->setState(std::make_shared<GameState>());
+        testsupport::MatchState::setState(*game, std::make_shared<GameState>());
     }
     void TearDown() override {
         if (view) view->dispose();
