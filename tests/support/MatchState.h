@@ -14,9 +14,7 @@ namespace testsupport {
 /// holds a usable saved match without having read one.
 struct MatchState {
     /// The board the controller plays on; no event goes out.
-    static void setState(MahjongGame& game, GameStatePtr state) {
-        game.state_ = std::move(state);
-    }
+    static void setState(MahjongGame& game, GameStatePtr state) { game.state_ = std::move(state); }
     /// The fraction the time bar loses per tick (0: the bar stands still).
     static void setDownPerSecond(GameTimerModel& timer, double value) {
         timer.downPerSecond_ = value;

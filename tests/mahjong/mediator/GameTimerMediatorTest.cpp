@@ -11,6 +11,7 @@
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/ViewFixture.h"
 #include "mahjong/view/game/GameTimerView.h"
+#include "support/AssetRegistry.h"
 #include "support/MatchState.h"
 #include "support/Mediators.h"
 
@@ -37,8 +38,8 @@ protected:
         ViewFixture::SetUp();
         for (const char* name : {"Ingame_Timer_BG", "Ingame_Timer_Bar", "Ingame_Timer_Star",
                                  "Ingame_Timer_Freeze", "Ingame_Timer_Star_Freeze", "freeze01"}) {
-            GameAssets::assetManager->addTexture(name,
-                                                 display::Texture::solid(20, 200, 0xFFFFFFFF));
+            testsupport::AssetRegistry::addTexture(*GameAssets::assetManager, name,
+                                                   display::Texture::solid(20, 200, 0xFFFFFFFF));
         }
         model->dispatcher = bus;
         game->dispatcher = bus;
