@@ -12,6 +12,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AppState.h"
+#include "support/AssetRegistry.h"
 #include "support/PlatformState.h"
 
 namespace {
@@ -22,10 +23,11 @@ struct Fixture {
         testsupport::AppState::resetGameAssets();
         GameAssets::assetManager() = std::make_shared<display::AssetManager>(2.0);
         for (int value = 0; value < 42; ++value) {
-            GameAssets::assetManager()->addTexture(Tile::textureNameFor(value),
+            testsupport::AssetRegistry::addTexture(*GameAssets::assetManager(),
+                                                   Tile::textureNameFor(value),
                                                    display::Texture::solid(80, 104, 0xF0F0F0FF));
         }
-        GameAssets::assetManager()->addTexture("Tiles_Depth",
+        testsupport::AssetRegistry::addTexture(*GameAssets::assetManager(), "Tiles_Depth",
                                                display::Texture::solid(80, 104, 0x603010FF));
         testsupport::PlatformState::setRandomSource(
             std::make_shared<runtime::MersenneRandomSource>(7));

@@ -29,7 +29,7 @@ void BM_WireTheGameBeans(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("mahjong-bench-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(dir);
-    runtime::Storage::instance().setDirectory(dir);
+    testsupport::PlatformState::setStorageDirectory(dir);
     testsupport::PlatformState::setConsoleSink([](std::string_view) {});
     const auto levels =
         ModelConfig::Stores::singletons().levelProvider;  // loaded once, as at start

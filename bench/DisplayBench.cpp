@@ -12,6 +12,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
+#include "support/PainterMode.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ std::shared_ptr<display::Sprite> makeBoard(const display::TextureAtlas& atlas) {
 void BM_RenderFullBoardSoftware(benchmark::State& state) {
     display::OffscreenCanvas canvas(1136, 640);
     display::Painter painter(canvas.renderer(), 2.0);
-    painter.setPrefersCopies(state.range(0) != 0);
+    testsupport::PainterMode::setPrefersCopies(painter, state.range(0) != 0);
     display::DisplayEngine engine(568, 320);
     engine.stage()->setColor(0x164A3A);
     auto atlas = makeTileAtlas();

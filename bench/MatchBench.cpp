@@ -21,7 +21,7 @@ std::filesystem::path benchDir() {
     auto dir = std::filesystem::temp_directory_path() / "mahjong-bench-storage";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    runtime::Storage::instance().setDirectory(dir);
+    testsupport::PlatformState::setStorageDirectory(dir);
     return dir;
 }
 

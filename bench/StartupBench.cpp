@@ -64,7 +64,7 @@ public:
         dir_ = std::filesystem::temp_directory_path() /
                ("mahjong-bench-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(dir_);
-        runtime::Storage::instance().setDirectory(dir_);
+        testsupport::PlatformState::setStorageDirectory(dir_);
     }
     ~FreshStorage() {
         std::error_code ec;

@@ -12,13 +12,14 @@
 #include "mahjong/model/game/impl/EmbeddedLevelProvider.h"
 #include "mahjong/model/game/impl/LocalFileSavedGame.h"
 #include "platform/runtime/Storage.h"
+#include "support/PlatformState.h"
 
 int main(int argc, char** argv) {
     if (argc > 2) {
         std::fprintf(stderr, "usage: seed_saved_match [FOLDER]\n");
         return 2;
     }
-    if (argc == 2) runtime::Storage::instance().setDirectory(argv[1]);
+    if (argc == 2) testsupport::PlatformState::setStorageDirectory(argv[1]);
     constexpr int kDifficulty = 1;
     constexpr int kLevel = 2;  // below the zoom tutorial's level: no tutorial covers the board
     const auto& store = LocalFileSavedGame::instance();

@@ -6,6 +6,7 @@
 // output and the policy for errors that escape an entry.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "platform/runtime/PreferredLocales.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Settings.h"
+#include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 
 namespace testsupport {
@@ -48,6 +50,11 @@ struct PlatformState {
     /// Replaces every setting, as if the settings file held exactly `values`.
     static void setSettings(std::map<std::string, std::vector<std::string>> values) {
         runtime::Settings::instance().values_ = std::move(values);
+    }
+
+    /// Where the private storage keeps its files from now on, in place of SDL's preference path.
+    static void setStorageDirectory(std::filesystem::path dir) {
+        runtime::Storage::instance().dir_ = std::move(dir);
     }
 
     /// Forgets a request to end the program.

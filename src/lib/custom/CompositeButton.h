@@ -7,6 +7,10 @@
 #include "platform/display/Texture.h"
 #include "platform/events/Event.h"
 
+namespace testsupport {
+struct Widgets;
+}
+
 /// A touch button of two pictures: a background and a foreground drawn over it, centred in the
 /// part of the background right of and below its margins. A press shrinks the pictures in
 /// place; releasing the press sends "triggered" (bubbling), also up to MAX_DRAG_DIST outside
@@ -26,7 +30,6 @@ public:
     /// A new value shows the pictures at full or half alpha and drops a press under way.
     void setEnabled(bool enabled);
     bool useHandCursor() const { return mUseHandCursor; }
-    void setUseHandCursor(bool use) { mUseHandCursor = use; }
     /// Where the platform shows a pointer, it is a hand over an enabled button.
     bool wantsHandCursor() const override { return mUseHandCursor && mEnabled; }
 
@@ -36,6 +39,8 @@ public:
     const std::shared_ptr<display::Image>& foreground() const { return mForeground; }
 
 private:
+    friend struct testsupport::Widgets;
+
     void onTouch(events::Event& event);
     void resetContents();
 

@@ -13,6 +13,10 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/tween/DelayedCall.h"
 
+namespace testsupport {
+struct MatchState;
+}
+
 /// The match controller: starts a new match or resumes a saved one, removes pairs, gives
 /// hints, undoes, shuffles and switches the highlight of free tiles, and ends a match when the
 /// board is empty. Screens call it and follow the events it sends on the bus; they never change
@@ -73,7 +77,6 @@ public:
     MahjongPiecePtr getPieceOver(int tileSelectedId) const;
 
     const GameStatePtr& state() const { return state_; }
-    void setState(GameStatePtr state) { state_ = std::move(state); }
     bool highlightUsed() const { return state_ && state_->highlightUsed; }
     bool canUndo() const { return state_ && !state_->lastMoves.empty(); }
     bool canMove() const { return state_ && state_->canMove; }
@@ -94,6 +97,8 @@ public:
     void tracePieceById(int id) const;
 
 private:
+    friend struct testsupport::MatchState;
+
     /// A match that is won and whose end has not run yet.
     struct PendingEnd {
         std::uint64_t match = 0;

@@ -5,6 +5,10 @@
 #include "platform/di/ListenerMap.h"
 #include "platform/events/EventDispatcher.h"
 
+namespace testsupport {
+struct Mediators;
+}
+
 /// The base of every screen's mediator: the application bus, a listener map for the view's
 /// listeners and a tap guard. Each mediator declares its own view-added and view-removed
 /// operations, typed with the exact view class it serves.
@@ -20,10 +24,6 @@ public:
     BaseMediator(const BaseMediator&) = delete;
     BaseMediator& operator=(const BaseMediator&) = delete;
 
-    /// Receives the application bus.
-    void setEventDispatcher(std::shared_ptr<events::EventDispatcher> dispatcher) {
-        _dispatcher = std::move(dispatcher);
-    }
     /// The member the wiring fills with the shared dispatcher.
     static DispatcherMember eventDispatcher() { return &BaseMediator::_dispatcher; }
 
@@ -51,5 +51,7 @@ protected:
     di::ListenerMap eventMap;
 
 private:
+    friend struct testsupport::Mediators;
+
     runtime::Lifetime lifetime_;
 };

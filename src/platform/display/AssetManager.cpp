@@ -262,14 +262,6 @@ std::vector<std::shared_ptr<Texture>> AssetManager::getTextures(const std::strin
     return out;
 }
 
-void AssetManager::addTexture(const std::string& name, std::shared_ptr<Texture> texture) {
-    if (texture) textures_[name] = std::move(texture);
-}
-
-void AssetManager::removeTexture(const std::string& name) {
-    textures_.erase(name);
-}
-
 std::shared_ptr<TextureAtlas> AssetManager::getTextureAtlas(const std::string& name) const {
     auto it = atlases_.find(name);
     return it == atlases_.end() ? nullptr : it->second;

@@ -32,6 +32,10 @@
 #include "platform/runtime/Timeline.h"
 #include "platform/sound/SoundAsset.h"
 
+namespace testsupport {
+struct AssetRegistry;
+}
+
 namespace display {
 
 class AssetManager {
@@ -65,8 +69,6 @@ public:
     /// Every texture whose name begins with `prefix`, by name without regard to case.
     std::vector<std::shared_ptr<Texture>> getTextures(const std::string& prefix = {}) const;
     std::vector<std::string> getTextureNames(const std::string& prefix = {}) const;
-    void addTexture(const std::string& name, std::shared_ptr<Texture> texture);
-    void removeTexture(const std::string& name);
 
     std::shared_ptr<TextureAtlas> getTextureAtlas(const std::string& name) const;
     void addTextureAtlas(const std::string& name, std::shared_ptr<TextureAtlas> atlas);
@@ -85,6 +87,8 @@ public:
                                                     int loops = 1);
 
 private:
+    friend struct testsupport::AssetRegistry;
+
     struct Load;
     struct Descriptor {
         std::string name;

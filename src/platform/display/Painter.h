@@ -27,6 +27,10 @@
 #include "platform/display/RenderState.h"
 #include "platform/display/TextureSource.h"
 
+namespace testsupport {
+struct PainterMode;
+}
+
 namespace display {
 
 class Texture;
@@ -45,7 +49,6 @@ public:
     /// Whether axis-aligned quads are drawn as copies (the default on software renderers)
     /// rather than batched as geometry.
     bool prefersCopies() const { return software_; }
-    void setPrefersCopies(bool copies) { software_ = copies; }
 
     /// Clears the target with an RGB colour and starts counting draw calls.
     void beginFrame(std::uint32_t clearRgb);
@@ -103,6 +106,8 @@ public:
     };
 
 private:
+    friend struct testsupport::PainterMode;
+
     void addQuad(const RenderState& state, SDL_Texture* texture, std::uint64_t serial,
                  const Rectangle& box, float u0, float v0, float u1, float v1,
                  const std::uint32_t colors[4]);

@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+namespace testsupport {
+struct Events;
+}
+
 namespace events {
 
 class EventDispatcher;
@@ -52,8 +56,6 @@ public:
 
     /// Stops the event from reaching further objects (the listeners of the current one still run).
     void stopPropagation() { propagationStopped_ = true; }
-    /// Stops the event at once, even for the rest of the current object's listeners.
-    void stopImmediatePropagation() { propagationStopped_ = immediateStopped_ = true; }
     bool propagationStopped() const { return propagationStopped_; }
     bool immediatePropagationStopped() const { return immediateStopped_; }
 
@@ -66,6 +68,10 @@ public:
     void setCurrentTarget(EventDispatcher* t) { currentTarget_ = t; }
 
 private:
+    friend struct testsupport::Events;
+    /// Stops the event at once, even for the rest of the current object's listeners.
+    void stopImmediatePropagation() { propagationStopped_ = immediateStopped_ = true; }
+
     std::string type_;
     bool bubbles_;
     std::any data_;

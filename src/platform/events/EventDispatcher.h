@@ -10,6 +10,10 @@
 #include "platform/events/Event.h"
 #include "platform/runtime/Lifetime.h"
 
+namespace testsupport {
+struct Events;
+}
+
 namespace events {
 
 /// Identifies one registered listener; 0 is never handed out.
@@ -33,8 +37,6 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     runtime::Connection addEventListener(const std::string& type, Listener listener);
-    /// Removes one listener; an unknown id is ignored.
-    void removeEventListener(const std::string& type, ListenerId id);
     /// Removes every listener of `type`, or every listener at all when `type` is empty.
     void removeEventListeners(const std::string& type = {});
     bool hasEventListener(const std::string& type) const;
@@ -51,6 +53,10 @@ protected:
     void invokeListeners(Event& event);
 
 private:
+    friend struct testsupport::Events;
+    /// Removes one listener; an unknown id is ignored.
+    void removeEventListener(const std::string& type, ListenerId id);
+
     struct Entry {
         ListenerId id;
         Listener fn;

@@ -83,10 +83,6 @@ const std::filesystem::path& Storage::directory() {
     return *dir_;
 }
 
-void Storage::setDirectory(std::filesystem::path dir) {
-    dir_ = std::move(dir);
-}
-
 bool Storage::isSafeName(std::string_view name) {
     if (name.empty() || name.size() > 200 || name.front() == '.') return false;
     for (char c : name) {

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace testsupport {
+struct PlatformState;
+}
+
 namespace runtime {
 
 /// What reading a file found. Only Ok carries bytes.
@@ -39,7 +43,7 @@ public:
 };
 
 /// The application's private storage: one directory (SDL's preference path unless a test or
-/// the host sets another) holding plain files by name. Names are single path components of
+/// a tool sets another) holding plain files by name. Names are single path components of
 /// letters, digits, '.', '_' and '-' that do not start with '.'; anything else is refused with
 /// StorageNameError, so no name can reach outside the directory. Every write is whole and
 /// atomic: the bytes go to a temporary file that is flushed to disk and then renamed over the
@@ -50,7 +54,6 @@ public:
 
     /// The directory, created on first use.
     const std::filesystem::path& directory();
-    void setDirectory(std::filesystem::path dir);
 
     static bool isSafeName(std::string_view name);
 
@@ -81,6 +84,8 @@ public:
     std::filesystem::path pathOf(std::string_view name);
 
 private:
+    friend struct testsupport::PlatformState;
+
     std::optional<std::filesystem::path> dir_;
 };
 

@@ -5,6 +5,10 @@
 
 #include "platform/runtime/Timeline.h"
 
+namespace testsupport {
+struct Timers;
+}
+
 namespace runtime {
 
 /// A runtime timer on the runtime clock, in milliseconds, like the mobile runtime's Timer:
@@ -32,8 +36,6 @@ public:
     double delay() const;
     void setDelay(double delayMs);
     int repeatCount() const;
-    /// When the count already reached the new repeat count, the timer stops.
-    void setRepeatCount(int count);
 
     /// Called at every tick, after currentCount() was raised.
     void setOnTimer(std::function<void()> fn);
@@ -41,6 +43,10 @@ public:
     void setOnComplete(std::function<void()> fn);
 
 private:
+    friend struct testsupport::Timers;
+    /// When the count already reached the new repeat count, the timer stops.
+    void setRepeatCount(int count);
+
     struct State;
     std::shared_ptr<State> state_;
 };

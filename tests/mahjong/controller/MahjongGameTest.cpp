@@ -20,6 +20,7 @@
 #include "platform/runtime/Storage.h"
 #include "platform/runtime/Timeline.h"
 #include "support/FreshStores.h"
+#include "support/MatchState.h"
 #include "support/PlatformState.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
@@ -635,7 +636,7 @@ TEST_F(MahjongGameTest, TheBonusIsHalfTheBarTimesThePointsTruncated) {
         while (c->game->state()->board->piecesOnBoard > 2) c->removeNextPair();
         c->removeNextPair();
         c->game->state()->points = points;
-        c->timer->setDownPerSecond(0);
+        testsupport::MatchState::setDownPerSecond(*c->timer, 0);
         c->timer->setTimeLeft(bar);
         step(900);
         ASSERT_EQ(c->count(GameEvent::GAME_FINISHED), 1);

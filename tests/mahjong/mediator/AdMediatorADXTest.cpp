@@ -21,6 +21,7 @@
 #include "platform/extensions/RecordingAnalytics.h"
 #include "support/AdAnswers.h"
 #include "support/AppState.h"
+#include "support/AssetRegistry.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
 
@@ -32,7 +33,7 @@ class AdMediatorADXTest : public testsupport::MediatorFixture {
 protected:
     void SetUp() override {
         MediatorFixture::SetUp();
-        GameAssets::assetManager()->addTexture(AdView::FRAME_TEXTURE,
+        testsupport::AssetRegistry::addTexture(*GameAssets::assetManager(), AdView::FRAME_TEXTURE,
                                                display::Texture::solid(660, 110, 0x204080FF));
         extension = std::make_shared<ads::RecordingAdsExtension>();
         analytics = std::make_shared<extensions::RecordingAnalytics>();

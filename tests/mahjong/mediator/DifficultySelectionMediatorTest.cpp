@@ -12,6 +12,7 @@
 #include "mahjong/view/DifficultySelectionView.h"
 #include "mahjong/view/levelSelector/LevelScreensFixture.h"
 #include "support/FreshStores.h"
+#include "support/Mediators.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class DifficultySelectionMediatorTest : public testsupport::LevelScreensFixture 
 protected:
     void SetUp() override {
         LevelScreensFixture::SetUp();
-        mediator.setEventDispatcher(bus);
+        testsupport::Mediators::setEventDispatcher(mediator, bus);
         mediator.soundController = std::make_shared<RecordingSound>(log);
         mediator.matchConfig = matchConfig;
         mediator.playerInfo = playerInfo;

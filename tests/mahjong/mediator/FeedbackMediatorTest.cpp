@@ -16,6 +16,7 @@
 #include "platform/extensions/RecordingWebViews.h"
 #include "platform/runtime/Settings.h"
 #include "support/AppState.h"
+#include "support/Mediators.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
 
@@ -42,7 +43,7 @@ protected:
         ids->id = "device-42";
         testsupport::Services::install<extensions::DeviceIdentifiers>(ids);
         testsupport::Services::install<extensions::WebViews>(webViews);
-        mediator.setEventDispatcher(bus);
+        testsupport::Mediators::setEventDispatcher(mediator, bus);
         for (const char* type : {AdEvent::HIDE_ALL, AdEvent::SHOW_ALL,
                                  ScreenNavigationEvent::REMOVE_FEEDBACK_SCREEN}) {
             bus->addEventListener(

@@ -25,6 +25,8 @@
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/RecordingAnalytics.h"
 #include "support/AppState.h"
+#include "support/AssetRegistry.h"
+#include "support/MatchState.h"
 #include "support/PhoneAdController.h"
 #include "support/Services.h"
 
@@ -127,15 +129,17 @@ protected:
         GameAssets::assetManager() = registry;
         auto& assets = *GameAssets::assetManager();
         for (int face = 1; face <= 42; ++face) {
-            assets.addTexture(Tile::textureNameFor(face - 1),
-                              display::Texture::solid(80, 104, 0xF0F0F0FF));
+            testsupport::AssetRegistry::addTexture(assets, Tile::textureNameFor(face - 1),
+                                                   display::Texture::solid(80, 104, 0xF0F0F0FF));
         }
-        assets.addTexture("Tiles_Depth", display::Texture::solid(80, 104, 0x603010FF));
+        testsupport::AssetRegistry::addTexture(assets, "Tiles_Depth",
+                                               display::Texture::solid(80, 104, 0x603010FF));
         for (const char* icon :
              {"Ingame_Bt_Pause", "Ingame_Bt_Undo", "Ingame_Bt_Hint", "Ingame_Bt_Highlight_On",
               "Ingame_Timer_BG", "Ingame_Timer_Bar", "Ingame_Timer_Star", "Ingame_Timer_Freeze",
               "Ingame_Timer_Star_Freeze", "freeze01"}) {
-            assets.addTexture(icon, display::Texture::solid(40, 40, 0xFFFFFFFF));
+            testsupport::AssetRegistry::addTexture(assets, icon,
+                                                   display::Texture::solid(40, 40, 0xFFFFFFFF));
         }
         boot();
         mediator = container->getBean<GameMediator>();
@@ -175,7 +179,7 @@ protected:
         state = stateOf(cells);
         stores.savedGame->updateGameState(state);
         stores.savedGame->setLevelAndDifficulty(level, 1);
-        stores.savedGame->setHasSavedGame(true);
+        testsupport::MatchState::setHasSavedGame(*stores.savedGame, true);
         openGame();
         runFor(0.3);
         ASSERT_EQ(mahjong->state(), state);
@@ -255,7 +259,7 @@ TEST_F(GameMediatorTest, AResumedMatchSendsTheMusicFirstAndBuildsTheBoardAQuarte
     state->points = 70;
     stores.savedGame->updateGameState(state);
     stores.savedGame->setLevelAndDifficulty(4, 2);
-    stores.savedGame->setHasSavedGame(true);
+    testsupport::MatchState::setHasSavedGame(*stores.savedGame, true);
     record({GameEvent::GAME_STARTED, SoundEvent::GAME_MUSIC});
     openGame();
     EXPECT_EQ(sent, std::vector<std::string>{"gameMusic"});
@@ -612,7 +616,8 @@ TEST_F(GameMediatorTest, ATileSetChangeSwapsTheAtlasAndRedrawsTheTiles) {
                                display::Texture::solid(8, 8, 0xFFFFFFFF), "<TextureAtlas/>"));
     const auto oldTexture = tile(R)->texture();
     // Only the new set's atlas holds the faces from now on.
-    for (int face = 1; face <= 42; ++face) assets.removeTexture(Tile::textureNameFor(face - 1));
+    for (int face = 1; face <= 42; ++face)
+        testsupport::AssetRegistry::removeTexture(assets, Tile::textureNameFor(face - 1));
     container->dispatcher()->dispatchEvent(PlayerInfoEvent::TileTypeChanged::make({0, 2}));
     EXPECT_EQ(assets.getTextureAtlas("Mahjong_iPhone_Tiles"), nullptr);
     for (int i = 0; i < 100 && !assets.getTextureAtlas("Mahjong_iPhone_Tiles3"); ++i) runFor(0.1);

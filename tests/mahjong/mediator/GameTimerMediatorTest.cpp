@@ -11,6 +11,9 @@
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/ViewFixture.h"
 #include "mahjong/view/game/GameTimerView.h"
+#include "support/AssetRegistry.h"
+#include "support/MatchState.h"
+#include "support/Mediators.h"
 
 namespace {
 
@@ -35,14 +38,14 @@ protected:
         ViewFixture::SetUp();
         for (const char* name : {"Ingame_Timer_BG", "Ingame_Timer_Bar", "Ingame_Timer_Star",
                                  "Ingame_Timer_Freeze", "Ingame_Timer_Star_Freeze", "freeze01"}) {
-            GameAssets::assetManager()->addTexture(name,
+            testsupport::AssetRegistry::addTexture(*GameAssets::assetManager(), name,
                                                    display::Texture::solid(20, 200, 0xFFFFFFFF));
         }
         model->dispatcher = bus;
         game->dispatcher = bus;
         config->difficulty = 3;
         config->level = 1;
-        mediator.setEventDispatcher(bus);
+        testsupport::Mediators::setEventDispatcher(mediator, bus);
         mediator.matchConfig = config;
         mediator.gameTimerModel = model;
         mediator.mahjong = game;
@@ -54,7 +57,7 @@ protected:
                                             events::Event& e) { (mediator.*method)(e); })
                 .release();
         }
-        game->setState(std::make_shared<GameState>());
+        testsupport::MatchState::setState(*game, std::make_shared<GameState>());
     }
     void TearDown() override {
         if (view) view->dispose();

@@ -11,6 +11,7 @@
 #include "mahjong/view/HomeView.h"
 #include "mahjong/view/ViewFixture.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
+#include "support/Mediators.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class HomeMediatorTest : public testsupport::ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        mediator.setEventDispatcher(bus);
+        testsupport::Mediators::setEventDispatcher(mediator, bus);
         mediator.soundController = std::make_shared<RecordingSound>(log);
         mediator.crosspromotion = std::make_shared<RecordingPromotion>(log);
         for (const char* type :

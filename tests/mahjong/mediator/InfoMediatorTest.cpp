@@ -15,6 +15,7 @@
 #include "platform/extensions/RecordingUrlOpener.h"
 #include "platform/runtime/Settings.h"
 #include "support/FreshStores.h"
+#include "support/Mediators.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
@@ -44,7 +45,7 @@ protected:
         playerInfo = testsupport::FreshStores::playerInfo();
         auto sound = std::make_shared<AudibleSounds>(log);
         sound->playerInfo = playerInfo;
-        mediator.setEventDispatcher(bus);
+        testsupport::Mediators::setEventDispatcher(mediator, bus);
         mediator.playerInfo = playerInfo;
         mediator.soundController = sound;
         for (const char* type :
@@ -194,7 +195,7 @@ class HelpMediatorTest : public testsupport::InfoScreensFixture {
 protected:
     void SetUp() override {
         InfoScreensFixture::SetUp();
-        mediator.setEventDispatcher(bus);
+        testsupport::Mediators::setEventDispatcher(mediator, bus);
         bus->addEventListener(ScreenNavigationEvent::BACK_TO_INFO,
                               [this](events::Event& e) { log.push_back(e.type()); })
             .release();

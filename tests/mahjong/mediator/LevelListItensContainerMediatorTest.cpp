@@ -16,6 +16,7 @@
 #include "mahjong/view/levelSelector/LevelScreensFixture.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
+#include "support/Mediators.h"
 #include "support/PhoneAdController.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
     void SetUp() override {
         LevelScreensFixture::SetUp();
         App::config.unlockAllLevels = false;
-        mediator.setEventDispatcher(bus);
+        testsupport::Mediators::setEventDispatcher(mediator, bus);
         mediator.soundController = std::make_shared<RecordingSound>(log);
         mediator.matchConfig = matchConfig;
         mediator.playerInfo = playerInfo;

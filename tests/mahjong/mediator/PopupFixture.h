@@ -12,6 +12,7 @@
 #include "platform/extensions/ExtensionSlot.h"
 #include "platform/extensions/RecordingAnalytics.h"
 #include "support/AppState.h"
+#include "support/AssetRegistry.h"
 #include "support/Services.h"
 
 namespace testsupport {
@@ -82,8 +83,9 @@ protected:
     void SetUp() override {
         MediatorFixture::SetUp();
         for (const auto& t : popupTextures()) {
-            GameAssets::assetManager()->addTexture(
-                t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
+            testsupport::AssetRegistry::addTexture(
+                *GameAssets::assetManager(), t.name,
+                display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
         testsupport::AppState::resetAnalytics();
         testsupport::Services::install<extensions::AnalyticsExtension>(analytics);

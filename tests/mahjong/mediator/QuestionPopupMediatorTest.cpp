@@ -14,6 +14,7 @@
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "support/AdAnswers.h"
+#include "support/Mediators.h"
 #include "support/PhoneAdController.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(QuestionPopupMediatorTest, EachAgeButtonStoresItsRangeAndAsksForTheRemova
         testsupport::forgetAdAnswers();
         log.clear();
         AgePopupMediator mediator;
-        mediator.setEventDispatcher(bus);
+        testsupport::Mediators::setEventDispatcher(mediator, bus);
         auto view = std::make_shared<AgePopupView>();
         stage->addChild(view);
         mediator.viewAdded(view);
@@ -101,7 +102,7 @@ TEST_F(QuestionPopupMediatorTest, BothGenderAnswersBringTheAdsBackBeforeStoring)
         testsupport::forgetAdAnswers();
         log.clear();
         GenderPopupMediator mediator;
-        mediator.setEventDispatcher(bus);
+        testsupport::Mediators::setEventDispatcher(mediator, bus);
         mediator.smartAdController = std::make_shared<testsupport::PhoneAdController>();
         auto view = std::make_shared<GenderPopupView>();
         stage->addChild(view);
@@ -122,7 +123,7 @@ TEST_F(QuestionPopupMediatorTest, AfterTheGenderPopupLeavesAnExistingBannerIsEna
     banner->setEnabled(false);
     controller->giveBanner(banner);
     GenderPopupMediator mediator;
-    mediator.setEventDispatcher(bus);
+    testsupport::Mediators::setEventDispatcher(mediator, bus);
     mediator.smartAdController = controller;
     auto view = std::make_shared<GenderPopupView>();
     stage->addChild(view);

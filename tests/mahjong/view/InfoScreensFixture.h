@@ -9,6 +9,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
 #include "platform/runtime/PreferredLocales.h"
+#include "support/AssetRegistry.h"
 #include "support/PlatformState.h"
 
 namespace testsupport {
@@ -35,8 +36,9 @@ protected:
         // No texts loaded: every text shows its key.
         LocaleManager::initLocaleManager();
         for (const auto& t : infoScreenTextures()) {
-            GameAssets::assetManager()->addTexture(
-                t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
+            testsupport::AssetRegistry::addTexture(
+                *GameAssets::assetManager(), t.name,
+                display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 
 #include "mahjong/mediator/PopupFixture.h"
 #include "mahjong/view/WinGameView.h"
+#include "support/AssetRegistry.h"
 
 namespace {
 
@@ -15,8 +16,9 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         for (const auto& t : testsupport::popupTextures()) {
-            GameAssets::assetManager()->addTexture(
-                t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
+            testsupport::AssetRegistry::addTexture(
+                *GameAssets::assetManager(), t.name,
+                display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
     }
 };

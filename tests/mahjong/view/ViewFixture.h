@@ -18,6 +18,7 @@
 #include "platform/runtime/Device.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AppState.h"
+#include "support/AssetRegistry.h"
 #include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
@@ -63,8 +64,9 @@ protected:
         setDevice("Android Linux", 800, 480, 240);  // a phone
         GameAssets::assetManager() = std::make_shared<display::AssetManager>(2.0);
         for (const auto& t : lobbyTextures()) {
-            GameAssets::assetManager()->addTexture(
-                t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
+            testsupport::AssetRegistry::addTexture(
+                *GameAssets::assetManager(), t.name,
+                display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "mobile/ads/AdsFixture.h"
 #include "mobile/ads/ane/RuderAri.h"
 #include "mobile/util/Logger.h"
+#include "support/AdObjects.h"
 #include "support/AppState.h"
 
 namespace {
@@ -254,12 +255,12 @@ TEST_F(RuderAriTest, HandleCallsPassTheIdFirst) {
 TEST_F(RuderAriTest, Scale2xOnlyOnIOS) {
     auto banner = ads().createBanner({"b"}, AdSize::BANNER, 1000);
     newCalls();
-    banner->setScale2x(true);
+    testsupport::AdObjects::setScale2x(*banner, true);
     EXPECT_FALSE(banner->scale2x());
     EXPECT_TRUE(newCalls().empty());
     EXPECT_TRUE(console.contains("scale2x is only supported on iOS"));
     setDevice("iOS 7", 1136, 640, 326);
-    banner->setScale2x(true);
+    testsupport::AdObjects::setScale2x(*banner, true);
     EXPECT_TRUE(banner->scale2x());
     EXPECT_EQ(arg<int>(ext().callsOf("scaleBanner")[0], 1), 2);
 }

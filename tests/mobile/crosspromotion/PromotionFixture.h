@@ -20,6 +20,7 @@
 #include "platform/runtime/ImageDecoder.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
+#include "support/AssetRegistry.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
@@ -57,7 +58,7 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         setDevice("Android Linux", 1136, 640, 320);
-        GameAssets::assetManager()->addTexture("BtnPopupHdClose",
+        testsupport::AssetRegistry::addTexture(*GameAssets::assetManager(), "BtnPopupHdClose",
                                                display::Texture::solid(60, 60, 0xFFFFFFFF));
         testsupport::PlatformState::wallClockFollowsTimeline(kStart);
         testsupport::PlatformState::setSettings({{"crosspromotionHost", {"https://promo.test"}}});

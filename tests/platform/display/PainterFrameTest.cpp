@@ -15,6 +15,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchPhase.h"
+#include "support/PainterMode.h"
 
 namespace display {
 namespace {
@@ -36,7 +37,7 @@ void smear(OffscreenCanvas& canvas) {
 struct BarScene {
     explicit BarScene(bool copies) {
         painter.setKeepsFrames(true);
-        painter.setPrefersCopies(copies);
+        testsupport::PainterMode::setPrefersCopies(painter, copies);
         engine.stage()->setColor(kBackground);
         bar->setPosition(4, 10);
         engine.stage()->addChild(bar);
@@ -168,8 +169,8 @@ TEST(PainterFrameTest, KeptFramesDrawWhatImmediateFramesDraw) {
         OffscreenCanvas kept(96, 64);
         Painter immediate(now.renderer(), 2.0);
         Painter keeping(kept.renderer(), 2.0);
-        immediate.setPrefersCopies(copies);
-        keeping.setPrefersCopies(copies);
+        testsupport::PainterMode::setPrefersCopies(immediate, copies);
+        testsupport::PainterMode::setPrefersCopies(keeping, copies);
         keeping.setKeepsFrames(true);
         engine.render(immediate);
         engine.render(keeping);

@@ -12,6 +12,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/PointerCursor.h"
 #include "platform/display/Texture.h"
+#include "support/Widgets.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(PointerCursorTest, TheHandShowsOverAnEnabledButtonThatAsksForIt) {
         {"composite button without the hand",
          [] {
              auto b = std::make_shared<CompositeButton>(solid(), solid());
-             b->setUseHandCursor(false);
+             testsupport::Widgets::setUseHandCursor(*b, false);
              return b;
          },
          PointerCursor::Arrow},

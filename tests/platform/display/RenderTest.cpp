@@ -10,6 +10,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "support/ImageCompare.h"
+#include "support/PainterMode.h"
 
 namespace display {
 namespace {
@@ -106,7 +107,7 @@ TEST(RenderTest, TurnedFullStagePictureDrawsOnTheSoftwareRenderer) {
 TEST(RenderTest, OneAtlasDrawsInOneCall) {
     OffscreenCanvas canvas(64, 64);
     Painter painter(canvas.renderer(), 2.0);
-    painter.setPrefersCopies(false);  // batch as a GPU renderer does
+    testsupport::PainterMode::setPrefersCopies(painter, false);  // batch as a GPU renderer does
     DisplayEngine engine(32, 32);
     auto texture = halves();
     for (int i = 0; i < 50; ++i) {
@@ -124,7 +125,7 @@ TEST(RenderTest, OneAtlasDrawsInOneCall) {
 TEST(RenderTest, CopiesAndGeometryDrawTheSamePictures) {
     auto draw = [](bool copies, OffscreenCanvas& canvas) {
         Painter painter(canvas.renderer(), 2.0);
-        painter.setPrefersCopies(copies);
+        testsupport::PainterMode::setPrefersCopies(painter, copies);
         DisplayEngine engine(24, 16);
         auto image = std::make_shared<Image>(halves());
         image->setColor(0x80FF80);

@@ -8,6 +8,7 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Lifetime.h"
+#include "support/Events.h"
 
 namespace events {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(ConnectionTest, AReleasedListenerStaysAndCanStillBeRemovedById) {
         EXPECT_FALSE(c.connected());
     }
     EXPECT_EQ(send(), Log{"a"});
-    d.removeEventListener("x", id);
+    testsupport::Events::removeEventListener(d, "x", id);
     EXPECT_EQ(send(), Log{});
 }
 

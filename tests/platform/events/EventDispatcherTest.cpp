@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/events/EventDispatcher.h"
+#include "support/Events.h"
 
 namespace events {
 namespace {
@@ -93,21 +94,27 @@ struct RemovalCase {
 TEST_F(EventDispatcherTest, RemovalDuringASend) {
     const RemovalCase cases[] = {
         {"itself",
-         [](EventDispatcher& d, const auto& ids) { d.removeEventListener("x", ids[1]); },
+         [](EventDispatcher& d, const auto& ids) {
+             testsupport::Events::removeEventListener(d, "x", ids[1]);
+         },
          {"1", "2", "3"},
          {"1", "3"}},
         {"a later one",
-         [](EventDispatcher& d, const auto& ids) { d.removeEventListener("x", ids[2]); },
+         [](EventDispatcher& d, const auto& ids) {
+             testsupport::Events::removeEventListener(d, "x", ids[2]);
+         },
          {"1", "2"},
          {"1", "2"}},
         {"an earlier one",
-         [](EventDispatcher& d, const auto& ids) { d.removeEventListener("x", ids[0]); },
+         [](EventDispatcher& d, const auto& ids) {
+             testsupport::Events::removeEventListener(d, "x", ids[0]);
+         },
          {"1", "2", "3"},
          {"2", "3"}},
         {"unknown id or wrong type",
          [](EventDispatcher& d, const auto& ids) {
-             d.removeEventListener("x", 9999);
-             d.removeEventListener("y", ids[2]);
+             testsupport::Events::removeEventListener(d, "x", 9999);
+             testsupport::Events::removeEventListener(d, "y", ids[2]);
          },
          {"1", "2", "3"},
          {"1", "2", "3"}},
@@ -151,7 +158,9 @@ TEST_F(EventDispatcherTest, RemovalInsideANestedSendReachesTheOuterSend) {
          d.dispatchEventWith("y");
      }).release();
     later = d.addEventListener("x", logs("x2")).release();
-    d.addEventListener("y", [&](Event&) { d.removeEventListener("x", later); }).release();
+    d.addEventListener("y", [&](Event&) {
+         testsupport::Events::removeEventListener(d, "x", later);
+     }).release();
     EXPECT_EQ(send("x"), Log{"x1"});
 }
 
@@ -220,7 +229,9 @@ struct StopCase {
 
 TEST_F(EventDispatcherTest, StoppingPropagation) {
     const StopCase cases[] = {
-        {"immediate", [](Event& e) { e.stopImmediatePropagation(); }, {"1", "2"}},
+        {"immediate",
+         [](Event& e) { testsupport::Events::stopImmediatePropagation(e); },
+         {"1", "2"}},
         // Stops only the way to further objects; this object's listeners all run.
         {"plain", [](Event& e) { e.stopPropagation(); }, {"1", "2", "3"}},
     };
@@ -242,7 +253,9 @@ TEST_F(EventDispatcherTest, StoppingPropagation) {
 TEST_F(EventDispatcherTest, ImmediateStopInANestedSendDoesNotStopTheOuterEvent) {
     d.addEventListener("x", [&](Event&) { d.dispatchEventWith("y"); }).release();
     d.addEventListener("x", logs("x2")).release();
-    d.addEventListener("y", [](Event& e) { e.stopImmediatePropagation(); }).release();
+    d.addEventListener("y", [](Event& e) {
+         testsupport::Events::stopImmediatePropagation(e);
+     }).release();
     d.addEventListener("y", logs("y2")).release();
     EXPECT_EQ(send("x"), Log{"x2"});
 }
@@ -275,9 +288,9 @@ TEST_F(EventDispatcherTest, ListenerIdsAreDistinctAndNeverZero) {
     EXPECT_NE(a, b);
     EXPECT_NE(a, c);
     EXPECT_NE(b, c);
-    d.removeEventListener("x", a);
+    testsupport::Events::removeEventListener(d, "x", a);
     EXPECT_TRUE(d.hasEventListener("x"));
-    d.removeEventListener("x", c);
+    testsupport::Events::removeEventListener(d, "x", c);
     EXPECT_FALSE(d.hasEventListener("x"));
     EXPECT_TRUE(d.hasEventListener("y"));
 }

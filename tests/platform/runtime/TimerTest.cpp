@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Timer.h"
 #include "support/PlatformState.h"
+#include "support/Timers.h"
 
 namespace runtime {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(TimerTest, SetRepeatCountStopsATimerThatAlreadyReachedIt) {
         record(timer);
         timer.start();
         tl.advance(350);
-        timer.setRepeatCount(c.newCount);
+        testsupport::Timers::setRepeatCount(timer, c.newCount);
         EXPECT_EQ(timer.running(), c.stillRunning) << "count " << c.newCount;
         tl.advance(150);
         EXPECT_EQ(events, c.expected) << "count " << c.newCount;
@@ -200,7 +201,7 @@ TEST_F(TimerTest, CallbacksMayStopRestartResetOrDestroyTheTimer) {
                     timer.reset();
                     break;
                 case Action::SetRepeatReached:
-                    raw->setRepeatCount(raw->currentCount());
+                    testsupport::Timers::setRepeatCount(*raw, raw->currentCount());
                     break;
             }
         };

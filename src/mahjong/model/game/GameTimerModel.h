@@ -8,6 +8,10 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Timer.h"
 
+namespace testsupport {
+struct MatchState;
+}
+
 /// The time bar of a match: a fraction from 0 to 1 that drains on a fixed tick while the
 /// player plays, refills a little with every removed pair, stands still during a freeze and
 /// a pause, and gives the stars of a won match by how full it is. An empty bar does not end
@@ -44,7 +48,6 @@ public:
 
     /// The fraction lost per tick (per tick, despite the name).
     double downPerSecond() const { return downPerSecond_; }
-    void setDownPerSecond(double value) { downPerSecond_ = value; }
     double upPerMatch() const { return upPerMatch_; }
     void setUpPerMatch(double value) { upPerMatch_ = value; }
 
@@ -57,6 +60,8 @@ public:
     void onGameFinished(events::Event& event);
 
 private:
+    friend struct testsupport::MatchState;
+
     void onTick();
     void attachTick();
     void detachTick();

@@ -17,11 +17,6 @@ void TilePicture::setHighlighted(bool highlighted) {
     applyTint();
 }
 
-void TilePicture::setSelectionColor(std::uint32_t rgb) {
-    selectionColor_ = rgb;
-    applyTint();
-}
-
 void TilePicture::setHighlightColor(std::uint32_t rgb) {
     highlightColor_ = rgb;
     applyTint();

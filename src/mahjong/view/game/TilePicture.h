@@ -5,6 +5,10 @@
 
 #include "platform/display/Image.h"
 
+namespace testsupport {
+struct Widgets;
+}
+
 /// A picture of the board (a tile face or the depth under it) with the board's tint rule: the
 /// selection colour while selected, else the highlight colour while highlighted, else white
 /// (the picture unchanged). The rule is applied again after every change of the four
@@ -19,13 +23,14 @@ public:
 
     void setSelected(bool selected);
     void setHighlighted(bool highlighted);
-    void setSelectionColor(std::uint32_t rgb);
     void setHighlightColor(std::uint32_t rgb);
 
     /// Takes the texture of that name and keeps the picture's size and tint.
     void changeImage(const std::string& textureName);
 
 private:
+    friend struct testsupport::Widgets;
+
     void applyTint();
 
     bool selected_ = false;

@@ -13,7 +13,8 @@
 
 namespace testsupport {
 struct AppState;
-}
+struct AdObjects;
+}  // namespace testsupport
 
 using AdUnits = std::vector<std::string>;
 
@@ -71,10 +72,12 @@ public:
         send("setBannerEnabled", {value});
     }
     bool scale2x() const { return scale2x_; }
+
+private:
+    friend struct testsupport::AdObjects;
     /// Only iOS draws banners at double scale; elsewhere nothing changes.
     void setScale2x(bool is2x);
 
-private:
     bool enabled_ = true;
     bool scale2x_ = false;
 };

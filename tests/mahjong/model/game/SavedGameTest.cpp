@@ -17,6 +17,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Storage.h"
 #include "support/FreshStores.h"
+#include "support/MatchState.h"
 #include "support/PlatformState.h"
 #include "support/TestSupport.h"
 
@@ -295,7 +296,7 @@ TEST_F(SavedGameTest, ClearDropsTheMatchAndKeepsFreezeLevelAndFlag) {
     store->updateFreezeTimeLeft(1234);
     store->updateTime(0.4);
     store->setIsContinuingGame(true);
-    store->setHasSavedGame(true);
+    testsupport::MatchState::setHasSavedGame(*store, true);
 
     store->clear();
     EXPECT_FALSE(store->hasSavedGame());

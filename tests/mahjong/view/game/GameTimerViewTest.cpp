@@ -6,6 +6,7 @@
 #include "mahjong/view/ViewFixture.h"
 #include "mahjong/view/game/GameTimerView.h"
 #include "platform/display/AssetManager.h"
+#include "support/AssetRegistry.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ protected:
         ViewFixture::SetUp();
         auto& assets = *GameAssets::assetManager();
         const auto add = [&](const std::string& name, double w, double h) {
-            assets.addTexture(name, display::Texture::solid(int(w * 2), int(h * 2), 0x40A0FFFF));
+            testsupport::AssetRegistry::addTexture(
+                assets, name, display::Texture::solid(int(w * 2), int(h * 2), 0x40A0FFFF));
         };
         add("Ingame_Timer_BG", kBgW, kBgH);
         add("Ingame_Timer_Bar", kBarW, kBarH);

@@ -13,7 +13,9 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AppState.h"
+#include "support/AssetRegistry.h"
 #include "support/PlatformState.h"
+#include "support/Widgets.h"
 
 namespace {
 
@@ -75,14 +77,17 @@ protected:
         GameAssets::assetManager() = std::make_shared<display::AssetManager>(2.0);
         auto& assets = *GameAssets::assetManager();
         for (int face = 1; face <= 42; ++face) {
-            assets.addTexture(Tile::textureNameFor(face - 1),
-                              display::Texture::solid(80, 104, 0xF0F0F0FF));
+            testsupport::AssetRegistry::addTexture(assets, Tile::textureNameFor(face - 1),
+                                                   display::Texture::solid(80, 104, 0xF0F0F0FF));
         }
-        assets.addTexture("Tiles_Depth", display::Texture::solid(80, 104, 0x603010FF));
-        assets.addTexture("Inicial_Bt", display::Texture::solid(92, 92, 0xC02020FF));
+        testsupport::AssetRegistry::addTexture(assets, "Tiles_Depth",
+                                               display::Texture::solid(80, 104, 0x603010FF));
+        testsupport::AssetRegistry::addTexture(assets, "Inicial_Bt",
+                                               display::Texture::solid(92, 92, 0xC02020FF));
         for (const char* icon :
              {"Ingame_Bt_Pause", "Ingame_Bt_Undo", "Ingame_Bt_Hint", "Ingame_Bt_Highlight_On"}) {
-            assets.addTexture(icon, display::Texture::solid(52, 52, 0xFFFFFFFF));
+            testsupport::AssetRegistry::addTexture(assets, icon,
+                                                   display::Texture::solid(52, 52, 0xFFFFFFFF));
         }
         view = std::make_shared<GameView>();
     }
@@ -147,7 +152,8 @@ TEST_F(GameViewTest, TintRuleSelectionWinsOverHighlight) {
         TileDepth depth;
         for (TilePicture* picture :
              {static_cast<TilePicture*>(&tile), static_cast<TilePicture*>(&depth)}) {
-            if (c.selectionColor) picture->setSelectionColor(c.selectionColor);
+            if (c.selectionColor)
+                testsupport::Widgets::setSelectionColor(*picture, c.selectionColor);
             if (c.highlightColor) picture->setHighlightColor(c.highlightColor);
             picture->setSelected(c.selected);
             picture->setHighlighted(c.highlighted);
@@ -158,7 +164,8 @@ TEST_F(GameViewTest, TintRuleSelectionWinsOverHighlight) {
 }
 
 TEST_F(GameViewTest, ChangeImageKeepsSizeAndTint) {
-    GameAssets::assetManager()->addTexture("Wide", display::Texture::solid(200, 50, 0xFFFFFFFF));
+    testsupport::AssetRegistry::addTexture(*GameAssets::assetManager(), "Wide",
+                                           display::Texture::solid(200, 50, 0xFFFFFFFF));
     Tile tile("Tiles_01", 0, 0);
     tile.setHighlighted(true);
     tile.changeImage("Wide");
@@ -797,9 +804,11 @@ TEST_F(GameViewPlayTest, RedrawTilesTakesThePicturesAgainAndKeepsPlacesAndTints)
     view->removePieces(view->tileAt(1), view->tileAt(2));
     auto newFace = display::Texture::solid(80, 104, 0x0000FFFF);
     auto newDepth = display::Texture::solid(80, 104, 0x00FF00FF);
-    GameAssets::assetManager()->addTexture(Tile::textureNameFor(4), newFace);
-    GameAssets::assetManager()->addTexture("Tiles_Depth", newDepth);
-    GameAssets::assetManager()->addTexture(Tile::textureNameFor(5), newFace);
+    testsupport::AssetRegistry::addTexture(*GameAssets::assetManager(), Tile::textureNameFor(4),
+                                           newFace);
+    testsupport::AssetRegistry::addTexture(*GameAssets::assetManager(), "Tiles_Depth", newDepth);
+    testsupport::AssetRegistry::addTexture(*GameAssets::assetManager(), Tile::textureNameFor(5),
+                                           newFace);
     const double x = tile->x();
     view->redrawTiles();
     EXPECT_EQ(tile->texture(), newFace);

@@ -8,6 +8,7 @@
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
 #include "mahjong/view/ViewFixture.h"
 #include "platform/events/EventDispatcher.h"
+#include "support/AssetRegistry.h"
 #include "support/CountedLevelProvider.h"
 #include "support/FreshStores.h"
 #include "support/TestSupport.h"
@@ -37,8 +38,9 @@ protected:
     void SetUp() override {
         ViewFixture::SetUp();
         for (const auto& t : levelScreenTextures()) {
-            GameAssets::assetManager()->addTexture(
-                t.name, display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
+            testsupport::AssetRegistry::addTexture(
+                *GameAssets::assetManager(), t.name,
+                display::Texture::solid(int(t.width * 2), int(t.height * 2), 0x808080FF));
         }
         playerInfo = testsupport::FreshStores::playerInfo();
         playerInfo->dispatcher = bus;

@@ -12,7 +12,8 @@
 
 namespace testsupport {
 struct FreshStores;
-}
+struct MatchState;
+}  // namespace testsupport
 
 /// Keeps the interrupted match in the file "savedgame2.bin" of the private storage, so that
 /// the next start can resume it. Every change writes the whole record at once, atomically; a
@@ -37,7 +38,6 @@ public:
 
     /// A usable saved match was read at start-up (and not cleared since).
     bool hasSavedGame() const { return hasSavedGame_; }
-    void setHasSavedGame(bool value) { hasSavedGame_ = value; }
 
     const SavedGameStoredData& info() const { return record_; }
 
@@ -78,6 +78,7 @@ public:
 private:
     // Tests open stores of their own besides the single one, as the next start would.
     friend struct testsupport::FreshStores;
+    friend struct testsupport::MatchState;
 
     struct Token {};
     explicit LocalFileSavedGame(Token);
