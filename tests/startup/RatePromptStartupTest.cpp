@@ -6,10 +6,10 @@
 #include <string>
 
 #include "mobile/review/ReviewBoxHelper.h"
-#include "platform/extensions/RecordingRatePrompt.h"
 #include "startup/StartupHarness.h"
 #include "support/AppState.h"
 #include "support/Services.h"
+#include "support/doubles/RecordingRatePrompt.h"
 
 namespace startuptest {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/extensions/RecordingInstallAttribution.h"
-#include "platform/extensions/RecordingSessionTracker.h"
-#include "platform/extensions/RecordingSocialNetwork.h"
 #include "startup/StartupHarness.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
+#include "support/doubles/RecordingInstallAttribution.h"
+#include "support/doubles/RecordingSessionTracker.h"
+#include "support/doubles/RecordingSocialNetwork.h"
 
 namespace startuptest {
 namespace {

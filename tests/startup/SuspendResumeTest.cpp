@@ -11,11 +11,11 @@
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/ScreenNavigationEvent.h"
 #include "mahjong/event/SoundEvent.h"
-#include "platform/extensions/RecordingKeepAwake.h"
-#include "platform/extensions/RecordingSessionTracker.h"
 #include "startup/StartupHarness.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
+#include "support/doubles/RecordingKeepAwake.h"
+#include "support/doubles/RecordingSessionTracker.h"
 
 namespace startuptest {
 namespace {

@@ -5,7 +5,6 @@
 // (runtime::Browser); tests install a recording handler.
 
 #include <string>
-#include <vector>
 
 #include "platform/extensions/ExtensionSlot.h"
 
@@ -18,13 +17,6 @@ public:
 
     /// Opens `url` in a new window of the handler.
     virtual void navigateToURL(const std::string& url);
-};
-
-/// A URL handler for tests: keeps the links it was given.
-class RecordingUrlHandler : public UrlHandler {
-public:
-    std::vector<std::string> opened;
-    void navigateToURL(const std::string& url) override { opened.push_back(url); }
 };
 
 }  // namespace extensions

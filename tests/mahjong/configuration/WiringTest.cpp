@@ -73,7 +73,6 @@
 #include "platform/di/ViewManager.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
-#include "platform/extensions/RecordingGameServices.h"
 #include "platform/runtime/AppExit.h"
 #include "platform/runtime/Settings.h"
 #include "platform/runtime/Timeline.h"
@@ -82,6 +81,7 @@
 #include "support/PlatformState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
+#include "support/doubles/RecordingGameServices.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "mahjong/controller/AnalyticsController.h"
-#include "platform/extensions/RecordingAnalytics.h"
 #include "support/AppState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
+#include "support/doubles/RecordingAnalytics.h"
 
 namespace {
 

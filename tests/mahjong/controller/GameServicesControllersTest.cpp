@@ -10,13 +10,13 @@
 #include "mahjong/event/GameEvent.h"
 #include "mahjong/event/MenuEvent.h"
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
-#include "platform/extensions/RecordingGameServices.h"
-#include "platform/extensions/UrlHandler.h"
 #include "platform/runtime/Settings.h"
 #include "support/FreshStores.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
+#include "support/doubles/RecordingGameServices.h"
+#include "support/doubles/RecordingUrlHandler.h"
 
 namespace {
 

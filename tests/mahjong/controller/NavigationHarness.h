@@ -42,7 +42,6 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/StageSize.h"
 #include "platform/extensions/ExtensionSlot.h"
-#include "platform/extensions/RecordingAnalytics.h"
 #include "platform/runtime/AppExit.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AppState.h"
@@ -50,6 +49,7 @@
 #include "support/Services.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
+#include "support/doubles/RecordingAnalytics.h"
 
 namespace navtest {
 

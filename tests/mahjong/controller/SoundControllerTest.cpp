@@ -9,11 +9,11 @@
 #include "mahjong/event/SoundEvent.h"
 #include "mahjong/model/game/impl/LocalFilePlayerInfo.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/sound/RecordingSoundPlayback.h"
-#include "platform/sound/SoundRecorder.h"
 #include "support/FreshStores.h"
 #include "support/TestSupport.h"
 #include "support/Wiring.h"
+#include "support/doubles/RecordingSoundPlayback.h"
+#include "support/doubles/SoundRecorder.h"
 
 namespace {
 

@@ -13,17 +13,17 @@
 #include "mahjong/model/ScreenState.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "mahjong/view/AdView.h"
-#include "mobile/ads/RecordingAdsExtension.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "mobile/review/ReviewBoxHelper.h"
 #include "platform/display/StageSize.h"
-#include "platform/extensions/RecordingAnalytics.h"
 #include "support/AdAnswers.h"
 #include "support/AppState.h"
 #include "support/AssetRegistry.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
+#include "support/doubles/RecordingAdsExtension.h"
+#include "support/doubles/RecordingAnalytics.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "mahjong/view/FeedbackView.h"
 #include "mahjong/view/InfoScreensFixture.h"
 #include "mobile/ads/events/AdEvent.h"
-#include "platform/extensions/RecordingDeviceIdentifiers.h"
-#include "platform/extensions/RecordingWebViews.h"
 #include "platform/runtime/Settings.h"
 #include "support/AppState.h"
 #include "support/Mediators.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
+#include "support/doubles/RecordingDeviceIdentifiers.h"
+#include "support/doubles/RecordingWebViews.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "mahjong/view/AdView.h"
 #include "mahjong/view/game/GameView.h"
 #include "mobile/ads/AdsFixture.h"
-#include "mobile/ads/RecordingAdsExtension.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
 #include "platform/display/TouchPhase.h"
@@ -25,6 +24,7 @@
 #include "support/AdAnswers.h"
 #include "support/AppState.h"
 #include "support/Services.h"
+#include "support/doubles/RecordingAdsExtension.h"
 
 namespace {
 

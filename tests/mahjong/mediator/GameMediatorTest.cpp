@@ -23,12 +23,12 @@
 #include "mobile/ads/controller/SmartAdController.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/extensions/ExtensionSlot.h"
-#include "platform/extensions/RecordingAnalytics.h"
 #include "support/AppState.h"
 #include "support/AssetRegistry.h"
 #include "support/MatchState.h"
 #include "support/PhoneAdController.h"
 #include "support/Services.h"
+#include "support/doubles/RecordingAnalytics.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "mahjong/view/HelpView.h"
 #include "mahjong/view/InfoScreensFixture.h"
 #include "mahjong/view/InfoView.h"
-#include "platform/extensions/RecordingUrlOpener.h"
 #include "platform/runtime/Settings.h"
 #include "support/FreshStores.h"
 #include "support/Mediators.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
+#include "support/doubles/RecordingUrlOpener.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "mahjong/view/InfoView.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/events/AdEvent.h"
-#include "platform/extensions/RecordingWebViews.h"
 #include "support/AdAnswers.h"
 #include "support/Services.h"
+#include "support/doubles/RecordingWebViews.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "mahjong/mediator/MediatorFixture.h"
 #include "mahjong/model/game/MatchConfig.h"
 #include "platform/extensions/ExtensionSlot.h"
-#include "platform/extensions/RecordingAnalytics.h"
 #include "support/AppState.h"
 #include "support/AssetRegistry.h"
 #include "support/Services.h"
+#include "support/doubles/RecordingAnalytics.h"
 
 namespace testsupport {
 

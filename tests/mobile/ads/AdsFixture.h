@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "mahjong/view/BaseView.h"
-#include "mobile/ads/RecordingAdsExtension.h"
 #include "mobile/ads/ane/RuderAri.h"
 #include "mobile/ads/controller/SmartAdController.h"
 #include "mobile/ads/service/RuderArIervice.h"
@@ -26,6 +25,7 @@
 #include "support/PlatformState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
+#include "support/doubles/RecordingAdsExtension.h"
 
 namespace testsupport {
 

@@ -14,8 +14,6 @@
 #include "mahjong/view/ViewFixture.h"
 #include "mobile/crosspromotion/Crosspromotion.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/extensions/UrlHandler.h"
-#include "platform/net/RecordingHttpClient.h"
 #include "platform/runtime/Clocks.h"
 #include "platform/runtime/ImageDecoder.h"
 #include "platform/runtime/Settings.h"
@@ -24,6 +22,8 @@
 #include "support/PlatformState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
+#include "support/doubles/RecordingHttpClient.h"
+#include "support/doubles/RecordingUrlHandler.h"
 
 namespace testsupport {
 

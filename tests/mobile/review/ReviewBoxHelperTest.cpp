@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "mobile/review/ReviewBoxHelper.h"
-#include "platform/extensions/RecordingRatePrompt.h"
 #include "platform/runtime/Timeline.h"
 #include "support/AlertRecorder.h"
 #include "support/AppState.h"
 #include "support/PlatformState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
+#include "support/doubles/RecordingRatePrompt.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 
 #include "mobile/sharedObject/SharedObjectStore.h"
 #include "mobile/util/InstallationAudit.h"
-#include "platform/extensions/RecordingDeviceIdentifiers.h"
-#include "platform/net/RecordingHttpClient.h"
 #include "platform/runtime/Clocks.h"
 #include "platform/runtime/Console.h"
 #include "platform/runtime/Device.h"
@@ -17,6 +15,8 @@
 #include "support/PlatformState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
+#include "support/doubles/RecordingDeviceIdentifiers.h"
+#include "support/doubles/RecordingHttpClient.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include "mobile/util/PushWoosh.h"
 #include "mobile/util/ShareMessage.h"
-#include "platform/extensions/RecordingPushNotifications.h"
-#include "platform/extensions/RecordingShareExtension.h"
 #include "platform/runtime/Device.h"
 #include "support/AppState.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
+#include "support/doubles/RecordingPushNotifications.h"
+#include "support/doubles/RecordingShareExtension.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "platform/extensions/DeviceIdentifiers.h"
 #include "platform/extensions/InstallAttribution.h"
 #include "platform/extensions/KeepAwake.h"
-#include "platform/extensions/RecordingInstallAttribution.h"
-#include "platform/extensions/RecordingSessionTracker.h"
 #include "platform/extensions/SessionTracker.h"
 #include "platform/extensions/SocialNetworkExtension.h"
 #include "support/Services.h"
 #include "support/TestSupport.h"
+#include "support/doubles/RecordingInstallAttribution.h"
+#include "support/doubles/RecordingSessionTracker.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/sound/RecordingSoundPlayback.h"
-#include "platform/sound/SoundRecorder.h"
+#include "support/doubles/RecordingSoundPlayback.h"
+#include "support/doubles/SoundRecorder.h"
 
 namespace sound {
 namespace {

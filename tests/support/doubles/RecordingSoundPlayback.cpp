@@ -1,10 +1,10 @@
-#include "platform/sound/RecordingSoundPlayback.h"
+#include "support/doubles/RecordingSoundPlayback.h"
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 
-#include "platform/sound/SoundRecorder.h"
+#include "support/doubles/SoundRecorder.h"
 
 namespace sound {
 

@@ -1,10 +1,10 @@
-#include "platform/sound/SoundRecorder.h"
+#include "support/doubles/SoundRecorder.h"
 
 #include <filesystem>
 #include <sstream>
 
-#include "platform/sound/RecordingSoundAsset.h"
-#include "platform/sound/RecordingSoundPlayback.h"
+#include "support/doubles/RecordingSoundAsset.h"
+#include "support/doubles/RecordingSoundPlayback.h"
 
 namespace sound {
 

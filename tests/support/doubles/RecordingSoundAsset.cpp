@@ -1,6 +1,6 @@
-#include "platform/sound/RecordingSoundAsset.h"
+#include "support/doubles/RecordingSoundAsset.h"
 
-#include "platform/sound/SoundRecorder.h"
+#include "support/doubles/SoundRecorder.h"
 
 namespace sound {
 
