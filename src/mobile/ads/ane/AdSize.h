@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/runtime/EnumText.h"
+
 /// Banner sizes the extension knows.
 enum class AdSize {
     BANNER,                  // 320 x 50 dp
@@ -44,7 +46,5 @@ inline constexpr std::array<AdSize, 6> kAdSizes{
 
 /// The size a text names exactly, or none for any other text.
 constexpr std::optional<AdSize> parseAdSize(std::string_view text) {
-    for (AdSize size : kAdSizes)
-        if (toString(size) == text) return size;
-    return std::nullopt;
+    return runtime::parseEnumText(kAdSizes, text);
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/runtime/EnumText.h"
+
 /// Anchors of a banner or medium rectangle on the screen.
 enum class BannerPosition {
     TOP_LEFT,
@@ -50,7 +52,5 @@ inline constexpr std::array<BannerPosition, 9> kBannerPositions{
 
 /// The anchor a text names exactly, or none for any other text.
 constexpr std::optional<BannerPosition> parseBannerPosition(std::string_view text) {
-    for (BannerPosition position : kBannerPositions)
-        if (toString(position) == text) return position;
-    return std::nullopt;
+    return runtime::parseEnumText(kBannerPositions, text);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/EnumText.h"
+
 /// Kinds of fullscreen ad: the interstitial, or an ad of the 300 x 250 format over the whole
 /// screen, drawn at its size or stretched.
 enum class FullbannerSize {
@@ -35,9 +37,7 @@ inline constexpr std::array<FullbannerSize, 3> kFullbannerSizes{
 
 /// The kind a text names exactly, or none for any other text.
 constexpr std::optional<FullbannerSize> parseFullbannerSize(std::string_view text) {
-    for (FullbannerSize size : kFullbannerSizes)
-        if (toString(size) == text) return size;
-    return std::nullopt;
+    return runtime::parseEnumText(kFullbannerSizes, text);
 }
 
 /// The configuration's size: the kind its text names, else the stretched 300 x 250.
